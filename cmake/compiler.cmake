@@ -10,6 +10,9 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # A saved game holds only a seed, so arithmetic must give the same bits on every machine.
 add_compile_options(-ffp-contract=off)
 
+# Some libraries ask for this, and a precompiled header serves only files compiled alike.
+add_compile_options(-pthread)
+
 # Tables name only the fields that differ from their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
