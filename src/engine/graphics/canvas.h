@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/asset.h"
+#include "engine/geometry.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/text.h"
+#include "engine/graphics/view.h"
+
+namespace engine {
+
+class Catalog;
+class Renderer;
+
+enum class Blend {
+  Normal,
+  Additive,
+  // Takes away coverage, leaving a hole in the shape drawn. For surfaces.
+  CutOut,
+};
+
+// How a shape is filled. A colour alone will do: `canvas.Circle(at, 10, kRed)` or `{kRed, 0.5}`.
+struct Paint {
+  constexpr Paint(Color color, double alpha = 1, Blend blend = Blend::Normal)  // NOLINT(*-explicit-*)
+      : color(color), alpha(alpha), blend(blend) {}
+
+  Color color;
+  double alpha;
+  Blend blend;
+};
+
+struct Vertex {
+  Vec2 at;
+  Color color;
+  double alpha = 1;
+};
+
+// One number scales both axes; a negative factor mirrors.
+struct Scale {
+  constexpr Scale(double both = 1) : x(both), y(both) {}  // NOLINT(*-explicit-*)
+  constexpr Scale(double x, double y) : x(x), y(y) {}
+
+  double x;
+  double y;
+};
+
+struct SpriteStyle {
+  // Rounded down, and wrapped into the sprite's frames.
+  double frame = 0;
+  Scale scale;
+  double angle = 0;
+  Color tint;
+  double alpha = 1;
+  Blend blend = Blend::Normal;
+};
+
+// Everything that the game can draw. A canvas has no current colour, font or alignment: each call says all
+// about itself. Positions are room units in the world passes and display units in the screen passes.
+// Alphas are clamped to 0..1, and whatever lies off the display costs next to nothing.
+class Canvas {
+ public:
+  Canvas(Renderer& renderer, const Catalog& catalog, const Typesetter& typesetter, Vec2 displaySize);
+  ~Canvas();
+
+  // An empty sprite draws nothing.
+  void Draw(Sprite sprite, Vec2 at, const SpriteStyle& style = {});
+  // Only `part` of the frame, in the sprite's own units from its top left; it lies where it would in the whole.
+  void DrawPart(Sprite sprite, const Rect& part, Vec2 at, const SpriteStyle& style = {});
+  // Repeats a tile over everything in sight, with one tile's corner at `offset`.
+  void DrawTiled(Sprite sprite, Vec2 offset, const SpriteStyle& style = {});
+
+  void Text(std::string_view text, Vec2 at, const TextStyle& style);
+  Vec2 Measure(std::string_view text, const TextStyle& style) const;
+
+  // Covers the whole display, however the view is turned.
+  void Fill(Paint paint);
+  // Thin lines and outlines are never drawn narrower than a pixel.
+  void Line(Vec2 from, Vec2 to, double width, Paint paint);
+  void Line(Vec2 from, Vec2 to, double width, Paint fromPaint, Paint toPaint);
+  void Triangle(Vec2 a, Vec2 b, Vec2 c, Paint paint);
+  // The corners of a box may be given in any order.
+  void Rectangle(const Rect& box, Paint paint);
+  void RectangleOutline(const Rect& box, double width, Paint paint);
+  void RoundRectangle(const Rect& box, Paint paint);
+  void RoundRectangle(const Rect& box, Paint centre, Paint edge);
+  void RoundRectangleOutline(const Rect& box, double width, Paint paint);
+  void Circle(Vec2 centre, double radius, Paint paint);
+  void Circle(Vec2 centre, double radius, Paint centrePaint, Paint edge);
+  // Stays round at any radius, a planet's orbit included.
+  void CircleOutline(Vec2 centre, double radius, double width, Paint paint);
+  void Ellipse(const Rect& box, Paint centre, Paint edge);
+  // A fan of triangles from the first point.
+  void Fan(std::span<const Vec2> points, Paint paint);
+  void Fan(std::span<const Vertex> vertices, Blend blend = Blend::Normal);
+  void Strip(std::span<const Vertex> vertices, Blend blend = Blend::Normal);
+
+  // Whatever `draw` draws is kept inside the box (upright views only).
+  void Clipped(const Rect& box, const std::function<void()>& draw);
+  // `draw` draws, in the same units, on a clear off-screen surface, which is then laid over the picture at
+  // `alpha`. Overlapping shapes so fade as one, and Blend::CutOut makes holes. Only `box` is kept.
+  void OnSurface(const Rect& box, double alpha, const std::function<void()>& draw);
+
+  // For the frame loop.
+  void BeginFrame(Color clear);
+  void BeginWorldPass(const View& view);
+  void BeginScreenPass();
+  void EndFrame();
+
+  // Told of every text that is drawn in sight, with its box in display units: how tests read the screen.
+  std::function<void(std::string_view text, const Rect& box, const TextStyle& style)> onText;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+
+#include "engine/asset.h"
+#include "engine/geometry.h"
+#include "engine/graphics/canvas.h"
+#include "engine/input/input.h"
+#include "engine/runtime/handle.h"
+#include "engine/runtime/timer.h"
+
+namespace engine {
+
+class World;
+
+// Something that pointer 0 or the right button did. (Further fingers are read from Input.)
+struct PointerEvent {
+  // Sent in this order within a frame.
+  enum class Kind { Held, Pressed, Released, RightPressed, RightReleased };
+
+  Kind kind = Kind::Pressed;
+  // The same point in display units and in room units.
+  Vec2 at;
+  Vec2 inRoom;
+};
+
+// A thing in a room. A constructor only sets data, so a class's values can be read from an object on the
+// stack; whatever touches the world belongs in OnCreate. The world calls the handlers below in the order in
+// which they are declared, and an override calls its base class's handler where it wants it to run.
+class Instance {
+ public:
+  static constexpr int kTimers = 12;
+
+  Instance() = default;
+  virtual ~Instance() = default;
+
+  virtual void OnCreate() {}
+  // After the room is built, and again whenever a kept room is entered.
+  virtual void OnRoomStart() {}
+
+  virtual void OnBeginStep() {}
+  virtual void OnTimer(int /*index*/) {}
+  virtual void OnKeyReleased(Key /*key*/) {}
+  // Pointer events within this instance's bounds.
+  virtual void OnPointerOver(const PointerEvent& /*event*/) {}
+  // Pointer events anywhere. Each reaches every instance that existed when it began.
+  virtual void OnPointer(const PointerEvent& /*event*/) {}
+  virtual void OnStep() {}
+  // During the motion stage, when `frame` has wrapped.
+  virtual void OnAnimationEnd() {}
+  virtual void OnEndStep() {}
+
+  // The four draw passes reach visible instances only. The first two draw in room units.
+  virtual void OnDraw(Canvas& canvas) { DrawSelf(canvas); }
+  virtual void OnDrawOverWorld(Canvas& /*canvas*/) {}
+  virtual void OnDrawScreen(Canvas& /*canvas*/) {}
+  virtual void OnDrawOverScreen(Canvas& /*canvas*/) {}
+
+  // Also for inactive instances, and also when the room is kept.
+  virtual void OnRoomEnd() {}
+  // Run by Remove, never by the end of a room. Handles to this instance already read empty.
+  virtual void OnRemove() {}
+
+  // Marks it gone and runs OnRemove at once. Its memory lasts to the end of the frame, so the running
+  // handler may go on. A second removal does nothing.
+  void Remove();
+  bool IsRemoved() const;
+  // An inactive instance gets no event but the room's end, and no query finds it.
+  void SetActive(bool active);
+  bool IsInPlay() const { return slot_ != nullptr && slot_->id == id_ && slot_->inPlay; }
+  InstanceId Id() const { return id_; }
+  const InstanceSlot* Slot() const { return slot_; }
+
+  // For a single instance; to walk a class, use World::All.
+  template <class T>
+  T* As() {
+    return dynamic_cast<T*>(this);
+  }
+  template <class T>
+  const T* As() const {
+    return dynamic_cast<const T*>(this);
+  }
+  template <class T>
+  bool Is() const {
+    return As<T>() != nullptr;
+  }
+
+  Vec2 Position() const { return {x, y}; }
+  void MoveTo(Vec2 point) {
+    x = point.x;
+    y = point.y;
+  }
+  void MoveBy(Vec2 offset) { MoveTo(Position() + offset); }
+  double DistanceTo(const Instance& other) const { return Distance(Position(), other.Position()); }
+  double DirectionTo(const Instance& other) const { return Direction(Position(), other.Position()); }
+  // The distance between the two bodies' rims; negative when they overlap.
+  double EdgeDistanceTo(const Instance& other) const { return DistanceTo(other) - HalfWidth() - other.HalfWidth(); }
+
+  Vec2 Velocity() const { return Polar(speed, direction); }
+  // A zero velocity keeps the direction.
+  void SetVelocity(Vec2 velocity);
+
+  void SetScale(double both) { scaleX = scaleY = both; }
+  // The origin's offsets at the present scale. The half-width is the body's radius.
+  double HalfWidth() const { return sprite.originX * std::abs(scaleX); }
+  double HalfHeight() const { return sprite.originY * std::abs(scaleY); }
+  double Width() const { return sprite.width * std::abs(scaleX); }
+  double Height() const { return sprite.height * std::abs(scaleY); }
+  // The upright box of the sprite, in room units.
+  virtual Rect Bounds() const;
+
+  // The instance's own frame, scales, angle, tint and alpha, for drawing a variation of it.
+  SpriteStyle Style() const { return {frame, {scaleX, scaleY}, angle, tint, alpha}; }
+  void DrawSelf(Canvas& canvas) const { canvas.Draw(sprite, Position(), Style()); }
+
+  double x = 0;
+  double y = 0;
+  // Where it stood when the frame began.
+  Vec2 previous;
+  // After the step, friction takes the speed toward 0, the direction is brought into [0, 360), and the
+  // instance moves.
+  double speed = 0;
+  double direction = 0;
+  double friction = 0;
+
+  Sprite sprite;
+  double frame = 0;
+  // Frames of the sprite a step. An instance stands still on its frame unless it says otherwise.
+  double frameSpeed = 0;
+  double scaleX = 1;
+  double scaleY = 1;
+  double angle = 0;
+  Color tint;
+  double alpha = 1;
+  // Lower depths are drawn on top.
+  double depth = 0;
+  bool visible = true;
+
+  // Others steer round it: see solids.h.
+  bool solid = false;
+  // It moves on into each new room, until the game restarts.
+  bool outlivesRooms = false;
+
+  std::array<Timer, kTimers> timer;
+
+ protected:
+  Instance(const Instance&) = default;
+  Instance& operator=(const Instance&) = delete;
+
+ private:
+  friend class World;
+
+  World* world_ = nullptr;
+  InstanceSlot* slot_ = nullptr;
+  InstanceId id_ = 0;
+};
+
+}  // namespace engine

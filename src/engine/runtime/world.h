@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/graphics/particles.h"
+#include "engine/graphics/view.h"
+#include "engine/runtime/instance.h"
+#include "engine/runtime/query.h"
+#include "engine/runtime/room.h"
+#include "engine/services.h"
+
+namespace engine {
+
+// How the present room is seen. A new room starts with the view on the display's own rectangle, following
+// nothing, over black.
+struct Scenery {
+  View view;
+  // The view is centred on it after the end step, while it is in play.
+  Handle<Instance> follow;
+  Color clearColor{0, 0, 0};
+  // Layer 1 is drawn over layer 0.
+  std::array<Background, 2> backgrounds;
+};
+
+// The present room with its instances, and the one room that may be kept.
+class World {
+ public:
+  explicit World(const Services& services);
+  ~World();
+
+  // Constructs a T from the arguments, puts it at `at` and runs its OnCreate. It takes part in every stage of
+  // this frame that has not yet begun.
+  template <class T, class... Args>
+  T& Create(Vec2 at, Args&&... args) {
+    T& instance = Adopt(std::make_unique<T>(std::forward<Args>(args)...), at);
+    instance.OnCreate();
+    return instance;
+  }
+  // Puts a ready-made instance into the room without running its OnCreate.
+  template <class T>
+  T& Adopt(std::unique_ptr<T> instance, Vec2 at) {
+    return static_cast<T&>(Add(std::move(instance), at));
+  }
+  // A copy with all the fields, and no OnCreate. T must be the instance's own class.
+  template <class T>
+  T& Copy(const T& source) {
+    assert(typeid(source) == typeid(T));
+    return Adopt(std::make_unique<T>(source), source.Position());
+  }
+
+  //   for (auto& ship : world.All<obj_EnemyShip>()) ...
+  template <class T>
+  Query<T> All() {
+    return Query<T>(ListOf(&IsA<T>));
+  }
+  template <class T>
+  T* First() {
+    for (T& instance : All<T>()) return &instance;
+    return nullptr;
+  }
+  template <class T>
+  bool Any() {
+    return First<T>() != nullptr;
+  }
+  template <class T>
+  int Count() {
+    int count = 0;
+    for ([[maybe_unused]] T& instance : All<T>()) ++count;
+    return count;
+  }
+  // By centres; of two equally near, the older.
+  template <class T>
+  T* Nearest(Vec2 point) {
+    T* nearest = nullptr;
+    double least = std::numeric_limits<double>::infinity();
+    for (T& instance : All<T>()) {
+      const double distance = DistanceSquared(point, instance.Position());
+      if (distance < least) {
+        least = distance;
+        nearest = &instance;
+      }
+    }
+    return nearest;
+  }
+  // The oldest one that is there, inactive or not.
+  template <class T>
+  T* FirstThere() {
+    for (Instance* instance : ListOf(&IsA<T>)) {
+      if (!instance->IsRemoved()) return static_cast<T*>(instance);
+    }
+    return nullptr;
+  }
+  template <class T>
+  void RemoveAll() {
+    for (T& instance : All<T>()) instance.Remove();
+  }
+  template <class T>
+  void DeactivateAll() {
+    for (T& instance : All<T>()) instance.SetActive(false);
+  }
+  template <class T>
+  void ActivateAll() {
+    for (Instance* instance : ListOf(&IsA<T>)) instance->SetActive(true);
+  }
+
+  const Room& CurrentRoom() const;
+  // Empty in the first room.
+  const std::optional<Room>& PreviousRoom() const;
+  // At the end of the frame; the last request wins. One made while a room is being built is carried out
+  // before that room's first frame.
+  void GoTo(const Room& room);
+  bool IsChangingRoom() const;
+  // A room that is left with this set stands still until it is entered again, and then still has it set.
+  // Keeping a room discards the one kept before.
+  void SetKeepRoom(bool keep);
+  bool IsRoomKept() const;
+  // The room that stands still elsewhere, if any.
+  std::optional<Room> KeptRoom() const;
+  // Runs no handler: the room had its room end when it was left.
+  void DiscardKeptRoom();
+  // Both at the end of the frame, after the room's end.
+  void Restart();
+  void Quit();
+
+  Scenery& CurrentScenery();
+  // The present room's particles that are drawn at this depth.
+  ParticleSystem& Particles(double depth);
+
+  Vec2 PointerInRoom(int index = 0) const;
+  // An event of that kind at pointer 0's present position.
+  PointerEvent PointerEventHere(PointerEvent::Kind kind) const;
+  // Runs OnPointer of every instance in play, as a real event does.
+  void Broadcast(const PointerEvent& event);
+
+ private:
+  using ClassTest = bool (*)(const Instance&);
+  template <class T>
+  static bool IsA(const Instance& instance) {
+    return instance.Is<T>();
+  }
+
+  Instance& Add(std::unique_ptr<Instance> instance, Vec2 at);
+  // One list is kept for each class that was ever asked for, so that no query has to test its elements.
+  const std::vector<Instance*>& ListOf(ClassTest test);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/storage/file_system.h"
+
+// A map file holds a mark, a format version, a length, a checksum and a compressed map of texts.
+namespace engine {
+
+using TextMap = std::map<std::string, std::string, std::less<>>;
+
+struct LoadedMap {
+  enum class Status {
+    Loaded,
+    Missing,
+    // The bytes were read, and are no map file.
+    Invalid,
+    // The bytes could not be read; the file may be perfectly good.
+    Unreadable,
+  };
+
+  Status status = Status::Missing;
+  TextMap map;
+};
+
+LoadedMap LoadMapFile(FileSystem& files, const std::string& name);
+// Whatever happens, the file holds the old map or the new one.
+[[nodiscard]] bool SaveMapFile(FileSystem& files, const std::string& name, const TextMap& map);
+// Renames a file to a name beside it that no file has yet.
+[[nodiscard]] bool SetFileAside(FileSystem& files, const std::string& name);
+
+}  // namespace engine
