@@ -1,0 +1,27 @@
+#pragma once
+
+#include "actors/combat/attack_slot.h"
+#include "core/factions.h"
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+class obj_AliveParent;
+
+// Where a hit comes from: an actor, a shot, or something with no body at all, such as the sun.
+struct DamageSource {
+  Vec2 position;
+  Faction faction = kPlayerFaction;
+  // Who gets the credit, the stolen life and the retaliation.
+  Handle<obj_AliveParent> attacker;
+  // The bonus of an attack out of stealth. A beam spends it on its first hit.
+  double assasinDmg = 0;
+  // A beam's width, 1 to 5.
+  double w = 0;
+};
+
+// Resolves every hit in the game. The target shows its effects, and dies of them, in its own next step.
+// Returns the stealth bonus that the source has left.
+double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target);
+
+}  // namespace kelvoran

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+namespace kelvoran {
+
+// A side in the fighting. Beside those named here, each species is a faction: its research index.
+using Faction = int;
+
+inline constexpr Faction kPlayerFaction = 0;
+inline constexpr Faction kEggFaction = 1;
+inline constexpr Faction kPodFaction = 2;
+inline constexpr Faction kSolargonFaction = 3;
+inline constexpr Faction kAsteroidFaction = 5;
+inline constexpr Faction kEmpireFaction = 14;
+inline constexpr Faction kRodiderozFaction = 21;
+inline constexpr Faction kCrystalFaction = 23;
+inline constexpr int kFactions = 26;
+
+enum class Relation { Hostile = -1, Neutral = 0, Allied = 1 };
+
+// Only the lower half is filled: [larger][smaller].
+using AllianceTable = std::array<std::array<Relation, kFactions>, kFactions>;
+
+Relation GetAlliance(const AllianceTable& alliance, Faction a, Faction b);
+
+}  // namespace kelvoran

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+// The base of everything that the game puts in a room.
+class GameObject : public Instance {
+ public:
+  // Just before a secure save: the moment to hand the game state what would otherwise wait for the room's
+  // end.
+  virtual void OnSecureSave() {}
+
+  // The pad's menu cursor can hop onto it.
+  bool clickable = false;
+};
+
+}  // namespace kelvoran
