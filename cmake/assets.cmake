@@ -12,3 +12,22 @@ add_custom_target(asset_headers DEPENDS ${generated}/assets.h)
 add_library(asset_names INTERFACE)
 target_include_directories(asset_names INTERFACE ${generated})
 add_dependencies(asset_names asset_headers)
+
+find_path(KELVORAN_FONT_FOLDER Play-Regular.ttf REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/play play TTF DOC "Where the Play font is")
+find_file(KELVORAN_SOUND_FONT FluidR3_GM.sf2 REQUIRED PATHS /usr/share/sounds/sf2 /usr/share/soundfonts
+          DOC "The instruments that play the scores")
+
+# The list itself is a dependency, so that taking a source away is noticed too.
+file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS ${assets}/*.svg ${assets}/*.csd ${assets}/*.inc ${assets}/*.abc
+     ${assets}/*.txt)
+file(CONFIGURE OUTPUT ${generated}/asset_sources.txt CONTENT "${asset_sources}")
+
+set(data ${PROJECT_BINARY_DIR}/data)
+add_custom_command(
+  OUTPUT ${data}/index.txt
+  COMMAND kelvoran-bake $<IF:$<BOOL:${KELVORAN_DRAFT_ASSETS}>,draft,data> ${assets} ${data}
+          ${KELVORAN_FONT_FOLDER} ${KELVORAN_SOUND_FONT}
+  DEPENDS kelvoran-bake ${asset_sources} ${generated}/asset_sources.txt
+  COMMENT "Baking the pictures, sounds and music" VERBATIM)
+add_custom_target(data ALL DEPENDS ${data}/index.txt)

@@ -20,14 +20,17 @@ list(REMOVE_ITEM suites support)
 
 foreach(suite IN LISTS suites)
   if(suite STREQUAL "bake")
-    set(subject bake engine)
+    set(subject bake engine PkgConfig::PLATFORM)
   elseif(suite STREQUAL "engine")
     set(subject support PkgConfig::PLATFORM)
   else()
     set(subject support)
   endif()
   kelvoran_program(${suite}_tests SOURCES tests/${suite}/*.cpp PCH test_pch
-                   LINK ${subject} GTest::gtest_main)
+                   LINK ${subject} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${suite}_tests TEST_PREFIX ${suite}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES)
 endforeach()
+
+target_compile_definitions(bake_tests PRIVATE FONT_FOLDER="${KELVORAN_FONT_FOLDER}"
+                                              SOUND_FONT="${KELVORAN_SOUND_FONT}")

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bake {
 
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file);
+
+// The files in and below a folder, in order; none if there is no such folder.
+std::vector<fs::path> ListFiles(const fs::path& folder);
 
 // Makes the file's folder if need be. A file that already holds these bytes keeps its date, so nothing that
 // depends on it is rebuilt; any other is replaced in one step.

@@ -1,0 +1,23 @@
+# `cmake --install`, and the Debian package that `cpack` makes of the same files.
+
+# The game looks for its data at ../share/kelvoran from itself, so these folders are fixed.
+set(documents share/doc/kelvoran)
+install(TARGETS kelvoran DESTINATION bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/kelvoran)
+install(FILES packaging/kelvoran.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_BINARY_DIR}/data/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME kelvoran.png)
+install(FILES README.md CHANGELOG.md DESTINATION ${documents} OPTIONAL)
+install(DIRECTORY docs DESTINATION ${documents})
+install(FILES packaging/third-party.md packaging/FluidR3.txt assets/fonts/OFL.txt DESTINATION ${documents}/licences)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The KELVORAN developers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A single-player 2D action game of endless solar systems, planets to land on,\nand gear to research and craft.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# OpenGL is loaded while the game runs, where the search for linked libraries cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
+include(CPack)

@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <array>
+#include <cmath>
+
+#include "bake/data.h"
+#include "bake/error.h"
+#include "bake/image.h"
+#include "bake/manifest.h"
+#include "bake/wave.h"
+#include "engine/fatal_error.h"
+#include "engine/storage/catalog.h"
+
+namespace bake {
+namespace {
+
+using engine::Catalog;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::string Svg(const std::string& size, const std::string& shapes) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + size + "'>" + shapes + "</svg>";
+}
+
+// A quarter of a second of one tone.
+std::string Recipe(const std::string& level) {
+  return "<CsoundSynthesizer>\n<CsInstruments>\nsr = 44100\nksmps = 1\n0dbfs = 1\n#include "
+         "\"kit.inc\"\ninstr 1\n"
+         "out poscil:a(" +
+         level +
+         ", 440)\nendin\n</CsInstruments>\n<CsScore>\ni 1 0 0.25\n</CsScore>\n"
+         "</CsoundSynthesizer>\n";
+}
+
+Image LoadPng(const fs::path& file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  EXPECT_TRUE(png_image_begin_read_from_file(&png, file.c_str()));
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  EXPECT_TRUE(png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr));
+  return image;
+}
+
+Wave LoadOgg(const fs::path& file) {
+  OggVorbis_File ogg;
+  if (ov_fopen(file.c_str(), &ogg) != 0) throw Error("not an Ogg file");
+  Wave wave{.rate = static_cast<int>(ov_info(&ogg, 0)->rate), .channels = ov_info(&ogg, 0)->channels};
+  float** samples = nullptr;
+  for (long length = 0; (length = ov_read_float(&ogg, &samples, 4096, nullptr)) > 0;) {
+    for (long i = 0; i < length * wave.channels; ++i)
+      wave.samples.push_back(samples[i % wave.channels][i / wave.channels]);
+  }
+  ov_clear(&ogg);
+  return wave;
+}
+
+std::array<int, 4> Channels(const Pixel& pixel) { return {pixel.r, pixel.g, pixel.b, pixel.a}; }
+
+class Bake : public testing::Test {
+ protected:
+  Bake() {
+    Source("fonts/OFL.txt", "licence");
+    Source("sounds/kit.inc", "giLevel = 0.5\n");
+  }
+
+  void Source(const std::string& name, const std::string& text) { WriteFile(options.assets / name, text); }
+
+  Catalog BakeAndLoad() {
+    EXPECT_THAT(BakeData(options), IsEmpty());
+    return Catalog::Load(options.output);
+  }
+
+  ScratchFolder scratch;
+  DataOptions options{.assets = scratch / "assets",
+                      .output = scratch / "data",
+                      .cache = scratch / "cache",
+                      .fontFolder = FONT_FOLDER,
+                      .soundFont = SOUND_FONT};
+};
+
+TEST(Manifest, NamesTheLineOfAFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"snd_A", ":1: an asset must be in a section"},
+      {"[noises]", ":1: a section is"},
+      {"[sounds]\nsnd_A\n[music]\nsnd_A loop", ":4: snd_A is named twice"},
+      {"[sounds]\ncostarring\nliquid", ":3: liquid has the same id as costarring"},
+      {"[sounds]\n../snd_A", ":2: '../snd_A' cannot name"},
+      {"[sprites a]\n# note\nspr_A 10x10 5,5 1", ":3: a sprite is"},
+      {"[sprites a]\nspr_A 10x1O 5,5 1 1", ":2: '1O' is not"},
+      {"[sprites a]\nspr_A 10x10 5,5 0 1", ":2: size, frames and density"},
+  };
+  for (const auto& fault : cases) {
+    EXPECT_THAT([&] { ParseManifest(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
+  }
+}
+
+TEST_F(Bake, TrimsAndPremultipliesFramesAndKeepsTilesWhole) {
+  Source("manifest.txt", "[sprites a]\nspr_AppIcon 20x10 3,-4 2 2\nspr_Tile 16x16 0,0 1 0.5 tile\n");
+  Source("sprites/a/spr_AppIcon.svg", Svg("40 10",
+                                          "<rect x='5' y='2' width='4' height='3' fill='red' opacity='.5'/>"
+                                          "<rect x='20' width='20' height='10' fill='blue'/>"));
+  Source("sprites/a/spr_Tile.svg", Svg("16 16", "<rect width='4' height='4'/>"));
+  const Catalog catalog = BakeAndLoad();
+
+  const engine::Sprite sprite{AssetId("spr_AppIcon"), 20, 10, 3, -4, 2};
+  const Catalog::SpriteEntry* entry = catalog.Find(sprite);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->sprite, sprite);
+  const Catalog::Frame& red = entry->frames[0];
+  const Catalog::Frame& blue = entry->frames[1];
+  EXPECT_THAT((std::array{red.left, red.top, red.right, red.bottom}), ElementsAre(4.5, 1.5, 9.5, 5.5));
+  EXPECT_THAT((std::array{blue.left, blue.top, blue.right, blue.bottom}), ElementsAre(0, 0, 20, 10));
+
+  const Image page = LoadPng(catalog.pages[red.page].file);
+  EXPECT_THAT(Channels(page.At(red.x, red.y)), ElementsAre(0, 0, 0, 0));
+  EXPECT_THAT(Channels(page.At(red.x + 1, red.y + 1)), ElementsAre(128, 0, 0, 128));
+  EXPECT_THAT(Channels(page.At(blue.x, blue.y)), ElementsAre(0, 0, 255, 255));
+  EXPECT_THAT(Channels(LoadPng(catalog.icon).At(10, 4)), ElementsAre(255, 0, 0, 128));
+
+  const Catalog::Page& tile = catalog.pages[catalog.sprites[1].frames[0].page];
+  EXPECT_TRUE(tile.tile);
+  EXPECT_EQ(LoadPng(tile.file).width, 8);
+}
+
+TEST_F(Bake, SpillsOntoMorePagesAndKeepsFramesApart) {
+  Source("manifest.txt", "[sprites a]\nspr_Big 901x901 0,0 5 1\nspr_Small 61x33 0,0 40 1\n");
+  Source("sprites/a/spr_Big.svg", Svg("4505 901", "<rect width='4505' height='901'/>"));
+  Source("sprites/a/spr_Small.svg", Svg("2440 33", "<rect width='2440' height='33'/>"));
+  const Catalog catalog = BakeAndLoad();
+  EXPECT_EQ(catalog.pages.size(), 2);
+
+  constexpr int kGap = 1 << Catalog::kAtlasMipLevels;
+  const auto before = [](const Catalog::Frame& a, const Catalog::Frame& b) {
+    return a.x + a.width + kGap <= b.x || a.y + a.height + kGap <= b.y;
+  };
+  std::vector<Catalog::Frame> placed;
+  for (const Catalog::SpriteEntry& sprite : catalog.sprites) {
+    for (const Catalog::Frame& frame : sprite.frames) {
+      for (const Catalog::Frame& other : placed) {
+        EXPECT_TRUE(frame.page != other.page || before(frame, other) || before(other, frame));
+      }
+      placed.push_back(frame);
+    }
+  }
+}
+
+TEST_F(Bake, RejectsFaultyAssetsOrDraftsStandIns) {
+  Source("manifest.txt",
+         "[sprites a]\nspr_Empty 10x10 0,0 2 1\nspr_Missing 10x10 0,0 3 1\nspr_Short 10x10 0,0 2 1\n"
+         "[sounds]\nsnd_Broken\nsnd_Loud\nsnd_Silent\n[music]\nmus_Missing loop\n");
+  Source("sprites/a/spr_Empty.svg", Svg("20 10", "<rect width='10' height='10'/>"));
+  Source("sprites/a/spr_Short.svg", Svg("10 10", "<rect width='10' height='10'/>"));
+  Source("sprites/b/spr_Missing.svg", Svg("30 10", "<rect width='30' height='10'/>"));
+  Source("sounds/snd_Broken.csd", Recipe("("));
+  Source("sounds/snd_Loud.csd", Recipe("1.2"));
+  Source("sounds/snd_Silent.csd", Recipe("0.0001"));
+  const auto faults = ElementsAre(
+      HasSubstr("mus_Missing.abc: is missing"), HasSubstr("snd_Broken.csd: csound failed"),
+      HasSubstr("snd_Loud.csd: is clipped"), HasSubstr("snd_Silent.csd: is silent"),
+      HasSubstr("spr_Empty.svg: frame 1 is empty"), HasSubstr("a/spr_Missing.svg: is missing"),
+      HasSubstr("spr_Short.svg: has the wrong size"), HasSubstr("b/spr_Missing.svg: is not in the manifest"));
+
+  EXPECT_THAT(BakeData(options), faults);
+  EXPECT_FALSE(fs::exists(options.output));
+
+  options.draft = true;
+  EXPECT_THAT(BakeData(options), faults);
+  const Catalog catalog = Catalog::Load(options.output);
+  EXPECT_EQ(catalog.sprites.at(1).frames.size(), 3);
+  EXPECT_GT(Peak(LoadOgg(catalog.sounds.at(2).file)), 0.05);
+}
+
+TEST_F(Bake, LoopsMusicAtTheBarLineWithItsTailFoldedIn) {
+  // Two bars of two seconds and one of four. Only the ringing of the last note can sound in the first.
+  const std::string score =
+      "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nz4 | C4 | [Q:1/4=60] z2 G2 |\n";
+  Source("manifest.txt", "[music]\nmus_Loop loop\nmus_Once\nmus_Rest loop\n");
+  Source("music/mus_Loop.abc", score);
+  Source("music/mus_Once.abc", score);
+  Source("music/mus_Rest.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nC z3 |\n");
+  const Catalog catalog = BakeAndLoad();
+
+  const auto opening = [](Wave wave) {
+    wave.samples.resize(wave.rate);
+    return Peak(wave);
+  };
+  const Wave loop = LoadOgg(catalog.sounds[0].file);
+  EXPECT_EQ(loop.channels, 2);
+  EXPECT_NEAR(loop.Seconds(), 8, 0.002);
+  EXPECT_NEAR(catalog.sounds[0].seconds, loop.Seconds(), 1e-5);
+  EXPECT_GT(opening(loop), 0.02);
+  EXPECT_LT(opening(LoadOgg(catalog.sounds[1].file)), 0.001);
+  EXPECT_GT(catalog.sounds[1].seconds, 8.2);
+  EXPECT_EQ(catalog.sounds[2].seconds, 2);
+}
+
+TEST_F(Bake, LevelsMusicButNotEffects) {
+  Source("manifest.txt", "[sounds]\nsnd_Soft\n[music]\nmus_Soft\nmus_Loud\n");
+  Source("sounds/snd_Soft.csd", Recipe("0.02"));
+  Source("music/mus_Soft.csd", Recipe("0.02"));
+  Source("music/mus_Loud.csd", Recipe("0.9"));
+  const Catalog catalog = BakeAndLoad();
+  EXPECT_NEAR(Peak(LoadOgg(catalog.sounds[0].file)), 0.02, 0.005);
+  EXPECT_NEAR(Peak(LoadOgg(catalog.sounds[1].file)), Peak(LoadOgg(catalog.sounds[2].file)), 0.01);
+}
+
+TEST_F(Bake, RemakesWhatChangedAndNothingElse) {
+  Source("manifest.txt", "[sounds]\nsnd_A\n[music]\nmus_A\n");
+  Source("sounds/snd_A.csd", Recipe("giLevel"));
+  Source("music/mus_A.abc", "X:1\nM:4/4\nL:1/4\nK:C\nC4 |\n");
+  EXPECT_NEAR(Peak(LoadOgg(BakeAndLoad().sounds[0].file)), 0.5, 0.05);
+
+  // Without its instruments the tune can only come from the cache.
+  options.soundFont = scratch / "gone" / options.soundFont.filename();
+  options.output = scratch / "other";
+  Source("sounds/kit.inc", "giLevel = 0.1\n");
+  EXPECT_NEAR(Peak(LoadOgg(BakeAndLoad().sounds[0].file)), 0.1, 0.02);
+}
+
+TEST_F(Bake, CatalogRefusesMissingOrDamagedData) {
+  Source("manifest.txt", "[sprites a]\nspr_A 10x10 0,0 1 1\n");
+  Source("sprites/a/spr_A.svg", Svg("10 10", "<rect width='10' height='10'/>"));
+  const fs::path page = BakeAndLoad().pages[0].file;
+  const auto load = [&] { Catalog::Load(options.output); };
+  const auto refuses = [](const char* why) { return ThrowsMessage<engine::FatalError>(HasSubstr(why)); };
+
+  const fs::path indexFile = options.output / "index.txt";
+  const std::string index = ReadFile(indexFile);
+  for (std::size_t length = 0; length + 1 < index.size(); ++length) {
+    WriteFile(indexFile, index.substr(0, length));
+    EXPECT_THROW(load(), engine::FatalError) << length;
+  }
+  WriteFile(indexFile, std::string(index).replace(index.find("frame 0"), 7, "frame 1"));
+  EXPECT_THAT(load, refuses("index.txt is damaged"));
+
+  WriteFile(indexFile, index);
+  WriteFile(page, "cut");
+  EXPECT_THAT(load, refuses("a-0.png is damaged"));
+  fs::remove(page);
+  EXPECT_THAT(load, refuses("a-0.png is missing"));
+}
+
+}  // namespace
+}  // namespace bake

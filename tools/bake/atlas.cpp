@@ -1,0 +1,126 @@
+#include "bake/atlas.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "engine/storage/catalog.h"
+
+namespace bake {
+namespace {
+
+// Raise this with any change that paints the same layout differently.
+constexpr int kRevision = 1;
+
+// Frames start on a grid of blocks and keep a block apart, so that even in the smallest mipmap, where a block
+// is one texel, none runs into its neighbour.
+constexpr int kBlock = 1 << engine::Catalog::kAtlasMipLevels;
+
+constexpr int Blocks(int pixels) { return (pixels + kBlock - 1) / kBlock; }
+
+// The free space of a page, as the depth to which each column of blocks is filled.
+class Skyline {
+ public:
+  // Takes the highest place that the image fits, and gives its corner in pixels.
+  std::optional<std::pair<int, int>> Take(const Image& image) {
+    const int width = Blocks(image.width) + 1;
+    const int height = Blocks(image.height) + 1;
+    int bestX = 0;
+    int bestY = kSide;
+    for (int x = 0; x + width <= kSide; ++x) {
+      const int y = *std::max_element(filled.begin() + x, filled.begin() + x + width);
+      if (y < bestY) std::tie(bestX, bestY) = std::pair(x, y);
+    }
+    if (bestY + height > kSide) return std::nullopt;
+    std::fill_n(filled.begin() + bestX, width, bestY + height);
+    return std::pair(bestX * kBlock, bestY * kBlock);
+  }
+
+ private:
+  static constexpr int kSide = Blocks(kMaxPageSize) + 1;  // the last gap may lie outside the page
+  std::vector<int> filled = std::vector<int>(kSide);
+};
+
+const Image& ImageOf(const Atlas::Placement& placement, const std::vector<Strip>& strips) {
+  return strips[placement.sprite].frames[placement.frame].image;
+}
+
+// Places as many of the waiting frames as fit, and leaves the rest waiting.
+void FillPage(Atlas::Page& page, std::vector<Atlas::Placement>& waiting, const std::vector<Strip>& strips) {
+  Skyline skyline;
+  std::vector<Atlas::Placement> rest;
+  for (Atlas::Placement placement : waiting) {
+    const Image& image = ImageOf(placement, strips);
+    const auto corner = skyline.Take(image);
+    if (!corner) {
+      rest.push_back(placement);
+      continue;
+    }
+    std::tie(placement.x, placement.y) = *corner;
+    page.placements.push_back(placement);
+    page.width = std::max(page.width, placement.x + Blocks(image.width) * kBlock);
+    page.height = std::max(page.height, placement.y + Blocks(image.height) * kBlock);
+  }
+  waiting = std::move(rest);
+}
+
+// The outermost pixels are repeated once, so that a frame painted up to its edge does not fade there.
+void Paint(Image& page, const Image& image, int left, int top) {
+  for (int y = std::max(top - 1, 0); y <= std::min(top + image.height, page.height - 1); ++y) {
+    for (int x = std::max(left - 1, 0); x <= std::min(left + image.width, page.width - 1); ++x) {
+      page.At(x, y) =
+          image.At(std::clamp(x - left, 0, image.width - 1), std::clamp(y - top, 0, image.height - 1));
+    }
+  }
+}
+
+}  // namespace
+
+Atlas LayOutAtlas(const std::vector<SpriteLine>& sprites, const std::vector<Strip>& strips) {
+  Atlas atlas;
+  std::map<std::string, std::vector<Atlas::Placement>> groups;
+  for (int i = 0; i < std::ssize(sprites); ++i) {
+    for (int frame = 0; frame < sprites[i].frames; ++frame) {
+      const Atlas::Placement placement{.sprite = i, .frame = frame};
+      if (!sprites[i].tile) {
+        groups[sprites[i].group].push_back(placement);
+        continue;
+      }
+      atlas.pages.push_back({.name = sprites[i].name + "-" + std::to_string(frame),
+                             .group = sprites[i].group,
+                             .width = strips[i].cellWidth,
+                             .height = strips[i].cellHeight,
+                             .tile = true,
+                             .placements = {placement}});
+    }
+  }
+
+  for (auto& [group, waiting] : groups) {
+    std::ranges::stable_sort(waiting, std::greater(), [&](const Atlas::Placement& placement) {
+      return ImageOf(placement, strips).height;
+    });
+    for (int number = 0; !waiting.empty(); ++number) {
+      atlas.pages.push_back({.name = group + "-" + std::to_string(number), .group = group});
+      FillPage(atlas.pages.back(), waiting, strips);
+    }
+  }
+  return atlas;
+}
+
+std::string BakePage(const Atlas::Page& page, const std::vector<Strip>& strips, const Cache& cache) {
+  std::ostringstream ingredients;
+  ingredients << "page " << kRevision << ' ' << page.width << ' ' << page.height;
+  for (const auto& [sprite, frame, x, y] : page.placements) {
+    ingredients << ' ' << strips[sprite].digest << ' ' << frame << ' ' << x << ' ' << y;
+  }
+  return cache.Fetch(ingredients.view(), [&] {
+    Image image(page.width, page.height);
+    for (const Atlas::Placement& placement : page.placements) {
+      Paint(image, ImageOf(placement, strips), placement.x, placement.y);
+    }
+    return EncodePng(image);
+  });
+}
+
+}  // namespace bake

@@ -1,0 +1,77 @@
+#include "bake/clip.h"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "bake/error.h"
+#include "bake/ogg.h"
+#include "bake/synth.h"
+
+namespace bake {
+namespace {
+
+// Raise this with any change that turns the same source into another sound.
+constexpr int kRevision = 1;
+
+constexpr double kSilence = 0.003;  // -50 dB
+constexpr double kFullScale = 0.999;
+constexpr double kMusicLoudness = -22;  // LUFS: well under the effects
+constexpr float kMusicQuality = 0.1F;   // about 70 kbit/s
+constexpr float kEffectQuality = 0.4F;
+
+// Effects keep the level that their recipes give them; all music is brought to one loudness.
+Wave Master(const Recording& recording, const SoundLine& sound) {
+  const double peak = Peak(recording.wave);
+  if (peak < kSilence) throw Error("is silent");
+  if (std::isinf(peak) || (!sound.music && peak > kFullScale)) throw Error("is clipped");
+
+  Wave wave = WithChannels(recording.wave, sound.music ? 2 : 1);
+  if (sound.loop) FoldTail(wave, recording.scoreSeconds);
+  if (sound.music) Normalize(wave, kMusicLoudness);
+  if (sound.music && !sound.loop) TrimSilentEnd(wave);
+  return wave;
+}
+
+// Every shared file that a recipe could include.
+std::string Includes(const fs::path& source, const Studio& studio) {
+  std::string texts;
+  for (const fs::path& folder : {source.parent_path(), studio.includeFolder}) {
+    for (const fs::path& file : ListFiles(folder)) {
+      if (file.extension() == ".inc") texts += file.filename().string() + '\n' + ReadFile(file);
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+Clip BakeClip(const SoundLine& sound, const fs::path& source, const Studio& studio, const Cache& cache) {
+  const bool isScore = source.extension() == ".abc";
+  std::ostringstream ingredients;
+  ingredients << "clip " << kRevision << ' ' << sound.music << sound.loop << isScore << ReadFile(source)
+              << (isScore ? studio.soundFont.filename().string() : Includes(source, studio));
+
+  const std::string entry = cache.Fetch(ingredients.view(), [&] {
+    const Wave wave = Master(
+        isScore ? RenderScore(source, studio.soundFont) : RenderRecipe(source, studio.includeFolder), sound);
+    return std::to_string(wave.Seconds()) + '\n' +
+           EncodeOgg(wave, sound.music ? kMusicQuality : kEffectQuality);
+  });
+  const std::size_t lineEnd = entry.find('\n');
+  return {.ogg = entry.substr(lineEnd + 1), .seconds = std::stod(entry.substr(0, lineEnd))};
+}
+
+Clip StandInClip(const SoundLine& sound) {
+  Wave beep{.rate = 22050};
+  beep.samples.resize(sound.music ? beep.rate * 2 : beep.rate / 4);
+  for (int i = 0; i < std::ssize(beep.samples); ++i) {
+    const double time = static_cast<double>(i) / beep.rate;
+    beep.samples[i] =
+        static_cast<float>(0.2 * std::exp(-20 * time) * std::sin(2 * std::numbers::pi * 660 * time));
+  }
+  return {.ogg = EncodeOgg(WithChannels(beep, sound.music ? 2 : 1), kMusicQuality),
+          .seconds = beep.Seconds()};
+}
+
+}  // namespace bake
