@@ -11,6 +11,7 @@ inline constexpr Faction kPlayerFaction = 0;
 inline constexpr Faction kEggFaction = 1;
 inline constexpr Faction kPodFaction = 2;
 inline constexpr Faction kSolargonFaction = 3;
+inline constexpr Faction kTurretFaction = 4;
 inline constexpr Faction kAsteroidFaction = 5;
 inline constexpr Faction kEmpireFaction = 14;
 inline constexpr Faction kRodiderozFaction = 21;

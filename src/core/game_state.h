@@ -14,7 +14,8 @@
 #include "engine/input/input.h"
 
 // One running game. InitGame fills it from a slot's two texts and SaveGame writes it back; the values given
-// here are those of a new game. A field's name is its key in the save text.
+// here are those of a new game, less what InitGame works out (the first sector, the three kinds known from
+// the start, the keys and the alliances). A field's name is its key in the save text.
 namespace kelvoran {
 
 enum class PlayMode { Darkness, Assault, Exploration, Training };
@@ -110,7 +111,7 @@ struct ResearchProgress {
   // BioResearchLvl or TechResearchLvl.
   int level = 0;
   // BioResearchUnchecked or TechResearchUnchecked: there is news to read.
-  int unchecked = 0;
+  bool unchecked = false;
 };
 
 struct Research {
@@ -126,15 +127,20 @@ struct Research {
   ResearchProgress& ResearchOf(ResearchType type, int index) {
     return type == ResearchType::Bio ? bio.at(index) : tech.at(index);
   }
+  const ResearchProgress& ResearchOf(ResearchType type, int index) const {
+    return type == ResearchType::Bio ? bio.at(index) : tech.at(index);
+  }
 };
 
 inline constexpr int kDesigns = 39;
 
 // Crafting designs, and the counts of unseen ones behind the workshop's "!" marks.
 struct Discoveries {
-  std::array<int, kDesigns> DiscoveredItem{};
-  // 1 until the design has been looked at.
-  std::array<int, kDesigns> DiscoveredItemNew{};
+  Discoveries() { DiscoveredItemNew.fill(true); }
+
+  std::array<bool, kDesigns> DiscoveredItem{};
+  // Set until the design has been looked at.
+  std::array<bool, kDesigns> DiscoveredItemNew{};
   std::array<int, 3> DiscoveredType{};
   std::array<int, 7> DiscoveredCase{};
   int NewItems = 0;
@@ -206,15 +212,18 @@ struct Charts {
   double WormHolePosY = 20000;
 };
 
+// A route index that names nothing. It differs from kNoIndex, which a body may hold as one of its own.
+inline constexpr int kNoRoute = -1;
+
 struct Routes {
   bool SpaceRouteActive = false;
   int SectorRouteX = 0;
   int SectorRouteY = 0;
   double RouteX = 0;
   double RouteY = 0;
-  // What the route leads to, in the numbers that are stored.
-  int WormHoleRoute = 0;
-  int SatelliteRoute = -1;
+  // What the route leads to: the wormhole, a system's satellite, or a body by its indices.
+  bool WormHoleRoute = false;
+  int SatelliteRoute = kNoRoute;
   int SolarSystemRoute = 1;
   int PlanetRoute = 1;
   int MoonRoute = 0;
@@ -227,10 +236,12 @@ struct Routes {
 // The planet last landed on, as the ship found it at touch-down.
 struct Landing {
   Biome Planet = Biome::Jungle;
-  double PlanetSize = 3;
+  // Squares from the centre to an edge.
+  int PlanetSize = 3;
   double ShipPlanetSeed = 0;
   PlaceKey PlanetCoordenates;
   SignalState PlanetSatelliteState = SignalState::Ok;
+  // Degrees a frame, either way round.
   double PlanetRotation = 1;
   double PlanetMeteorites = 0;
   double PlanetLightAlpha = 0;

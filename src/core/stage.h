@@ -48,8 +48,8 @@ struct Stage : MenuCursor {
   Handle<OverlayBase> OverDrawer;
   Handle<TalkQueue> TalkController;
 
-  // Handed to the next actor that is created.
-  Faction CreationFaction = 5;
+  // Handed to the actors that have no side or strength of their own.
+  Faction CreationFaction = kAsteroidFaction;
   double CreationPower = 5;
 
   // The view's size as a multiple of the display's.

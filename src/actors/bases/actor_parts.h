@@ -17,10 +17,13 @@ class obj_PlaceToHide;
 
 // Who it is, and whom it is after.
 struct Allegiance {
-  Faction faction = 5;
-  Faction originalFaction = 5;
+  Faction faction = kAsteroidFaction;
+  Faction originalFaction = kAsteroidFaction;
   // Its strength, and what its carcass is worth.
-  double Power = 1;
+  double Power = 5;
+  // For a kind with no side or strength of its own: OnCreate gives it the stage's CreationFaction and
+  // CreationPower. Any other keeps what its constructor set.
+  bool takesCreationSide = false;
   double tier = 1;
   double tierIncrease = 0;
   ResearchType researchType = ResearchType::Bio;
@@ -123,6 +126,9 @@ struct StatusEffects {
   double pushedAngle = 0;
   bool fleeing = false;
   bool confused = false;
+  bool sleeping = false;
+  // Frames to the next "Z" above a sleeper.
+  int sleepingCount = 0;
 };
 
 struct GhostState {
@@ -187,6 +193,8 @@ struct ScanState {
   bool drawScan = true;
   double drawScanScale = 0;
   bool scanJam = false;
+  // Of its dot on the radar.
+  Color scannedColour = kWhite;
 
   bool hackable = false;
   bool hacked = false;
@@ -226,6 +234,17 @@ struct Physique {
   double spd = 0;
   double globalSpdMod = 0;
   double rotation = 0;
+  // How fast a walker's body comes round, in degrees a frame.
+  double bodyRotation = 0;
+};
+
+// What few kinds have, but the stat sheets ask of every actor.
+struct Specialities {
+  bool teleport = false;
+  // The pull of its tractor beam, a frame.
+  double tractor = 0;
+  double attackDefence = 0;
+  double moveDefence = 0;
 };
 
 struct Looks {

@@ -27,6 +27,7 @@ class obj_AliveParent : public GameObject,
                         public ScanState,
                         public BeamState,
                         public Physique,
+                        public Specialities,
                         public Looks,
                         public Remains {
  public:
@@ -63,7 +64,8 @@ class obj_AliveParent : public GameObject,
   void HealHp(double amount);
   double GetSpeed() const;
 
-  // Hits the target with one of its own slots.
+  // Hits the target with one of its own slots. Inside an actor this hides the free function, which is then
+  // kelvoran::DoDamage.
   void DoDamage(obj_AliveParent& target, int slotIndex);
   // Stops the weapon slots' fire cycles.
   void CeaseFire();
