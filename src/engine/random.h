@@ -46,4 +46,20 @@ class SeedSource {
   virtual double NextSeed() = 0;
 };
 
+// Whole numbers below 2^31, the same ones for the same series.
+class FixedSeedSource : public SeedSource {
+ public:
+  explicit FixedSeedSource(std::uint64_t series = 1);
+  double NextSeed() override;
+
+ private:
+  std::uint64_t last_;
+};
+
+// The series that the time of its making picks.
+class ClockSeedSource : public FixedSeedSource {
+ public:
+  ClockSeedSource();
+};
+
 }  // namespace engine

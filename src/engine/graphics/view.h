@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The rectangle of the room that fills the display, turned about its centre by `angle`.
+// The rectangle of the room that fills the display, turned about its centre by `angle`: a positive angle
+// turns the picture counterclockwise.
 struct View {
   double left = 0;
   double top = 0;

@@ -86,6 +86,22 @@ class Input {
   // For the frame loop.
   void Latch();
   void ClearEdges();
+
+ private:
+  struct Devices {
+    std::array<Pointer, kPointers> pointers{};
+    Button rightButton;
+    int wheel = 0;
+    std::array<Button, kKeyCodes> keys{};
+    std::array<Pad, kPadSlots> pads{};
+
+    template <class Visit>
+    void ForEachButton(Visit visit);
+    void ClearEdges();
+  };
+
+  Devices fed_;
+  Devices latched_;
 };
 
 }  // namespace engine

@@ -37,6 +37,18 @@ class FrameLoop {
   void Run();
 
   World& CurrentWorld();
+
+ private:
+  void Start();
+  void Stop();
+  void Enter(const Room& room);
+  void CarryOutRequests();
+
+  Services services_;
+  ApplicationFactory makeApplication_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Application> application_;
+  bool ended_ = false;
 };
 
 }  // namespace engine

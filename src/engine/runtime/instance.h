@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 #include "engine/graphics/canvas.h"
 #include "engine/input/input.h"
+#include "engine/runtime/detour.h"
 #include "engine/runtime/handle.h"
 #include "engine/runtime/timer.h"
 
@@ -94,7 +95,9 @@ class Instance {
   double DistanceTo(const Instance& other) const { return Distance(Position(), other.Position()); }
   double DirectionTo(const Instance& other) const { return Direction(Position(), other.Position()); }
   // The distance between the two bodies' rims; negative when they overlap.
-  double EdgeDistanceTo(const Instance& other) const { return DistanceTo(other) - HalfWidth() - other.HalfWidth(); }
+  double EdgeDistanceTo(const Instance& other) const {
+    return DistanceTo(other) - HalfWidth() - other.HalfWidth();
+  }
 
   Vec2 Velocity() const { return Polar(speed, direction); }
   // A zero velocity keeps the direction.
@@ -149,10 +152,14 @@ class Instance {
 
  private:
   friend class World;
+  friend bool SteerToward(World& world, Instance& body, Vec2 goal, double step);
 
   World* world_ = nullptr;
   InstanceSlot* slot_ = nullptr;
   InstanceId id_ = 0;
+  bool active_ = true;
+  bool inKeptRoom_ = false;
+  Detour detour_;
 };
 
 }  // namespace engine

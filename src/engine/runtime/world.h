@@ -2,14 +2,20 @@
 
 #include <array>
 #include <cassert>
+#include <deque>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/particles.h"
 #include "engine/graphics/view.h"
+#include "engine/runtime/class_index.h"
 #include "engine/runtime/instance.h"
 #include "engine/runtime/query.h"
 #include "engine/runtime/room.h"
@@ -108,6 +114,8 @@ class World {
   void ActivateAll() {
     for (Instance* instance : ListOf(&IsA<T>)) instance->SetActive(true);
   }
+  // The whole room, in play or not, for a tight loop during which nothing is created.
+  std::span<const std::unique_ptr<Instance>> Instances() const { return present_.instances; }
 
   const Room& CurrentRoom() const;
   // Empty in the first room.
@@ -139,15 +147,68 @@ class World {
   void Broadcast(const PointerEvent& event);
 
  private:
-  using ClassTest = bool (*)(const Instance&);
+  friend class FrameLoop;
+  friend class Instance;
+
+  using Owned = std::vector<std::unique_ptr<Instance>>;
+
+  // All that stands still when a room is kept.
+  struct RoomState {
+    Room room;
+    bool keep = false;
+    Scenery scenery;
+    // In creation order.
+    Owned instances;
+    // By depth, deepest first.
+    std::map<double, ParticleSystem, std::greater<>> particles;
+  };
+
   template <class T>
   static bool IsA(const Instance& instance) {
     return instance.Is<T>();
   }
 
   Instance& Add(std::unique_ptr<Instance> instance, Vec2 at);
-  // One list is kept for each class that was ever asked for, so that no query has to test its elements.
-  const std::vector<Instance*>& ListOf(ClassTest test);
+  const std::vector<Instance*>& ListOf(ClassIndex::Test test) { return index_.ListOf(test); }
+  void MarkGone(Instance& instance);
+  // Frees what has gone. Never while a handler runs.
+  void Sweep();
+
+  // world_rooms.cpp
+  RoomState NewRoom(const Room& room) const;
+  void RunRoomStart();
+  void RunRoomEnd();
+  // Leaves the present room. True if the next is new, and has yet to be built.
+  bool SwitchTo(const Room& room);
+  Owned TakeTravellers();
+  void Discard(RoomState& state);
+  void DiscardEverything();
+
+  // world_frame.cpp
+  void Step();
+  void SendInputEvents();
+  void Draw();
+  void DrawWorldPass();
+  void DrawPass(void (Instance::*handler)(Canvas&));
+  void SortByDepth();
+
+  Services services_;
+  std::deque<InstanceSlot> slots_;
+  std::vector<InstanceSlot*> freeSlots_;
+  InstanceId lastId_ = 0;
+
+  RoomState present_;
+  std::optional<RoomState> kept_;
+  Owned discarded_;
+  bool needsSweep_ = false;
+  // Both are of the present room only.
+  ClassIndex index_;
+  std::vector<Instance*> drawOrder_;
+
+  std::optional<Room> previousRoom_;
+  std::optional<Room> nextRoom_;
+  bool restartRequested_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class FileSystem {
   [[nodiscard]] virtual bool Flush(const std::string& name) = 0;
   // Replaces `to` in one step.
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // Also true if there was no such file.
   [[nodiscard]] virtual bool Remove(const std::string& name) = 0;
   [[nodiscard]] virtual bool FlushFolder() = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/file_system.h"
+#include "engine/storage/map_file.h"
 
 namespace engine {
 
@@ -26,6 +27,19 @@ class GameService {
   void PostScore(std::string_view leaderboard, double score);
   std::vector<Record> Achievements() const;
   std::vector<Record> BestScores() const;
+
+ private:
+  void Load();
+  void Post(const std::string& key, double value);
+  bool Raise(const std::string& key, double value);
+  std::vector<Record> RecordsUnder(std::string_view prefix) const;
+
+  FileSystem& files_;
+  TextMap records_;
+  bool signedIn_ = false;
+  // Until the file has been read it is not written, lest better records in it be lost.
+  bool loaded_ = false;
+  bool unsaved_ = false;
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class IniDocument {
 
  private:
   using Section = std::map<std::string, std::string, std::less<>>;
+
+  const std::string* Find(std::string_view section, std::string_view key) const;
+
   std::map<std::string, Section, std::less<>> sections_;
 };
 
