@@ -68,7 +68,8 @@ class Canvas {
 
   // An empty sprite draws nothing.
   void Draw(Sprite sprite, Vec2 at, const SpriteStyle& style = {});
-  // Only `part` of the frame, in the sprite's own units from its top left; it lies where it would in the whole.
+  // Only `part` of the frame, in the sprite's own units from its top left; it lies where it would in the
+  // whole.
   void DrawPart(Sprite sprite, const Rect& part, Vec2 at, const SpriteStyle& style = {});
   // Repeats a tile over everything in sight, with one tile's corner at `offset`.
   void DrawTiled(Sprite sprite, Vec2 offset, const SpriteStyle& style = {});
@@ -93,7 +94,8 @@ class Canvas {
   // Stays round at any radius, a planet's orbit included.
   void CircleOutline(Vec2 centre, double radius, double width, Paint paint);
   void Ellipse(const Rect& box, Paint centre, Paint edge);
-  // A fan of triangles from the first point.
+  // A fan of triangles from the first point. Fans and strips have hard edges, so that they join without a
+  // seam; the edges of slanted and round shapes above are smoothed.
   void Fan(std::span<const Vec2> points, Paint paint);
   void Fan(std::span<const Vertex> vertices, Blend blend = Blend::Normal);
   void Strip(std::span<const Vertex> vertices, Blend blend = Blend::Normal);

@@ -9,6 +9,8 @@
 namespace engine {
 
 class Catalog;
+class FontFace;
+struct TextLayout;
 
 struct Font {
   // The height of the em square, in units.
@@ -48,6 +50,13 @@ class Typesetter {
 
   // The width and height of the text's box, at the style's scale.
   Vec2 Measure(std::string_view text, const TextStyle& style) const;
+
+  // For the canvas. A layout lasts until the next text is laid out or measured.
+  const TextLayout& Layout(std::string_view text, const TextStyle& style) const;
+  FontFace& Face(const Font& font) const;
+  // Both before scaling.
+  static double LineStep(const TextLayout& layout, const TextStyle& style);
+  static Vec2 Size(const TextLayout& layout, const TextStyle& style);
 
  private:
   struct Faces;

@@ -1,0 +1,191 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/sound_source.h"
+#include "engine/numbers.h"
+
+namespace engine {
+
+// The device hears of a new voice only at the frame's end, when its gain and place have been settled.
+struct Audio::Mixer {
+  struct Channel {
+    // Empty while the channel is free.
+    Voice voice;
+    const Catalog::SoundEntry* sound = nullptr;
+    std::shared_ptr<const SoundEmitter::Source> source;
+    int priority = 0;
+    bool loop = false;
+    bool started = false;
+    bool paused = false;
+    double secondsLeft = 0;
+    double gain = 1;
+    double targetGain = 1;
+    double fadeSecondsLeft = 0;
+    ChannelMix sentMix;
+
+    bool Plays(Sound wanted) const { return voice && sound->sound == wanted; }
+  };
+
+  Mixer(AudioDevice& device, const Catalog& catalog) : device(device), catalog(catalog) {}
+
+  int NumberOf(const Channel& channel) const { return static_cast<int>(&channel - channels.data()); }
+
+  // A voice's id also names its channel.
+  Channel* Find(Voice voice) {
+    Channel& channel = channels[voice.id % channels.size()];
+    return voice && channel.voice == voice ? &channel : nullptr;
+  }
+
+  // Free channels are taken in turn, which lets a sound that has just ended ring out. Music outranks any
+  // effect.
+  Channel* ChannelFor(const Catalog::SoundEntry& sound, int priority) {
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      lastTaken = (lastTaken + 1) % channels.size();
+      if (!channels[lastTaken].voice) return &channels[lastTaken];
+    }
+    Channel& least = *std::ranges::min_element(channels, {}, [](const Channel& channel) {
+      return std::tuple(channel.sound->music, channel.priority, channel.voice.id);
+    });
+    if (std::tuple(least.sound->music, least.priority) >= std::tuple(sound.music, priority)) return nullptr;
+    Stop(least);
+    return &least;
+  }
+
+  Voice Play(Sound sound, std::shared_ptr<const SoundEmitter::Source> source, const PlayOptions& options) {
+    const Catalog::SoundEntry* entry = catalog.Find(sound);
+    Channel* channel = entry ? ChannelFor(*entry, options.priority) : nullptr;
+    if (!channel) return {};
+    *channel = {.voice = {++voicesPlayed * channels.size() + NumberOf(*channel)},
+                .sound = entry,
+                .source = std::move(source),
+                .priority = options.priority,
+                .loop = options.loop,
+                .secondsLeft = entry->seconds,
+                .gain = ClampedGain(options.gain)};
+    return channel->voice;
+  }
+
+  void Stop(Channel& channel) {
+    device.Stop(NumberOf(channel));
+    channel = {};
+  }
+
+  void SetEffectsPaused(bool paused) {
+    for (Channel& channel : channels) {
+      if (!channel.voice || channel.sound->music || channel.paused == paused) continue;
+      channel.paused = paused;
+      if (channel.started) device.SetPaused(NumberOf(channel), paused);
+    }
+  }
+
+  void Send(Channel& channel) {
+    ChannelMix mix = channel.source ? channel.source->HeardFrom(listener) : ChannelMix{};
+    mix.gain *= channel.gain * masterGain;
+    if (!channel.started) {
+      device.Start(NumberOf(channel), *channel.sound, channel.loop, mix);
+    } else if (mix != channel.sentMix) {
+      device.SetMix(NumberOf(channel), mix);
+    }
+    channel.started = true;
+    channel.sentMix = mix;
+  }
+
+  void Advance(Channel& channel, double seconds) {
+    if (channel.loop && channel.source && channel.source->abandoned) return Stop(channel);
+    if (channel.paused) return;
+    if (channel.fadeSecondsLeft > 0) {
+      const bool arrives = channel.fadeSecondsLeft < seconds + kTolerance;
+      const double step = (channel.targetGain - channel.gain) * seconds / channel.fadeSecondsLeft;
+      channel.gain = arrives ? channel.targetGain : channel.gain + step;
+      channel.fadeSecondsLeft = arrives ? 0 : channel.fadeSecondsLeft - seconds;
+    }
+    Send(channel);
+    channel.secondsLeft -= seconds;
+    if (!channel.loop && channel.secondsLeft < kTolerance) channel = {};
+  }
+
+  AudioDevice& device;
+  const Catalog& catalog;
+  std::array<Channel, AudioDevice::kChannels> channels;
+  std::size_t lastTaken = AudioDevice::kChannels - 1;
+  std::uint64_t voicesPlayed = 0;
+  double masterGain = 1;
+  Vec2 listener;
+};
+
+Audio::Audio(AudioDevice& device, const Catalog& catalog)
+    : mixer_(std::make_unique<Mixer>(device, catalog)) {}
+
+Audio::~Audio() = default;
+
+Voice Audio::Play(Sound sound, const PlayOptions& options) { return mixer_->Play(sound, nullptr, options); }
+
+Voice Audio::PlayAt(Sound sound, Vec2 position, const Falloff& falloff, const PlayOptions& options) {
+  const SoundEmitter::Source source{.position = position, .falloff = falloff};
+  return mixer_->Play(sound, std::make_shared<SoundEmitter::Source>(source), options);
+}
+
+Voice Audio::PlayOn(SoundEmitter& emitter, Sound sound, const PlayOptions& options) {
+  return mixer_->Play(sound, emitter.source_, options);
+}
+
+void Audio::Fade(Voice voice, double gain, double milliseconds) {
+  Mixer::Channel* channel = mixer_->Find(voice);
+  if (!channel) return;
+  channel->targetGain = ClampedGain(gain);
+  channel->fadeSecondsLeft = milliseconds > 0 ? milliseconds / 1000 : 0;
+  if (channel->fadeSecondsLeft == 0) channel->gain = channel->targetGain;
+}
+
+void Audio::Stop(Voice voice) {
+  if (Mixer::Channel* channel = mixer_->Find(voice)) mixer_->Stop(*channel);
+}
+
+void Audio::Stop(Sound sound) {
+  for (Mixer::Channel& channel : mixer_->channels) {
+    if (channel.Plays(sound)) mixer_->Stop(channel);
+  }
+}
+
+void Audio::StopAll() {
+  for (Mixer::Channel& channel : mixer_->channels) mixer_->Stop(channel);
+}
+
+bool Audio::IsPlaying(Voice voice) const { return mixer_->Find(voice) != nullptr; }
+
+bool Audio::IsPlaying(Sound sound) const {
+  return std::ranges::any_of(mixer_->channels, [sound](const auto& channel) { return channel.Plays(sound); });
+}
+
+double Audio::Gain(Voice voice) const {
+  const Mixer::Channel* channel = mixer_->Find(voice);
+  return channel ? channel->gain : 0;
+}
+
+double Audio::Seconds(Sound sound) const {
+  const Catalog::SoundEntry* entry = mixer_->catalog.Find(sound);
+  return entry ? entry->seconds : 0;
+}
+
+void Audio::PauseEffects() { mixer_->SetEffectsPaused(true); }
+
+void Audio::ResumeEffects() { mixer_->SetEffectsPaused(false); }
+
+void Audio::SetMasterGain(double gain) { mixer_->masterGain = ClampedGain(gain); }
+
+double Audio::MasterGain() const { return mixer_->masterGain; }
+
+void Audio::SetListener(Vec2 position) { mixer_->listener = position; }
+
+void Audio::Update(double seconds) {
+  for (Mixer::Channel& channel : mixer_->channels) {
+    if (channel.voice) mixer_->Advance(channel, seconds);
+  }
+  mixer_->device.Update();
+}
+
+}  // namespace engine
