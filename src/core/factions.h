@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace kelvoran {
 
@@ -24,5 +25,9 @@ enum class Relation { Hostile = -1, Neutral = 0, Allied = 1 };
 using AllianceTable = std::array<std::array<Relation, kFactions>, kFactions>;
 
 Relation GetAlliance(const AllianceTable& alliance, Faction a, Faction b);
+// How the sides stand unless a save says otherwise.
+AllianceTable DefaultAlliances();
+// Empty for a species, which goes by its own name.
+std::string_view FactionName(Faction faction);
 
 }  // namespace kelvoran

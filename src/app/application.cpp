@@ -1,0 +1,30 @@
+#include "app/application.h"
+
+#include "app/room_table.h"
+#include "app/staff.h"
+
+namespace kelvoran {
+
+// What stands behind the pointers of UpperFloors.
+struct Application::Wiring {
+  Staff staff;
+};
+
+Application::Application(const engine::Services& services, engine::World& world)
+    : game_(services, world), wiring_(std::make_unique<Wiring>()) {
+  game_.upper.levelStaff = &wiring_->staff;
+}
+
+Application::~Application() = default;
+
+Room Application::FirstRoom() const { return rm_TitleScreen; }
+
+void Application::BuildRoom(const Room& room) { FurnishRoom(room); }
+
+void Application::OnRoomEntered() {}
+
+std::unique_ptr<engine::Application> MakeApplication(const engine::Services& services, engine::World& world) {
+  return std::make_unique<Application>(services, world);
+}
+
+}  // namespace kelvoran

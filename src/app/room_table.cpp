@@ -1,0 +1,37 @@
+#include "app/room_table.h"
+
+#include "core/game.h"
+#include "core/start_up.h"
+
+namespace kelvoran {
+namespace {
+
+template <class Controller>
+void Create() {
+  TheWorld().Create<Controller>({});
+}
+
+void HandOver() { InitGame(TheSettings().SaveIndex); }
+
+struct RoomRow {
+  Room room;
+  void (*furnish)();
+};
+
+// clang-format off
+constexpr RoomRow kRooms[] = {
+    {rm_TitleScreen, LoadSettings},
+    {rm_Transition, HandOver},
+    {rm_Menu, HandOver},
+};
+// clang-format on
+
+}  // namespace
+
+void FurnishRoom(const Room& room) {
+  for (const RoomRow& row : kRooms) {
+    if (row.room == room) row.furnish();
+  }
+}
+
+}  // namespace kelvoran

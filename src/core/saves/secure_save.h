@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kelvoran {
+
+// Puts the running game on disk: posts the score, lets every object in play hand over its changes
+// (GameObject::OnSecureSave), runs SaveGame and writes the slot. However it fails or is cut off, the slot
+// holds the old game or the new one.
+//
+// Returns whether the game was saved; announce success only then. It tells the player of a failure itself, in
+// any room. Behind the title it does nothing, and returns false.
+bool SecureSave();
+
+}  // namespace kelvoran

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kelvoran {
+
+// Brings the game up, once a run: the display, the objects that outlive rooms, the settings file, and the
+// slot that was played last, whose level becomes the title's backdrop.
+void LoadSettings();
+
+// Fills the game state from the two save texts and goes to the room in which that game continues. Empty texts
+// give a new game of the state's present Mission.
+void InitGame(int slot);
+
+}  // namespace kelvoran

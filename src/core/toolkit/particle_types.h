@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelvoran {
+
+// The particle types that everybody shares.
+struct ParticleTypes {};
+
+}  // namespace kelvoran
