@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/platform/null_platform.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/storage/file_system.h"
+
+namespace kelvoran {
+
+struct DriverOptions {
+  // Draws through real OpenGL, with no display. Only Screenshot needs it.
+  bool render = false;
+  engine::Vec2 displaySize{1920, 1080};
+  bool touchSystem = false;
+  // In slot 0, from before the game starts.
+  bool padConnected = false;
+  // Picks the series of seeds that stands in for the clock.
+  std::uint64_t seedSeries = 1;
+  // The save folder: a MemoryFileSystem, a TemporaryFolder, or an earlier driver's Files(). If it is left
+  // empty, a new one in memory.
+  std::shared_ptr<engine::FileSystem> files;
+};
+
+// A text that the last frame drew in sight. Its shadow or border is not listed apart.
+struct SeenText {
+  std::string text;
+  engine::Rect box;
+  engine::TextStyle style;
+};
+
+// Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for
+// frame. Only one driver may be alive at a time.
+//
+//   Driver driver(MakeApplication);
+//   driver.Step();
+//   ASSERT_TRUE(driver.TapText("Play"));
+//   ASSERT_TRUE(driver.StepUntil([&] { return driver.Sees("Empty"); }));
+class Driver {
+ public:
+  // Enters the first room, and runs no frame yet.
+  explicit Driver(engine::ApplicationFactory makeApplication, DriverOptions options = {});
+  ~Driver();
+
+  // Does nothing once the game has ended.
+  void Step(int frames = 1);
+  // Asks before every frame and after the last. False if it never came true.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 10 * engine::kFramesPerSecond);
+  int FramesRun() const;
+  bool HasEnded() const;
+  // Closes the window, as a player would, and runs the last frame.
+  void CloseWindow();
+  // A fresh start on the same files. A game that has not ended is cut off as by a crash, with no room end.
+  void Relaunch();
+
+  // These only feed the input: the next frame sees them. Points are in display units; the mouse is pointer 0.
+  void MovePointer(engine::Vec2 at, int pointer = 0);
+  void Press(engine::Vec2 at, int pointer = 0);
+  void Release(int pointer = 0);
+  void SetKey(engine::Key key, bool down);
+  void ConnectPad(bool connected = true, int slot = 0);
+  void SetPadButton(engine::PadControl control, bool down, int slot = 0);
+  void SetPadAxis(engine::PadControl control, double value, int slot = 0);
+
+  // Each of these runs two frames: one that sees the press and one that sees the release.
+  void Tap(engine::Vec2 at, int pointer = 0);
+  void RightClick(engine::Vec2 at);
+  void TapKey(engine::Key key);
+  void TapPad(engine::PadControl control, int slot = 0);
+  // Likewise, with `frames` of even movement in between.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 6, int pointer = 0);
+  // Runs one frame. Up is positive.
+  void Wheel(int notches);
+  // Where a point of the room is on the display.
+  engine::Vec2 OnDisplay(engine::Vec2 roomPoint);
+
+  // In the order drawn.
+  const std::vector<SeenText>& Texts() const;
+  // The topmost text that is exactly this, or else the topmost that contains it.
+  std::optional<SeenText> FindText(std::string_view text) const;
+  bool Sees(std::string_view text) const { return FindText(text).has_value(); }
+  // Taps the middle of that text. False, and no frame run, if there is none.
+  [[nodiscard]] bool TapText(std::string_view text);
+  // Saves the last frame as a PNG, and runs none. Throws without the `render` option.
+  void Screenshot(const std::filesystem::path& file);
+
+  // A restart or a relaunch makes a new world; handles into the old one must not be used again.
+  engine::World& World();
+  // These three last until a relaunch.
+  const engine::Services& Services() const;
+  engine::NullPlatform& Platform();
+  engine::NullAudioDevice& AudioDevice();
+  const std::shared_ptr<engine::FileSystem>& Files() const;
+
+ private:
+  struct Machine;
+  struct Launch;
+
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Launch> launch_;
+};
+
+}  // namespace kelvoran
