@@ -14,6 +14,7 @@ namespace kelvoran {
 class obj_AliveParent;
 class obj_CrystalConcentration;
 class obj_PlaceToHide;
+enum class Achievement;
 
 // Who it is, and whom it is after.
 struct Allegiance {
@@ -173,7 +174,8 @@ struct StealthState {
 struct Senses {
   // 0 sees no stealthy actor.
   double perception = 0;
-  double perceptionDist = 500;
+  // A kind that leaves it at 0 gets the room's usual reach when it is created.
+  double perceptionDist = 0;
   // Half the cone; 360 or more sees all round.
   double viewAngle = 60;
   double viewDist = 0;
@@ -195,6 +197,8 @@ struct ScanState {
   bool scanJam = false;
   // Of its dot on the radar.
   Color scannedColour = kWhite;
+  // Won by scanning one of its kind.
+  std::optional<Achievement> scanAchievement;
 
   bool hackable = false;
   bool hacked = false;
@@ -207,6 +211,8 @@ struct ScanState {
 };
 
 struct BeamState {
+  bool IsBeamingOut() const { return beaming && !beamIn; }
+
   bool beaming = false;
   bool beamIn = true;
   double beamTime = 0;
@@ -236,6 +242,10 @@ struct Physique {
   double rotation = 0;
   // How fast a walker's body comes round, in degrees a frame.
   double bodyRotation = 0;
+
+  // The point that it is making for; at first, where it was created.
+  double X = 0;
+  double Y = 0;
 };
 
 // What few kinds have, but the stat sheets ask of every actor.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "actors/bases/actor_parts.h"
 #include "actors/combat/attack_slot.h"
@@ -31,7 +32,8 @@ class obj_AliveParent : public GameObject,
                         public Looks,
                         public Remains {
  public:
-  // Timers 0 to 2 belong to the weapon slots.
+  // Timers 0 to 2 belong to the weapon slots, and raise their attackOk. A kind that strikes straight from
+  // them, or has another use for them, does not pass them on.
   static constexpr int kThinkTimer = 9;
 
   void OnCreate() override;
@@ -63,15 +65,23 @@ class obj_AliveParent : public GameObject,
 
   void HealHp(double amount);
   double GetSpeed() const;
+  // Whoever is after it lets go.
+  void ShakeOffAttackers();
 
   // Hits the target with one of its own slots. Inside an actor this hides the free function, which is then
   // kelvoran::DoDamage.
   void DoDamage(obj_AliveParent& target, int slotIndex);
   // Stops the weapon slots' fire cycles.
   void CeaseFire();
+  // Ends the beams of its eraser slots.
+  void EndBeams();
 
   // Flashes all the arcs.
   void ShieldStart();
+  // Flashes the arc that faces that way.
+  void FlashShield(double toward);
+  // One frame of the ring that spins round a beam, the faster the fainter the body. Returns the arc flashed.
+  std::optional<int> SpinShield();
   // Draws the flashing arcs and moves them on.
   void DrawShield(Canvas& canvas);
 
@@ -88,13 +98,20 @@ class obj_AliveParent : public GameObject,
 
  private:
   void RegenerateShield();
+  void FlashRegeneration();
   void ShowDamageNumbers();
   void RegenerateHp();
+  void ShowHealing();
   void ApplyElements();
+  void Burn();
+  void Freeze();
+  void Electrocute();
+  void ApplyVirus();
   void ApplyKnockBack();
   void FindHidingPlace();
   void CountDownStatuses();
   void CheckStealth();
+  void MultiplyStrengths(double factor, double sizeFactor);
 };
 
 }  // namespace kelvoran

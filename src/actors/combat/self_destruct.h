@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+// A hacked device's last five and a half seconds.
+namespace kelvoran {
+
+class obj_AliveParent;
+
+void StartSelfDestruct(obj_AliveParent& device);
+
+// Counts down, and at the end hits everything within the slot's aoeRange and leaves the device at 0 hp.
+// True while the countdown runs, and in the frame of the blast.
+bool SelfDestructStep(obj_AliveParent& device, int slotIndex);
+
+// The warning and the seconds left, in room units; nothing without a countdown.
+void SelfDestructDraw(Canvas& canvas, const obj_AliveParent& device);
+
+}  // namespace kelvoran
