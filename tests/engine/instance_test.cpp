@@ -1,0 +1,163 @@
+#include "probe.h"
+
+namespace engine {
+namespace {
+
+using Instances = ProbeTest;
+
+struct Special : Probe {
+  using Probe::Probe;
+};
+
+constexpr Sprite kSquare{.width = 40, .height = 20, .originX = 10, .originY = 10, .frames = 3};
+
+TEST_F(Instances, GoThroughTheStagesOfAFrameInOrder) {
+  Probe& a = Make("a");
+  a.sprite = kSquare;
+  a.frameSpeed = 3;
+  a.timer[11].Set(1);
+  a.speed = 5;
+  a.friction = 1;
+  a.direction = -90;
+  a.on["step"] = [&] { EXPECT_EQ(a.y, 0); };
+  a.on["end"] = [&] { EXPECT_EQ(a.y, 4); };
+  a.on["draw"] = [&] { EXPECT_EQ(TheWorld().CurrentScenery().view.Centre(), a.Position()); };
+  TheWorld().CurrentScenery().follow = &a;
+  driver.Press({5, 5});
+  driver.SetKey(Key::Space, true);
+  driver.SetKey(Key::Space, false);
+  GoTo(kCellar);
+  EXPECT_EQ(Take(),
+            "hall.build a.create a.begin a.timer a.key a.over a.press a.step a.wrap a.end a.draw a.overWorld "
+            "a.screen a.overScreen a.roomEnd cellar.build");
+}
+
+TEST_F(Instances, DrawByDepthThenAgeButStepByAge) {
+  Probe& a = Make("a");
+  Make("b");
+  Make("c").depth = 5;
+  Make("d").visible = false;
+  a.depth = -1;
+  driver.Step();
+  EXPECT_EQ(Take({"step", "draw"}), "a.step b.step c.step d.step c.draw b.draw a.draw");
+  a.depth = 0;
+  driver.Step();
+  EXPECT_EQ(Take({"screen"}), "c.screen a.screen b.screen");
+}
+
+TEST_F(Instances, JoinOnlyTheStagesThatBeginAfterTheirCreation) {
+  Probe& a = Make("a");
+  a.on["press"] = [&] { Make("b"); };
+  a.on["step"] = [&] { Make("c"); };
+  driver.Press({5, 5});
+  driver.Step();
+  EXPECT_EQ(Take({"press", "step", "end"}), "a.press a.step b.step a.end b.end c.end");
+}
+
+TEST_F(Instances, TimersFireOnReachingZeroAndMayRearm) {
+  Probe& a = Make("a");
+  std::vector<int> fired;
+  a.on["timer"] = [&] {
+    fired.push_back(driver.FramesRun());
+    EXPECT_EQ(a.timer[0].Left(), -1);
+    a.timer[0].Set(fired.size() == 1 ? 0.3 : 0);
+  };
+  a.timer[0].Set(4.8);
+  driver.Step(10);
+  EXPECT_EQ(fired, (std::vector{5, 6}));
+}
+
+TEST_F(Instances, FractionalFramesWrapOnTimeAndFrictionStopsAtZero) {
+  Probe& a = Make("a");
+  a.sprite = kSquare;
+  a.sprite.frames = 1;
+  a.frameSpeed = 0.1;
+  a.speed = -5;
+  a.friction = 2;
+  driver.Step(9);
+  EXPECT_EQ(Take({"wrap"}), "");
+  driver.Step();
+  EXPECT_EQ(Take({"wrap"}), "a.wrap");
+  EXPECT_EQ(a.x, -4);
+  EXPECT_EQ(a.previous, a.Position());
+}
+
+TEST_F(Instances, RemovalIsImmediateOnceAndLeavesHandlesComparable) {
+  Probe& a = Make("a");
+  Probe& b = Make("b");
+  const Handle<Probe> handle = &b;
+  b.on["remove"] = [&] {
+    EXPECT_FALSE(handle.IsThere());
+    EXPECT_TRUE(handle == &b);
+    b.Remove();
+  };
+  a.on["step"] = [&] {
+    a.Remove();
+    b.Remove();
+    Make("heir");
+    b.SetActive(false);
+    b.Remove();
+  };
+  driver.Step();
+  EXPECT_EQ(Take({"step", "remove", "end"}), "a.step a.remove b.remove heir.end");
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_FALSE(handle == TheWorld().First<Probe>());
+}
+
+TEST_F(Instances, InactiveOnesAreThereButOutOfPlayUntilTheRoomEnds) {
+  Probe& a = Make("a");
+  const Handle<Probe> handle = &a;
+  a.speed = 1;
+  TheWorld().DeactivateAll<Probe>();
+  Take();
+  driver.Step();
+  EXPECT_EQ(handle.Get(), &a);
+  EXPECT_EQ(handle.InPlay(), nullptr);
+  EXPECT_FALSE(TheWorld().Any<Probe>());
+  EXPECT_EQ(TheWorld().FirstThere<Probe>(), &a);
+  EXPECT_EQ(a.x, 0);
+  GoTo(kCellar);
+  EXPECT_EQ(Take(), "a.roomEnd cellar.build");
+}
+
+TEST_F(Instances, QueriesCoverDescendantsWhileInstancesComeAndGo) {
+  Make<Special>("a");
+  Probe& b = Make("b");
+  Make("c").x = 10;
+  std::string walked;
+  for (const Probe& probe : TheWorld().All<Probe>()) {
+    walked += probe.name;
+    b.Remove();
+    for (int i = 0; i < 50; ++i) Make<Special>("late");
+  }
+  EXPECT_EQ(walked, "ac");
+  EXPECT_EQ(TheWorld().Count<Special>(), 101);
+  Make<Special>("after the first query");
+  EXPECT_EQ(TheWorld().Count<Special>(), 102);
+  EXPECT_EQ(TheWorld().Nearest<Probe>({5, 0})->name, "a");
+  EXPECT_EQ(TheWorld().Nearest<Probe>({6, 0})->name, "c");
+}
+
+TEST_F(Instances, ACopyHasTheFieldsButItsOwnLifeAndNoCreation) {
+  Probe& a = Make("a");
+  a.timer[0].Set(1);
+  Take();
+  Probe& copy = TheWorld().Copy(a);
+  EXPECT_GT(copy.Id(), a.Id());
+  copy.name = "copy";
+  a.Remove();
+  driver.Step();
+  EXPECT_EQ(Take({"create", "timer"}), "copy.timer");
+}
+
+TEST_F(Instances, BoundsFollowScaleMirroringAndAngle) {
+  Probe& a = Make("a");
+  a.sprite = kSquare;
+  a.scaleX = -2;
+  a.angle = 90;
+  const Rect box = a.Bounds();
+  EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}), (std::array{-10.0, -20.0, 10.0, 60.0}));
+}
+
+}  // namespace
+}  // namespace engine
