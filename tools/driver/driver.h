@@ -40,13 +40,14 @@ struct SeenText {
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for
 // frame. Only one driver may be alive at a time.
 //
-//   Driver driver(MakeApplication);
+//   Driver driver;
 //   driver.Step();
 //   ASSERT_TRUE(driver.TapText("Play"));
 //   ASSERT_TRUE(driver.StepUntil([&] { return driver.Sees("Empty"); }));
 class Driver {
  public:
-  // Enters the first room, and runs no frame yet.
+  // Both enter the first room, and run no frame yet. The first plays KELVORAN itself.
+  explicit Driver(DriverOptions options = {});
   explicit Driver(engine::ApplicationFactory makeApplication, DriverOptions options = {});
   ~Driver();
 

@@ -1,0 +1,142 @@
+#include "driver/driver.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "driver/camera.h"
+#include "engine/audio/audio.h"
+#include "engine/random.h"
+#include "engine/storage/catalog.h"
+#include "engine/storage/game_service.h"
+#include "engine/storage/memory_file_system.h"
+
+namespace kelvoran {
+namespace {
+
+// A text drawn again at once, within this distance, was the shadow or the border of the second.
+constexpr double kShadowReach = 12;
+
+const engine::Catalog& BakedData() {
+  static const engine::Catalog catalog = engine::Catalog::Load(engine::FindDataFolder());
+  return catalog;
+}
+
+}  // namespace
+
+// What outlasts a relaunch.
+struct Driver::Machine {
+  Machine(engine::ApplicationFactory factory, DriverOptions given)
+      : makeApplication(std::move(factory)), options(std::move(given)) {
+    if (!options.files) options.files = std::make_shared<engine::MemoryFileSystem>();
+  }
+
+  engine::ApplicationFactory makeApplication;
+  DriverOptions options;
+  engine::FixedSeedSource seeds{options.seedSeries};
+  engine::Typesetter typesetter{BakedData()};
+  Camera camera;
+  engine::Canvas canvas{camera, BakedData(), typesetter, options.displaySize};
+  int frames = 0;
+};
+
+// One run of the program.
+struct Driver::Launch {
+  explicit Launch(Machine& machine)
+      : gameService(*machine.options.files),
+        services{.platform = platform,
+                 .input = input,
+                 .canvas = machine.canvas,
+                 .typesetter = machine.typesetter,
+                 .audio = audio,
+                 .files = *machine.options.files,
+                 .gameService = gameService,
+                 .seeds = machine.seeds} {
+    platform.displaySize = machine.options.displaySize;
+    platform.touchSystem = machine.options.touchSystem;
+    input.FeedPadConnected(0, machine.options.padConnected);
+    input.Latch();
+    machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
+    loop = std::make_unique<engine::FrameLoop>(services, machine.makeApplication);
+  }
+
+  void NoteText(std::string_view text, const engine::Rect& box, const engine::TextStyle& style) {
+    if (!texts.empty() && texts.back().text == text &&
+        Distance(texts.back().box.Centre(), box.Centre()) < kShadowReach) {
+      texts.pop_back();
+    }
+    texts.push_back({std::string(text), box, style});
+  }
+
+  engine::NullPlatform platform;
+  engine::Input input;
+  engine::NullAudioDevice audioDevice;
+  engine::Audio audio{audioDevice, BakedData()};
+  engine::GameService gameService;
+  engine::Services services;
+  std::vector<SeenText> texts;
+  bool ended = false;
+  std::unique_ptr<engine::FrameLoop> loop;
+};
+
+Driver::Driver(engine::ApplicationFactory makeApplication, DriverOptions options)
+    : machine_(std::make_unique<Machine>(std::move(makeApplication), std::move(options))),
+      launch_(std::make_unique<Launch>(*machine_)) {}
+
+Driver::~Driver() = default;
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames && !launch_->ended; ++i) {
+    ++machine_->frames;
+    launch_->texts.clear();
+    launch_->ended = !launch_->loop->RunFrame();
+  }
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; !done(); ++i) {
+    if (i >= maxFrames || HasEnded()) return false;
+    Step();
+  }
+  return true;
+}
+
+int Driver::FramesRun() const { return machine_->frames; }
+
+bool Driver::HasEnded() const { return launch_->ended; }
+
+void Driver::CloseWindow() {
+  launch_->platform.closed = true;
+  Step();
+}
+
+void Driver::Relaunch() {
+  launch_.reset();
+  launch_ = std::make_unique<Launch>(*machine_);
+}
+
+const std::vector<SeenText>& Driver::Texts() const { return launch_->texts; }
+
+std::optional<SeenText> Driver::FindText(std::string_view text) const {
+  std::optional<SeenText> containing;
+  for (auto seen = Texts().rbegin(); seen != Texts().rend(); ++seen) {
+    if (seen->text == text) return *seen;
+    if (!containing && seen->text.find(text) != std::string::npos) containing = *seen;
+  }
+  return containing;
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+  throw std::logic_error("No picture for " + file.string());
+}
+
+engine::World& Driver::World() { return launch_->loop->CurrentWorld(); }
+
+const engine::Services& Driver::Services() const { return launch_->services; }
+
+engine::NullPlatform& Driver::Platform() { return launch_->platform; }
+
+engine::NullAudioDevice& Driver::AudioDevice() { return launch_->audioDevice; }
+
+const std::shared_ptr<engine::FileSystem>& Driver::Files() const { return machine_->options.files; }
+
+}  // namespace kelvoran
