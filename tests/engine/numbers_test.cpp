@@ -14,9 +14,13 @@ TEST(Numbers, RoundHalfToEvenAndSaturate) {
 }
 
 TEST(Numbers, AreShownWholeOrWithTwoDecimals) {
-  const std::pair<double, const char*> cases[] = {
-      {3, "3"},           {-0.0, "0"}, {2.5, "2.50"}, {-0.001, "0.00"}, {-1.239, "-1.24"},
-      {(0.1 + 0.2) * 10, "3"}, {2.4e11, "240000000000"}};
+  const std::pair<double, const char*> cases[] = {{3, "3"},
+                                                  {-0.0, "0"},
+                                                  {2.5, "2.50"},
+                                                  {-0.001, "0.00"},
+                                                  {-1.239, "-1.24"},
+                                                  {(0.1 + 0.2) * 10, "3"},
+                                                  {2.4e11, "240000000000"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(ShownNumber(value), text);
 }
 
@@ -27,7 +31,8 @@ TEST(Numbers, AreStoredShortAndReadBackExactly) {
   for (const double value : {1.0 / 3, 2.4e11 + 0.001, -1e-300, std::numeric_limits<double>::max()}) {
     EXPECT_EQ(ParseNumber(StoredNumber(value)), value);
   }
-  for (const char* text : {"", "1,5", "12x", "nan", "inf", "1e999", "-"}) EXPECT_FALSE(ParseNumber(text)) << text;
+  for (const char* text : {"", "1,5", "12x", "nan", "inf", "1e999", "-"})
+    EXPECT_FALSE(ParseNumber(text)) << text;
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ class ProbeTest : public testing::Test {
 
   template <class T = Probe>
   T& Make(const std::string& name) {
-    return TheWorld().Create<T>(
-        {}, name, [this](const Probe& probe, const std::string& event) { log.emplace_back(probe.name, event); });
+    return TheWorld().Create<T>({}, name, [this](const Probe& probe, const std::string& event) {
+      log.emplace_back(probe.name, event);
+    });
   }
 
   // The log's entries for these events (or for all), as "a.step b.step". Empties the log.

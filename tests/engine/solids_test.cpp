@@ -48,7 +48,9 @@ TEST_F(Solids, SteeringFindsAShortSmoothWayRound) {
       {"a gap wide enough", {{300, -72}, {300, 72}}, 600.1},
       {"a gap too narrow", {{300, -65}, {300, 65}}, 690},
       {"beside the goal", {{525, 0}}, 690},
-      {"inside a pocket", {{100, 0}, {80, 90}, {80, -90}, {0, 130}, {0, -130}, {-90, 130}, {-90, -130}}, 1300},
+      {"inside a pocket",
+       {{100, 0}, {80, 90}, {80, -90}, {0, 130}, {0, -130}, {-90, 130}, {-90, -130}},
+       1300},
   };
   for (const Course& course : courses) {
     SCOPED_TRACE(course.name);

@@ -16,7 +16,7 @@ const TextMap kOld{{"save", "old"}, {"", std::string("\0\xff", 2)}};
 const TextMap kNew{{"save", "new"}, {"items", std::string(500, 'x')}};
 
 TEST(IniDocument, KeepsEveryTextAsWritten) {
-  const char* texts[] = {"",   "0010", "0,0",  "#",    "\"", "\"quoted\"", "a\r\nb\n", " blanks  ",
+  const char* texts[] = {"",    "0010", "0,0", "#",   "\"",    "\"quoted\"", "a\r\nb\n", " blanks  ",
                          "\\n", "\\",   "a=b", "[x]", "-1,-2", "Key",        "key"};
   IniDocument document;
   for (const char* name : texts) {
@@ -29,7 +29,8 @@ TEST(IniDocument, KeepsEveryTextAsWritten) {
 }
 
 TEST(IniDocument, PassesOverNonsenseAndFallsBackOnBadNumbers) {
-  auto document = IniDocument::Parse("stray=1\n[a]\r\nnoise\nn=2.5\r\nbad=\"1x\"\nhuge=1e30\nnan=nan\nwhole=-7");
+  auto document =
+      IniDocument::Parse("stray=1\n[a]\r\nnoise\nn=2.5\r\nbad=\"1x\"\nhuge=1e30\nnan=nan\nwhole=-7");
   EXPECT_EQ(document.ReadNumber("a", "n"), 2.5);
   EXPECT_EQ(document.ReadWhole("a", "whole"), -7);
   for (const char* key : {"bad", "nan", "stray", "N"}) EXPECT_EQ(document.ReadNumber("a", key, 9), 9) << key;

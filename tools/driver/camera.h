@@ -11,7 +11,9 @@ namespace kelvoran {
 // Software OpenGL is slow, and so the frames between two pictures cost next to nothing.
 class Camera final : public engine::Renderer {
  public:
-  engine::Rect Picture(engine::Vec2 displaySize) const override { return {0, 0, displaySize.x, displaySize.y}; }
+  engine::Rect Picture(engine::Vec2 displaySize) const override {
+    return {0, 0, displaySize.x, displaySize.y};
+  }
   void Render(const engine::DrawList& frame) override { lastFrame_ = frame; }
 
  private:
