@@ -10,6 +10,8 @@ class GameObject : public Instance {
   // Just before a secure save: the moment to hand the game state what would otherwise wait for the room's
   // end.
   virtual void OnSecureSave() {}
+  // The star field has scrolled. Whatever swims under the play layer moves by this, times its depth.
+  virtual void OnParallax(Vec2 /*shift*/) {}
 
   // The pad's menu cursor can hop onto it.
   bool clickable = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/palette.h"
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+// Faces only: the caller tests the tap. The rim shows the state: white as a rule, green when ready or
+// selected, red for a warning, grey when disabled, a crystal colour when waiting to be confirmed.
+void DrawButton(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, Color rim = kBlack);
+void DrawRoundRect(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, Color rim = kBlack);
+// A key of a keyboard.
+void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color background = kBlack);
+void DrawArrowBack(Canvas& canvas, Vec2 at);
+
+enum class CalloutSide { Right, Left };
+
+// A label that lies to one side of `tip` and points at it.
+void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor = kWhite,
+                   Color boxColor = kRed, CalloutSide side = CalloutSide::Right);
+
+// These also test the pointer, in display units, so they belong in a screen pass (or in the world pass of a
+// screen whose view is the display). They do nothing while a panel is open.
+
+// The gear that opens the options.
+void DrawOptions(Canvas& canvas, Vec2 at, double scale = 1);
+// A small "i" or "!" that opens an info panel.
+void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
+void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
+
+// Whether pointer 0 went down within `radius` of a point of the display in this frame, with no panel open.
+bool PressedNear(Vec2 at, double radius);
+
+}  // namespace kelvoran

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace kelvoran {
-
-// The particle types that everybody shares.
-struct ParticleTypes {};
-
-}  // namespace kelvoran
