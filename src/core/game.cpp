@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "core/saves/save_texts.h"
-#include "core/toolkit/particle_types.h"
+#include "core/toolkit/particles.h"
 #include "engine/platform/platform.h"
 
 namespace kelvoran {
@@ -17,7 +17,7 @@ Game::Game(const engine::Services& services, engine::World& world)
     : services(services),
       world(world),
       saves(std::make_unique<SaveTexts>()),
-      particles(std::make_unique<ParticleTypes>()) {
+      particles(std::make_unique<ParticleTypes>(CreateParticles())) {
   runningGame = this;
 }
 

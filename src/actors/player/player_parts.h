@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "core/game_state.h"
+#include "core/hud_base.h"
 #include "core/vocabulary.h"
 
 // The groups of fields that the player's two bodies have on top of an actor's.
 namespace kelvoran {
 
 class obj_DecoyObject;
-
-enum class PersonalMode { Stealth, Combat, Speed };
 
 // What the HUD sets as it steers the body.
 struct Piloting {
