@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "core/factions.h"
+#include "core/game_object.h"
+
+namespace kelvoran {
+
+class obj_AliveParent;
+
+// The base of everything that can be collected. A pickup is no actor: shots pass it and it has no life.
+class obj_PickableParent : public GameObject {
+ public:
+  void OnCreate() override;
+  // A bare pickable only drifts.
+  void OnStep() override;
+
+  // Sends it flying to the collector, faster and faster.
+  virtual void DrawTo(obj_AliveParent& collector);
+
+  // It is on its way to `nearest`.
+  bool giveDrop = false;
+  Handle<obj_AliveParent> nearest;
+  // The collector's side, once it is being drawn in.
+  std::optional<Faction> recipientFaction;
+};
+
+}  // namespace kelvoran
