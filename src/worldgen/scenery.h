@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/places.h"
+#include "engine/asset.h"
+#include "engine/random.h"
+
+namespace kelvoran {
+
+// What tells one rock or bush from another.
+struct SceneryLook {
+  engine::Sprite sprite;
+  double width = 0;
+  double angle = 0;
+
+  bool operator==(const SceneryLook&) const = default;
+};
+
+// Each takes three draws: the picture, the width and the angle.
+SceneryLook RollRock(Biome biome, engine::Random& random);
+SceneryLook RollBush(Biome biome, engine::Random& random);
+
+}  // namespace kelvoran
