@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/geometry.h"
 #include "engine/runtime/handle.h"
 
@@ -10,9 +12,11 @@ struct Detour {
   // The solid that last stood in the way; 0 while the way is clear.
   InstanceId obstacle = 0;
   // 1 passes it by turning counterclockwise, -1 clockwise.
-  int side = 0;
+  int side = 1;
   double heading = 0;
   Vec2 goal;
+  // The nearest to the goal that going round has brought it.
+  double nearest = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

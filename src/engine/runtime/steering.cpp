@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/runtime/discs.h"
 #include "engine/runtime/instance.h"
@@ -53,8 +54,8 @@ double SetAsideGoalSolid(std::vector<Disc>& discs, Vec2 goal) {
 }
 
 // Moves the chain of overlapping discs that holds `first` to the front, and returns it.
-std::span<const Disc> GatherObstacle(std::vector<Disc>& discs, std::size_t first) {
-  std::swap(discs.front(), discs[first]);
+std::span<const Disc> GatherObstacle(std::span<Disc> discs, const Disc& first) {
+  std::swap(discs.front(), discs[static_cast<std::size_t>(&first - discs.data())]);
   std::size_t count = 1;
   for (std::size_t member = 0; member < count; ++member) {
     for (std::size_t other = count; other < discs.size(); ++other) {
@@ -64,25 +65,58 @@ std::span<const Disc> GatherObstacle(std::vector<Disc>& discs, std::size_t first
       }
     }
   }
-  return std::span(discs).first(count);
+  return discs.first(count);
 }
 
-// How far the body must turn from `bearing`, to that side, to clear the obstacle and whatever else it would
-// meet before it got there. Empty when it is shut in.
-std::optional<double> TurnToClear(std::span<const Disc> obstacle, std::span<const Disc> others,
-                                  double bearing, int side) {
+// Where an obstacle ends on one side.
+struct Edge {
+  // From the bearing; negative is clockwise.
   double turn = 0;
-  double reach = 0;
-  while (turn < 360) {
-    const double direction = bearing + side * turn;
+  double distance = 0;
+};
+
+struct Edges {
+  Edge left;
+  Edge right;
+
+  int NearerSide() const { return left.turn <= -right.turn ? 1 : -1; }
+  const Edge& On(int side) const { return side > 0 ? left : right; }
+};
+
+std::optional<Edge> FindEdge(std::span<const Disc> obstacle, double bearing, int side) {
+  Edge edge;
+  while (std::abs(edge.turn) < 360) {
+    const double direction = bearing + edge.turn;
     const Disc* disc = FirstHit(obstacle, direction, kSight).disc;
-    if (disc == nullptr) disc = FirstHit(others, direction, reach).disc;
-    if (disc == nullptr) return turn;
-    reach = Length(disc->centre);
-    const double halfAngle = Degrees(std::asin(std::min(1.0, disc->radius / reach)));
-    turn += side * AngleTo(direction, Direction({}, disc->centre)) + halfAngle + kPastEdge;
+    if (disc == nullptr) return edge;
+    const double distance = Length(disc->centre);
+    const double halfAngle = std::asin(std::min(1.0, disc->radius / distance));
+    edge.turn += AngleTo(direction, Direction({}, disc->centre)) + side * (Degrees(halfAngle) + kPastEdge);
+    edge.distance = distance * std::cos(halfAngle);
   }
   return std::nullopt;
+}
+
+// Empty when the obstacle shuts the body in.
+std::optional<Edges> FindEdges(std::span<const Disc> obstacle, double bearing) {
+  const auto left = FindEdge(obstacle, bearing, 1);
+  const auto right = FindEdge(obstacle, bearing, -1);
+  if (!left || !right) return std::nullopt;
+  return Edges{*left, *right};
+}
+
+// Whatever else lies on the way to an edge is passed on its nearer side.
+double Dodge(std::span<Disc> discs, double direction, double distance) {
+  while (const Disc* blocker = FirstHit(discs, direction, distance).disc) {
+    const auto obstacle = GatherObstacle(discs, *blocker);
+    const auto edges = FindEdges(obstacle, direction);
+    if (!edges) break;
+    const Edge& edge = edges->On(edges->NearerSide());
+    direction += edge.turn;
+    distance = edge.distance;
+    discs = discs.subspan(obstacle.size());
+  }
+  return direction;
 }
 
 // The direction of the next step. The goal is relative to the body, as the discs are.
@@ -90,25 +124,34 @@ double ChooseHeading(std::vector<Disc> discs, Vec2 goal, Detour& detour) {
   const double bearing = Direction({}, goal);
   const double distance = SetAsideGoalSolid(discs, goal);
   for (Disc& disc : discs) disc.radius += kClearance;
-  const Detour before = std::exchange(detour, {});
+  const InstanceId lastObstacle = std::exchange(detour.obstacle, 0);
   const Disc* blocker = FirstHit(discs, bearing, std::min(distance - kClearance, kSight)).disc;
   if (blocker == nullptr) return bearing;
+  const auto obstacle = GatherObstacle(discs, *blocker);
+  const auto edges = FindEdges(obstacle, bearing);
+  if (!edges) return bearing;
 
-  const auto obstacle = GatherObstacle(discs, static_cast<std::size_t>(blocker - discs.data()));
-  const auto others = std::span<const Disc>(discs).subspan(obstacle.size());
-  const auto left = TurnToClear(obstacle, others, bearing, 1);
-  const auto right = TurnToClear(obstacle, others, bearing, -1);
-  if (!left || !right) return bearing;
+  // Changing sides before getting any nearer could lead to and fro for ever.
+  const bool sameObstacle = std::ranges::find(obstacle, lastObstacle, &Disc::id) != obstacle.end();
+  if (!sameObstacle && Length(goal) < detour.nearest) detour.side = edges->NearerSide();
+  detour.nearest = std::min(detour.nearest, Length(goal));
+  detour.obstacle = obstacle.front().id;
 
-  const bool sameObstacle = std::ranges::find(obstacle, before.obstacle, &Disc::id) != obstacle.end();
-  const int nearerSide = *left <= *right ? 1 : -1;
-  const int side = sameObstacle ? before.side : nearerSide;
-  const double wanted = side > 0 ? bearing + *left : bearing - *right;
-  const double heading = before.obstacle != 0 ? before.heading : bearing;
-  detour = {.obstacle = obstacle.front().id,
-            .side = side,
-            .heading = WrapAngle(heading + std::clamp(AngleTo(heading, wanted), -kMostTurn, kMostTurn))};
+  const Edge& edge = edges->On(detour.side);
+  const double course = Dodge(std::span(discs).subspan(obstacle.size()), bearing + edge.turn, edge.distance);
+  // Dodging one solid may aim the body at another that it already touches.
+  const double wanted = Dodge(discs, course, kClearance);
+  const double heading = lastObstacle != 0 ? detour.heading : bearing;
+  detour.heading = WrapAngle(heading + std::clamp(AngleTo(heading, wanted), -kMostTurn, kMostTurn));
   return detour.heading;
+}
+
+// The record to beat eases as the goal moves, and with every step along a clear way.
+void FollowGoal(Detour& detour, Vec2 goal, double step) {
+  const double moved = Distance(detour.goal, goal);
+  if (moved > kNewGoal) detour = {};
+  detour.goal = goal;
+  detour.nearest += moved + (detour.obstacle == 0 ? step : 0);
 }
 
 }  // namespace
@@ -120,9 +163,8 @@ bool SteerToward(World& world, Instance& body, Vec2 goal, double step) {
   if (step <= 0) return false;
 
   const std::vector<Disc> discs = DiscsAround(world, body, start, std::max(kSight, step));
-  if (Distance(body.detour_.goal, goal) > kNewGoal) body.detour_ = {};
+  FollowGoal(body.detour_, goal, step);
   body.direction = ChooseHeading(discs, goal - start, body.detour_);
-  body.detour_.goal = goal;
 
   const double run = FirstHit(discs, body.direction, step).run;
   const bool arrives = body.detour_.obstacle == 0 && run >= distance;
