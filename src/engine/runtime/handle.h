@@ -31,8 +31,9 @@ class Handle {
     }
   }
   template <class Derived>
-    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Handle(const Handle<Derived>& other) : slot_(other.slot_), id_(other.id_) {}  // NOLINT(*-explicit-*)
+  requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
+      Handle(const Handle<Derived>& other)
+      : slot_(other.slot_), id_(other.id_) {}  // NOLINT(*-explicit-*)
 
   // The instance if it is there, be it inactive or in a kept room; null once it is removed.
   T* Get() const { return IsThere() ? static_cast<T*>(slot_->instance) : nullptr; }

@@ -113,7 +113,7 @@ double Dodge(std::span<Disc> discs, double direction, double distance) {
     if (!edges) break;
     const Edge& edge = edges->On(edges->NearerSide());
     direction += edge.turn;
-    distance = edge.distance;
+    distance = std::min(distance, edge.distance);
     discs = discs.subspan(obstacle.size());
   }
   return direction;
