@@ -6,12 +6,21 @@
 
 namespace kelvoran {
 
+struct LevelMusic {
+  Sound intro;
+  Sound ambient;
+  Sound combat;
+  // In frames.
+  double introLength = 0;
+};
+
 // The music director, made once at start-up. It gives every room its music, and in a level plays the intro,
 // then the ambient track, and the combat track while the player fights.
 class obj_MusicController : public GameObject {
  public:
   obj_MusicController();
 
+  void OnBeginStep() override;
   void OnTimer(int index) override;
   void OnStep() override;
 
@@ -28,10 +37,7 @@ class obj_MusicController : public GameObject {
   void ChooseRoomMusic();
   void FollowCombat();
 
-  Sound intro;
-  Sound ambient;
-  Sound combat;
-  double introLength = 0;
+  LevelMusic level;
   Sound nextTrack;
   bool attacking = false;
   // Frames for which the combat track still holds.

@@ -1,0 +1,120 @@
+#include "core/toolkit/buttons.h"
+
+#include <cmath>
+
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "core/toolkit/info_panel.h"
+#include "core/toolkit/pause.h"
+#include "core/toolkit/shadows.h"
+#include "core/toolkit/shapes.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kIconShadow{3, 3};
+constexpr Paint kGloss{kWhite, 0.25};
+
+// What is left of a face once its top and left edges are in shade.
+Rect LitPart(Rect face, double shade) {
+  face.left += shade;
+  face.top += shade;
+  return face;
+}
+
+// True when it is pressed.
+bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at) {
+  DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = 0.4 * TheSettings().GlobalScale});
+  return PressedNear(at, 20);
+}
+
+}  // namespace
+
+void DrawButton(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
+  const double shade = 3 * TheSettings().GlobalScale;
+  const Vec2 shifted = centre + Vec2{shade, shade};
+  DrawRomboid(canvas, shifted, w, h, {kBlack, ShadowA});
+  DrawRomboid(canvas, centre, w, h, rim);
+  DrawRomboid(canvas, centre, 0.9 * w, 0.9 * h, kDarkGrey);
+  DrawRomboid(canvas, shifted, 0.9 * w - 2 * shade, 0.9 * h - 2 * shade, kGloss);
+}
+
+void DrawRoundRect(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
+  const double shade = 5 * TheSettings().GlobalScale;
+  const Rect box = Rect::Around(centre, w, h);
+  const Rect face = box.Grown(-0.02 * w);
+  canvas.RoundRectangle(box.Moved({shade, shade}), kDarkGrey);
+  canvas.RoundRectangle(box, rim);
+  canvas.RoundRectangle(face, kDarkGrey);
+  canvas.RoundRectangle(LitPart(face, shade), kGrey);
+}
+
+void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color background) {
+  const double shade = std::floor(h / 2 / 12);
+  const Rect box = Rect::Around(centre, w, h);
+  const Rect face = box.Grown(-std::floor(h / 2 / 8));
+  canvas.RoundRectangle(box.Moved({shade, shade}), kBlack);
+  canvas.RoundRectangle(box, kWhite);
+  canvas.RoundRectangle(face, background);
+  canvas.RoundRectangle(LitPart(face, shade), kGloss);
+}
+
+void DrawArrowBack(Canvas& canvas, Vec2 at) {
+  const double scale = TheSettings().GlobalScale;
+  DrawSilhouette(canvas, spr_ArrowBack, at + Vec2{2, 2}, {.scale = 1.05 * scale});
+  canvas.Draw(spr_ArrowBack, at, {.scale = scale, .tint = kRed});
+}
+
+void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor, Color boxColor,
+                   CalloutSide side) {
+  // The box reaches a little into the triangle, which hides its rounded corners.
+  constexpr double kOverlap = 5;
+  const double scale = TheSettings().GlobalScale;
+  const Vec2 textSize = MeasureText(text);
+  const double height = 2 * textSize.y * scale;
+  const double length = (textSize.x + 2 * font_Bubble.size) * scale;
+  const double outward = side == CalloutSide::Left ? -1 : 1;
+  const Vec2 base = tip + Vec2{outward * 0.75 * height, 0};
+  const Rect box = Rect::Around(base + Vec2{outward * (length / 2 - kOverlap), 0}, length, height);
+
+  const auto drawShape = [&](Vec2 offset, Paint paint) {
+    const Vec2 half{0, height / 2};
+    canvas.Triangle(tip + offset, base - half + offset, base + half + offset, paint);
+    canvas.RoundRectangle(box.Moved(offset), paint);
+  };
+  drawShape(kIconShadow, {kBlack, ShadowA});
+  drawShape({}, boxColor);
+  DrawTextShadow(canvas, base + Vec2{outward * length / 2, 0}, text,
+                 {.color = textColor, .scale = 0.75 * scale, .font = font_Label});
+}
+
+void DrawOptions(Canvas& canvas, Vec2 at, double scale) {
+  const double mainScale = TheSettings().GlobalScale;
+  DrawWithShadow(canvas, spr_Options, at, kIconShadow, {.scale = scale * mainScale});
+  const engine::Pointer& pointer = TheInput().PointerAt();
+  if (TheStage().OnPanel || !pointer.released || Distance(pointer.at, at) >= 50 * mainScale) return;
+  // After the pause has begun, or the click would be held with the room's sounds.
+  GoToOptions();
+  ClickSound();
+}
+
+void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text) {
+  if (!DrawSign(canvas, spr_SmallInfo, at)) return;
+  QuestionSound();
+  ShowInfo(title, text);
+}
+
+void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text) {
+  if (!DrawSign(canvas, spr_SmallExclamation, at)) return;
+  ClickSound();
+  ShowInfo(title, text);
+}
+
+bool PressedNear(Vec2 at, double radius) {
+  const engine::Pointer& pointer = TheInput().PointerAt();
+  return !TheStage().OnPanel && pointer.pressed && Distance(pointer.at, at) < radius;
+}
+
+}  // namespace kelvoran
