@@ -31,3 +31,9 @@ add_custom_command(
   DEPENDS kelvoran-bake ${asset_sources} ${generated}/asset_sources.txt
   COMMENT "Baking the pictures, sounds and music" VERBATIM)
 add_custom_target(data ALL DEPENDS ${data}/index.txt)
+
+# The documents that the game can open, laid out as they are installed.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
+foreach(document IN ITEMS README.md CHANGELOG.md docs)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${document} ${PROJECT_BINARY_DIR}/doc/${document} SYMBOLIC)
+endforeach()

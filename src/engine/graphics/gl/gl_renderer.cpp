@@ -1,0 +1,219 @@
+#include "engine/graphics/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+uniform vec2 pictureSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexInk;
+noperspective out vec2 uv;
+noperspective out vec4 ink;
+void main() {
+  gl_Position = vec4(position / pictureSize * vec2(2, -2) + vec2(-1, 1), 0, 1);
+  uv = vertexUv;
+  ink = vertexInk;
+})";
+
+constexpr const char* kFlatShader = R"(#version 330 core
+noperspective in vec4 ink;
+out vec4 color;
+void main() { color = ink; })";
+
+constexpr const char* kTexturedShader = R"(#version 330 core
+uniform sampler2D image;
+noperspective in vec2 uv;
+noperspective in vec4 ink;
+out vec4 color;
+void main() { color = texture(image, uv) * ink; })";
+
+bool IsSoftwareRasteriser() {
+  const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = text ? text : "";
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software"},
+                             [name](std::string_view mark) { return name.find(mark) != name.npos; });
+}
+
+// OpenGL takes offsets into a buffer as pointers.
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex), Offset(offset));
+}
+
+void SetBox(void (*call)(GLint, GLint, GLsizei, GLsizei), Vec2 corner, Vec2 size) {
+  call(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y), static_cast<GLsizei>(size.x),
+       static_cast<GLsizei>(size.y));
+}
+
+void Clear(Color color, float alpha) {
+  constexpr float kFull = 255;
+  glClearColor(color.red / kFull, color.green / kFull, color.blue / kFull, alpha);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Vec2 SizeOf(const Rect& box) { return {box.Width(), box.Height()}; }
+
+}  // namespace
+
+GlRenderer::Program::Program(const char* fragmentShader)
+    : object(GlObject::Program(kVertexShader, fragmentShader)),
+      pictureSize(glGetUniformLocation(object.Name(), "pictureSize")) {}
+
+GlRenderer::GlRenderer(const Catalog& catalog)
+    : software_(IsSoftwareRasteriser()), flat_(kFlatShader), textured_(kTexturedShader), pages_(catalog) {
+  glGetIntegerv(GL_MAX_SAMPLES, &mostSamples_);
+  glBindVertexArray(vertexArray_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
+  SetAttribute(0, 2, GL_FLOAT, offsetof(DrawVertex, x));
+  SetAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, u));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, ink));
+  glEnable(GL_BLEND);
+  glDisable(GL_DITHER);
+  Apply({});
+}
+
+int GlRenderer::AntiAliasingLevels() const {
+  int levels = 0;
+  for (const int level : {2, 4, 8}) levels += !software_ && level <= mostSamples_ ? level : 0;
+  return levels;
+}
+
+void GlRenderer::Apply(const GraphicsOptions& options) {
+  samples_ = std::clamp(options.antiAliasing, 0, mostSamples_);
+  if (samples_ == 0) {
+    multisampled_ = {};
+    resolved_ = {};
+  }
+  const Filtering smooth = software_ ? Filtering::Bilinear : Filtering::Trilinear;
+  pages_.SetFiltering(options.interpolation ? smooth : Filtering::Nearest);
+}
+
+void GlRenderer::Draw(const DrawList& frame, GLuint framebuffer, Vec2 outputSize) {
+  pages_.Prepare(frame);
+  UploadGlyphs(frame);
+  UploadTriangles(frame);
+  FitSurfaces(frame);
+  if (samples_ > 0) multisampled_.Fit(outputSize, samples_);
+
+  const Layer picture{.framebuffer = samples_ > 0 ? multisampled_.Framebuffer() : framebuffer,
+                      .corner = {frame.picture.left, outputSize.y - frame.picture.bottom}};
+  glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+  const bool hasBars = SizeOf(frame.picture) != outputSize;
+  Clear(hasBars ? Color{0, 0, 0} : frame.clear, 1);
+  glEnable(GL_SCISSOR_TEST);
+  if (hasBars) {
+    SetBox(glScissor, picture.corner, SizeOf(frame.picture));
+    Clear(frame.clear, 1);
+  }
+  DrawBatches(frame, picture);
+  glDisable(GL_SCISSOR_TEST);
+  if (samples_ > 0) Resolve(framebuffer, outputSize);
+}
+
+void GlRenderer::UploadGlyphs(const DrawList& frame) {
+  glyphs_.resize(frame.glyphSheets.size());
+  for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+    GlyphTexture& held = glyphs_[i];
+    const std::shared_ptr<const GlyphSheet>& sheet = frame.glyphSheets[i];
+    if (held.sheet == sheet && held.revision == sheet->revision) continue;
+    if (!held.texture) {
+      held.texture = GlObject::Texture();
+      // Coverage reads as premultiplied white.
+      constexpr GLint kAllRed[] = {GL_RED, GL_RED, GL_RED, GL_RED};
+      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kAllRed);
+    }
+    glBindTexture(GL_TEXTURE_2D, held.texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphSheet::kSize, GlyphSheet::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 sheet->coverage.data());
+    held.sheet = sheet;
+    held.revision = sheet->revision;
+  }
+}
+
+void GlRenderer::UploadTriangles(const DrawList& frame) {
+  const auto upload = [](GLenum buffer, const auto& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(),
+                 GL_STREAM_DRAW);
+  };
+  upload(GL_ARRAY_BUFFER, frame.vertices);
+  upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+}
+
+void GlRenderer::FitSurfaces(const DrawList& frame) {
+  for (const Batch& batch : frame.batches) {
+    if (batch.operation != Batch::Operation::Clear) continue;
+    if (std::ssize(surfaces_) < batch.layer) surfaces_.resize(batch.layer);
+    surfaces_[batch.layer - 1].Fit(SizeOf(frame.picture));
+  }
+}
+
+void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
+  const Vec2 size = SizeOf(frame.picture);
+  for (const Program* program : {&flat_, &textured_}) {
+    glUseProgram(program->object.Name());
+    glUniform2f(program->pictureSize, static_cast<float>(size.x), static_cast<float>(size.y));
+  }
+
+  const Batch* previous = nullptr;
+  for (const Batch& batch : frame.batches) {
+    const Layer layer = batch.layer == 0 ? picture : Layer{surfaces_[batch.layer - 1].Framebuffer()};
+    if (!previous || previous->layer != batch.layer || previous->clip.left != batch.clip.left ||
+        previous->clip.top != batch.clip.top || SizeOf(previous->clip) != SizeOf(batch.clip)) {
+      glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+      SetBox(glViewport, layer.corner, size);
+      SetBox(glScissor, layer.corner + Vec2{batch.clip.left, size.y - batch.clip.bottom}, SizeOf(batch.clip));
+    }
+    previous = &batch;
+    if (batch.operation == Batch::Operation::Clear) {
+      Clear({0, 0, 0}, 0);
+      continue;
+    }
+
+    const bool textured = batch.texture.kind != TextureRef::Kind::None;
+    glUseProgram((textured ? textured_ : flat_).object.Name());
+    if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
+    glBlendFunc(batch.operation == Batch::Operation::CutOut ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(std::uint32_t)));
+  }
+}
+
+GLuint GlRenderer::TextureOf(TextureRef texture) const {
+  switch (texture.kind) {
+    case TextureRef::Kind::Page:
+      return pages_.Texture(texture.index);
+    case TextureRef::Kind::Glyphs:
+      return glyphs_[texture.index].texture.Name();
+    case TextureRef::Kind::Surface:
+      return surfaces_[texture.index - 1].Texture();
+    case TextureRef::Kind::None:
+      break;
+  }
+  return 0;
+}
+
+// In two steps, since samples can only be resolved into their own format, which a window need not have.
+void GlRenderer::Resolve(GLuint framebuffer, Vec2 outputSize) {
+  const auto width = static_cast<GLint>(outputSize.x);
+  const auto height = static_cast<GLint>(outputSize.y);
+  const auto copy = [&](GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  };
+  resolved_.Fit(outputSize);
+  copy(multisampled_.Framebuffer(), resolved_.Framebuffer());
+  copy(resolved_.Framebuffer(), framebuffer);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/page_textures.h"
+#include "engine/graphics/gl/render_target.h"
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+// Draws frames with OpenGL 3.3: one upload of the frame's triangles, then one call a batch. Its context must
+// be current for every call.
+class GlRenderer {
+ public:
+  explicit GlRenderer(const Catalog& catalog);
+
+  // The sum of the levels worth offering: none on a software rasteriser, where they cost more than a frame
+  // lasts.
+  int AntiAliasingLevels() const;
+  void Apply(const GraphicsOptions& options);
+
+  // The output outside the frame's picture is black.
+  void Draw(const DrawList& frame, GLuint framebuffer, Vec2 outputSize);
+
+ private:
+  struct Program {
+    explicit Program(const char* fragmentShader);
+
+    GlObject object;
+    GLint pictureSize;
+  };
+  struct GlyphTexture {
+    GlObject texture;
+    std::shared_ptr<const GlyphSheet> sheet;
+    std::uint64_t revision = 0;
+  };
+  // A framebuffer, and where the picture's bottom left corner lies in it.
+  struct Layer {
+    GLuint framebuffer = 0;
+    Vec2 corner;
+  };
+
+  void UploadGlyphs(const DrawList& frame);
+  void UploadTriangles(const DrawList& frame);
+  void FitSurfaces(const DrawList& frame);
+  void DrawBatches(const DrawList& frame, const Layer& picture);
+  GLuint TextureOf(TextureRef texture) const;
+  void Resolve(GLuint framebuffer, Vec2 outputSize);
+
+  bool software_;
+  int mostSamples_ = 0;
+  int samples_ = 0;
+
+  Program flat_;
+  Program textured_;
+  GlObject vertexArray_ = GlObject::VertexArray();
+  GlObject vertices_ = GlObject::Buffer();
+  GlObject indices_ = GlObject::Buffer();
+
+  PageTextures pages_;
+  std::vector<GlyphTexture> glyphs_;
+  // Layer 1 is the first.
+  std::vector<RenderTarget> surfaces_;
+  RenderTarget multisampled_;
+  RenderTarget resolved_;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/graphics/gl/page_textures.h"
+
+#include "engine/graphics/image.h"
+#include "engine/storage/damaged_data.h"
+
+namespace engine {
+namespace {
+
+// Two minutes of play. Decoding a page takes a frame or two, so none is dropped lightly.
+constexpr std::int64_t kIdleFrames = 2880;
+// Beyond this, the stalest pages make way, though never one that the present frame needs.
+constexpr std::size_t kBudget = std::size_t{96} << 20;
+
+void FilterBoundTexture(Filtering filtering) {
+  const GLint minifying = filtering == Filtering::Nearest    ? GL_NEAREST_MIPMAP_NEAREST
+                          : filtering == Filtering::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                             : GL_LINEAR_MIPMAP_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                  filtering == Filtering::Nearest ? GL_NEAREST : GL_LINEAR);
+  // Leaning toward the larger level keeps outlines crisp.
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, filtering == Filtering::Trilinear ? -0.5F : -0.3F);
+}
+
+}  // namespace
+
+std::size_t PageTextures::Page::Bytes() const {
+  // The mip levels add a third.
+  return static_cast<std::size_t>(source->width) * source->height * 4 * 4 / 3;
+}
+
+PageTextures::PageTextures(const Catalog& catalog) {
+  for (const Catalog::Page& page : catalog.pages) pages_.push_back({.source = &page});
+}
+
+void PageTextures::SetFiltering(Filtering filtering) {
+  filtering_ = filtering;
+  for (const Page& page : pages_) {
+    if (!page.texture) continue;
+    glBindTexture(GL_TEXTURE_2D, page.texture.Name());
+    FilterBoundTexture(filtering);
+  }
+}
+
+void PageTextures::Prepare(const DrawList& frame) {
+  ++frame_;
+  for (const Batch& batch : frame.batches) {
+    if (batch.texture.kind == TextureRef::Kind::Page) pages_[batch.texture.index].lastUsed = frame_;
+  }
+  for (Page& page : pages_) {
+    if (page.lastUsed == frame_ && !page.texture) Load(page);
+    if (frame_ - page.lastUsed > kIdleFrames) page.texture = {};
+  }
+}
+
+std::size_t PageTextures::LoadedBytes() const {
+  std::size_t bytes = 0;
+  for (const Page& page : pages_) bytes += page.texture ? page.Bytes() : 0;
+  return bytes;
+}
+
+void PageTextures::MakeRoom(std::size_t bytes) {
+  while (LoadedBytes() + bytes > kBudget) {
+    Page* stalest = nullptr;
+    for (Page& page : pages_) {
+      if (page.texture && page.lastUsed < (stalest ? stalest->lastUsed : frame_)) stalest = &page;
+    }
+    if (!stalest) return;
+    stalest->texture = {};
+  }
+}
+
+void PageTextures::Load(Page& page) {
+  MakeRoom(page.Bytes());
+  const Catalog::Page& source = *page.source;
+  const Image image = LoadPng(source.file);
+  if (image.width != source.width || image.height != source.height) throw DamagedData(source.file);
+
+  page.texture = GlObject::Texture();
+  FilterBoundTexture(filtering_);
+  if (source.tile) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Catalog::kAtlasMipLevels);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/gl_object.h"
+#include "engine/storage/catalog.h"
+
+namespace engine {
+
+enum class Filtering {
+  Nearest,
+  // Smooth within one mip level: half the work of Trilinear for a software rasteriser.
+  Bilinear,
+  Trilinear,
+};
+
+// The catalog's pages as textures: loaded when a frame first draws from them, dropped when long unused.
+class PageTextures {
+ public:
+  explicit PageTextures(const Catalog& catalog);
+
+  void SetFiltering(Filtering filtering);
+  // Loads what the frame needs. Throws FatalError for a damaged page.
+  void Prepare(const DrawList& frame);
+  GLuint Texture(int page) const { return pages_[page].texture.Name(); }
+  std::size_t LoadedBytes() const;
+
+ private:
+  struct Page {
+    const Catalog::Page* source = nullptr;
+    GlObject texture;
+    std::int64_t lastUsed = -1;
+
+    std::size_t Bytes() const;
+  };
+
+  void MakeRoom(std::size_t bytes);
+  void Load(Page& page);
+
+  std::vector<Page> pages_;
+  Filtering filtering_ = Filtering::Trilinear;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/graphics/image.h"
+
+#include <png.h>
+
+#include "engine/storage/damaged_data.h"
+
+namespace engine {
+namespace {
+
+constexpr png_uint_32 kLongestSide = 8192;
+
+struct Png : png_image {
+  Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+  Png(const Png&) = delete;
+  Png& operator=(const Png&) = delete;
+  ~Png() { png_image_free(this); }
+};
+
+}  // namespace
+
+Image LoadPng(const std::filesystem::path& file) {
+  Png png;
+  if (!png_image_begin_read_from_file(&png, file.string().c_str())) throw DamagedData(file);
+  if (png.width > kLongestSide || png.height > kLongestSide) throw DamagedData(file);
+  png.format = PNG_FORMAT_RGBA;
+  Image image{.width = static_cast<int>(png.width),
+              .height = static_cast<int>(png.height),
+              .pixels = std::vector<std::uint8_t>(std::size_t{png.width} * png.height * 4)};
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) throw DamagedData(file);
+  return image;
+}
+
+void SavePng(const Image& image, const std::filesystem::path& file) {
+  Png png;
+  png.width = image.width;
+  png.height = image.height;
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  if (!png_image_write_to_file(&png, file.string().c_str(), 0, image.pixels.data(), 0, nullptr)) {
+    throw FatalError("The picture " + file.string() + " could not be written: " + png.message);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <exception>
+#include <span>
+#include <string_view>
+
+namespace playtest {
+
+// What follows the command's name.
+using Arguments = std::span<const std::string_view>;
+
+// Thrown by a command that cannot make sense of its arguments.
+class UsageError : public std::exception {};
+
+// Each gives the program's exit status.
+int Sheet(Arguments arguments);
+
+}  // namespace playtest

@@ -1,0 +1,49 @@
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "playtest/commands.h"
+
+namespace playtest {
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view purpose;
+  int (*run)(Arguments);
+};
+
+constexpr Command kCommands[] = {
+    {"sheet", "DIR", "saves labelled contact sheets of every frame of every sprite", Sheet},
+};
+
+int Run(Arguments words) {
+  for (const Command& command : kCommands) {
+    if (!words.empty() && words.front() == command.name) return command.run(words.subspan(1));
+  }
+  throw UsageError();
+}
+
+void PrintUsage() {
+  std::cerr << "usage: kelvoran-playtest COMMAND\n";
+  for (const Command& command : kCommands) {
+    std::cerr << "  " << command.name << ' ' << command.arguments << "\n      " << command.purpose << '\n';
+  }
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+  constexpr int kBadUsage = 2;
+  try {
+    return playtest::Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const playtest::UsageError&) {
+    playtest::PrintUsage();
+    return kBadUsage;
+  } catch (const std::exception& error) {
+    std::cerr << "kelvoran-playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
