@@ -1,0 +1,248 @@
+#include "engine/graphics/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "driver/temporary_folder.h"
+#include "engine/baked_data.h"
+#include "engine/fatal_error.h"
+#include "engine/graphics/null_renderer.h"
+#include "engine/graphics/offscreen_renderer.h"
+#include "engine/graphics/particles.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kWhite{}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Sprite kFlag{.id = 1, .width = 32, .height = 32, .originX = 16, .originY = 16, .frames = 2};
+constexpr Sprite kTile{.id = 2, .width = 64, .height = 32, .frames = 1};
+constexpr Vec2 kDisplay{200, 100};
+
+// One page of 64x32: a frame that is red on the left and green on the right, then a white one. It is also a
+// tile.
+Catalog SmallCatalog(const std::filesystem::path& folder) {
+  Image page{.width = 64, .height = 32};
+  for (int i = 0; i < page.width * page.height; ++i) {
+    const Color color = i % 64 < 16 ? kRed : i % 64 < 32 ? kGreen : kWhite;
+    page.pixels.insert(page.pixels.end(), {color.red, color.green, color.blue, 255});
+  }
+  SavePng(page, folder / "page.png");
+  std::filesystem::copy(BakedData().regularFont, folder / "font");
+  const auto file = [&](const std::string& name) {
+    return name + " " + std::to_string(file_size(folder / name));
+  };
+  std::ofstream(folder / "index.txt")
+      << "catalog 1\n"
+      << "page " << file("page.png") << " test 64 32 0\n"
+      << "page " << file("page.png") << " test 64 32 1\n"
+      << "sprite flag 1 32 32 16 16 2 32 32\nframe 0 0 0 32 32 0 0\nframe 0 32 0 32 32 0 0\n"
+      << "sprite tile 2 64 32 0 0 1 64 32\nframe 1 0 0 64 32 0 0\n"
+      << "fonts " << file("font") << ' ' << file("font") << "\nend\n";
+  return Catalog::Load(folder);
+}
+
+struct Probe {
+  int x;
+  int y;
+  Color color;
+};
+
+void ExpectPixels(const Image& image, std::initializer_list<Probe> probes) {
+  for (const auto& [x, y, color] : probes) {
+    const Color seen = image.At(x, y);
+    EXPECT_LE(std::abs(seen.red - color.red) + std::abs(seen.green - color.green) +
+                  std::abs(seen.blue - color.blue),
+              6)
+        << "at " << x << "," << y << " is " << +seen.red << " " << +seen.green << " " << +seen.blue;
+  }
+}
+
+// How many pixels of a grey picture are white, and how many lie between black and white.
+std::pair<int, int> FullAndPartial(const Image& image) {
+  std::pair<int, int> counts;
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+    if (image.pixels[i] > 0) ++(image.pixels[i] == 255 ? counts.first : counts.second);
+  }
+  return counts;
+}
+
+class CanvasTest : public testing::Test {
+ protected:
+  Image Shoot() {
+    canvas.EndFrame();
+    Image image = renderer.Screenshot();
+    canvas.BeginFrame(kBlack);
+    return image;
+  }
+
+  kelvoran::TemporaryFolder folder;
+  Catalog catalog = SmallCatalog(folder.Path());
+  Typesetter typesetter{catalog};
+  OffscreenRenderer renderer{catalog, 200, 100};
+  Canvas canvas{renderer, catalog, typesetter, kDisplay};
+};
+
+TEST_F(CanvasTest, FillsAndBlendsShapes) {
+  canvas.Rectangle({40, 20, 0, 0}, kRed);
+  canvas.Rectangle({10, 0, 20, 20}, {kBlue, 0.5});
+  canvas.Rectangle({20, 0, 30, 20}, {kGreen, 7, Blend::Additive});
+  canvas.Circle({100, 50}, 20, kGreen);
+  canvas.CircleOutline({100.5, 50.5}, 30, 4, kBlue);
+  canvas.Line({0, 90}, {200, 90}, 0.1, kWhite);
+  canvas.RoundRectangle({150, 10, 190, 50}, kWhite);
+  canvas.RectangleOutline({10, 40, 40, 70}, 2, {kWhite, 0.5});
+  ExpectPixels(Shoot(), {{39, 19, kRed},
+                         {40, 19, kBlack},
+                         {15, 10, {127, 0, 128}},
+                         {25, 10, {255, 255, 0}},
+                         {118, 50, kGreen},
+                         {116, 66, kBlack},
+                         {130, 50, kBlue},
+                         {125, 50, kBlack},
+                         {60, 90, kWhite},
+                         {60, 89, kBlack},
+                         {150, 30, kWhite},
+                         {150, 10, kBlack},
+                         {10, 40, {128, 128, 128}},
+                         {9, 55, {128, 128, 128}},
+                         {11, 55, kBlack}});
+}
+
+TEST_F(CanvasTest, TurnsMirrorsTintsAndCutsSprites) {
+  canvas.Draw(kFlag, {20, 20});
+  canvas.Draw(kFlag, {60, 20}, {.scale = {-1, 1}});
+  canvas.Draw(kFlag, {100, 20}, {.angle = 90});
+  canvas.Draw(kFlag, {140, 20}, {.frame = -0.5, .tint = kBlue, .alpha = 0.5});
+  canvas.DrawPart(kFlag, {16, 0, 32, 16}, {20, 70}, {.frame = 2});
+  ExpectPixels(Shoot(), {{12, 20, kRed},
+                         {28, 20, kGreen},
+                         {52, 20, kGreen},
+                         {68, 20, kRed},
+                         {100, 12, kGreen},
+                         {100, 28, kRed},
+                         {140, 20, {0, 0, 128}},
+                         {28, 62, kGreen},
+                         {12, 62, kBlack},
+                         {28, 78, kBlack}});
+}
+
+TEST_F(CanvasTest, AgreesWithTheViewFarFromTheRoomsCorner) {
+  const View view{.left = 6.4e9, .top = 6.4e9, .width = 200, .height = 100};
+  canvas.BeginWorldPass(view);
+  canvas.DrawTiled(kTile, {8, 0});
+  ExpectPixels(Shoot(), {{6, 50, kWhite}, {9, 50, kRed}, {25, 50, kGreen}, {137, 99, kRed}});
+
+  const View turned{.left = 99000, .top = 99000, .width = 400, .height = 200, .angle = 30};
+  canvas.BeginWorldPass(turned);
+  canvas.Fill(kBlue);
+  canvas.Circle(turned.ToRoom({170, 20}, kDisplay), 8, kRed);
+  canvas.CircleOutline(turned.Centre() + Vec2{24000, 32000}, 40000, 8, kGreen);
+  ExpectPixels(Shoot(),
+               {{0, 0, kBlue}, {199, 99, kBlue}, {170, 20, kRed}, {100, 50, kGreen}, {100, 57, kBlue}});
+}
+
+TEST_F(CanvasTest, SurfacesFadeAsOneTakeHolesAndNest) {
+  canvas.Fill(kBlue);
+  canvas.OnSurface({0, 0, 100, 60}, 0.5, [&] {
+    canvas.Fill(kRed);
+    canvas.Fill(kRed);
+    canvas.Circle({20, 20}, 10, {kWhite, 1, Blend::CutOut});
+    canvas.OnSurface({50, 0, 200, 30}, 1, [&] { canvas.Fill(kGreen); });
+  });
+  canvas.OnSurface({0, 30, 200, 100}, 1, [&] {
+    canvas.Clipped({150, 70, 160, 80}, [&] { canvas.Fill(kWhite); });
+  });
+  ExpectPixels(Shoot(), {{20, 50, {128, 0, 127}},
+                         {20, 20, kBlue},
+                         {70, 10, {0, 128, 127}},
+                         {110, 10, kBlue},
+                         {20, 70, kBlue},
+                         {150, 70, kWhite},
+                         {159, 79, kWhite},
+                         {160, 79, kBlue},
+                         {150, 69, kBlue}});
+}
+
+TEST_F(CanvasTest, ALargerWindowGetsBarsAndSharperText) {
+  canvas.Text("HE", {100, 50}, {.font = {.size = 60}});
+  const auto [full, partial] = FullAndPartial(Shoot());
+
+  OffscreenRenderer tall(catalog, 800, 600);
+  Canvas large(tall, catalog, typesetter, kDisplay);
+  large.Text("HE", {100, 50}, {.font = {.size = 60}});
+  large.EndFrame();
+  const auto [largeFull, largePartial] = FullAndPartial(tall.Screenshot());
+  // Four times the size: magnified glyphs would have sixteen times the blurred pixels.
+  EXPECT_GT(full, 300);
+  EXPECT_GT(largeFull, 14 * full);
+  EXPECT_LT(largePartial, 6 * partial);
+
+  large.BeginFrame(kBlue);
+  large.OnSurface({-50, -50, 10, 10}, 1, [&] { large.Fill(kRed); });
+  large.EndFrame();
+  ExpectPixels(tall.Screenshot(), {{0, 99, kBlack},
+                                   {0, 100, kRed},
+                                   {39, 139, kRed},
+                                   {40, 139, kBlue},
+                                   {799, 499, kBlue},
+                                   {799, 500, kBlack}});
+}
+
+TEST_F(CanvasTest, OptionsSmoothHardEdgesAndTurnInterpolationOff) {
+  const std::array<Vec2, 3> corners{{{0, 0}, {200, 70}, {0, 100}}};
+  canvas.Fan(corners, kWhite);
+  EXPECT_EQ(FullAndPartial(Shoot()).second, 0);
+  renderer.Apply({.antiAliasing = 4});
+  EXPECT_GT(FullAndPartial(renderer.Screenshot()).second, 100);
+
+  canvas.Draw(kFlag, {100, 50}, {.scale = 10});
+  EXPECT_GT(Shoot().At(99, 50).green, 80);
+  renderer.Apply({.interpolation = false});
+  ExpectPixels(renderer.Screenshot(), {{99, 50, kRed}});
+}
+
+TEST_F(CanvasTest, ADamagedPageIsFatal) {
+  std::filesystem::resize_file(catalog.pages[0].file, 60);
+  canvas.Draw(kFlag, {20, 20});
+  EXPECT_THROW(Shoot(), FatalError);
+}
+
+TEST_F(CanvasTest, BatchesWhatIsAlikeAndSkipsWhatCannotBeSeen) {
+  NullRenderer counter;
+  Canvas counted(counter, catalog, typesetter, kDisplay);
+  for (const Vec2 nowhere : {Vec2{-500, 50}, Vec2{std::nan(""), 0}, Vec2{1e300, 1e300}}) {
+    counted.Draw(kFlag, {50, 50});
+    counted.Draw(kFlag, nowhere);
+    counted.Text("unseen", nowhere, {});
+    counted.Circle(nowhere, 50, kRed);
+    counted.CircleOutline(nowhere, 50, 2, kRed);
+    counted.RoundRectangle(Rect::Around(nowhere, 50, 50), kRed);
+    counted.Line(nowhere, nowhere + Vec2{5, 5}, 2, kRed);
+    counted.Draw(kFlag, {50, 50}, {.frame = std::nan(""), .blend = Blend::Additive});
+  }
+  counted.EndFrame();
+  EXPECT_EQ(counter.batches, 1);
+  EXPECT_EQ(counter.triangles, 12);
+}
+
+TEST_F(CanvasTest, ParticlesMoveChangeColourAndDie) {
+  ParticleSystem particles;
+  particles.Burst({.sprite = kFlag,
+                   .middleColor = kGreen,
+                   .size = {1, 1, -0.1},
+                   .speed = {10, 10},
+                   .lifeLow = 10,
+                   .lifeHigh = 10},
+                  {20, 50}, 3);
+  for (int i = 0; i < 5; ++i) particles.Step();
+  particles.Draw(canvas);
+  ExpectPixels(Shoot(), {{74, 50, kGreen}, {66, 50, kBlack}, {81, 50, kBlack}});
+  for (int i = 0; i < 4; ++i) particles.Step();
+  EXPECT_EQ(particles.Count(), 3);
+  particles.Step();
+  EXPECT_EQ(particles.Count(), 0);
+}
+
+}  // namespace
+}  // namespace engine
