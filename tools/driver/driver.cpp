@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "driver/camera.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/null_renderer.h"
+#include "engine/graphics/offscreen_renderer.h"
 #include "engine/random.h"
 #include "engine/storage/catalog.h"
 #include "engine/storage/game_service.h"
@@ -34,8 +35,11 @@ struct Driver::Machine {
   DriverOptions options;
   engine::FixedSeedSource seeds{options.seedSeries};
   engine::Typesetter typesetter{BakedData()};
-  Camera camera;
-  engine::Canvas canvas{camera, BakedData(), typesetter, options.displaySize};
+  engine::NullRenderer blind;
+  engine::OffscreenRenderer camera{BakedData(), static_cast<int>(options.displaySize.x),
+                                   static_cast<int>(options.displaySize.y)};
+  engine::Canvas canvas{options.render ? static_cast<engine::Renderer&>(camera) : blind, BakedData(),
+                        typesetter, options.displaySize};
   int frames = 0;
 };
 
@@ -126,7 +130,8 @@ std::optional<SeenText> Driver::FindText(std::string_view text) const {
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {
-  throw std::logic_error("No picture for " + file.string());
+  if (!machine_->options.render) throw std::logic_error("A screenshot needs the driver's render option");
+  engine::SavePng(machine_->camera.Screenshot(), file);
 }
 
 engine::World& Driver::World() { return launch_->loop->CurrentWorld(); }

@@ -17,8 +17,8 @@ class GlRenderer {
  public:
   explicit GlRenderer(const Catalog& catalog);
 
-  // The sum of the levels worth offering: none on a software rasteriser, where they cost more than a frame
-  // lasts.
+  // The sum of the levels worth offering: none on a software rasteriser, which has neither the time nor the
+  // memory to spare.
   int AntiAliasingLevels() const;
   void Apply(const GraphicsOptions& options);
 
