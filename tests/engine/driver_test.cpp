@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/temporary_folder.h"
+#include "engine/graphics/image.h"
 #include "engine/random.h"
 #include "engine/storage/map_file.h"
 
@@ -61,6 +63,26 @@ TEST(Driver, TapsWhatItReadsRelaunchesOnTheSameFilesAndRepeatsItself) {
     EXPECT_TRUE(driver.Sees(outcome));
   }
   EXPECT_EQ(outcomes.size(), 1U);
+}
+
+struct Tile : Instance {
+  void OnDraw(Canvas& canvas) override { canvas.Rectangle(Rect::Around(Position(), 100, 100), tint); }
+};
+
+TEST(Driver, PhotographsTheRoomThroughItsView) {
+  kelvoran::Driver driver(MakeSeedGame, {.render = true, .displaySize = {480, 270}});
+  Tile& tile = driver.World().Create<Tile>({90000, 50000});
+  tile.tint = {255, 0, 0};
+  driver.World().CurrentScenery().follow = &tile;
+  driver.World().CurrentScenery().clearColor = {0, 0, 255};
+  driver.Step();
+
+  const kelvoran::TemporaryFolder folder;
+  driver.Screenshot(folder.Path() / "shot.png");
+  const Image image = LoadPng(folder.Path() / "shot.png");
+  ASSERT_EQ(image.width, 480);
+  EXPECT_EQ(image.At(240, 135), tile.tint);
+  EXPECT_EQ(image.At(300, 135), (Color{0, 0, 255}));
 }
 
 }  // namespace
