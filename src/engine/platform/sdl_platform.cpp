@@ -39,6 +39,24 @@ void SetIcon(SDL_Window* window, Image icon) {
   SDL_FreeSurface(surface);
 }
 
+bool MayBeUnmanaged(SDL_Window* window) {
+  int titleBar = 0;
+  SDL_GetWindowBordersSize(window, &titleBar, nullptr, nullptr, nullptr);
+  return titleBar == 0 && std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+SDL_Rect BoundsOf(SDL_Window* window) {
+  SDL_Rect bounds{};
+  SDL_GetWindowPosition(window, &bounds.x, &bounds.y);
+  SDL_GetWindowSize(window, &bounds.w, &bounds.h);
+  return bounds;
+}
+
+void SetBounds(SDL_Window* window, const SDL_Rect& bounds) {
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, const Catalog& catalog)
@@ -63,7 +81,19 @@ bool SdlPlatform::IsTouchSystem() const {
 bool SdlPlatform::IsFullScreen() const { return HasFlag(SDL_WINDOW_FULLSCREEN); }
 
 void SdlPlatform::SetFullScreen(bool on) {
-  SDL_SetWindowFullscreen(window_.Native(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on == IsFullScreen()) return;
+  SDL_Window* window = window_.Native();
+  // With no window manager to enlarge the window, SDL would only believe that it had grown.
+  if (SDL_Rect screen;
+      on && MayBeUnmanaged(window) && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+    unstretched_ = BoundsOf(window);
+    SetBounds(window, screen);
+  }
+  SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && unstretched_) {
+    SetBounds(window, *unstretched_);
+    unstretched_.reset();
+  }
 }
 
 void SdlPlatform::Apply(const GraphicsOptions& options) {

@@ -46,6 +46,8 @@ class SdlPlatform final : public Platform, public Renderer {
   SdlPointers pointers_;
   SdlPads pads_;
   std::optional<SdlHaptics> haptics_;
+  // Where the window was before we stretched it over the screen ourselves.
+  std::optional<SDL_Rect> unstretched_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/graphics/gl/page_textures.h"
 
-#include "engine/graphics/image.h"
+#include <deque>
+#include <future>
+
 #include "engine/storage/damaged_data.h"
 
 namespace engine {
@@ -10,6 +12,8 @@ namespace {
 constexpr std::int64_t kIdleFrames = 2880;
 // Beyond this, the stalest pages make way, though never one that the present frame needs.
 constexpr std::size_t kBudget = std::size_t{96} << 20;
+// Each holds a whole page in memory while it waits.
+constexpr std::size_t kMostDecoders = 3;
 
 void FilterBoundTexture(Filtering filtering) {
   const GLint minifying = filtering == Filtering::Nearest    ? GL_NEAREST_MIPMAP_NEAREST
@@ -47,10 +51,12 @@ void PageTextures::Prepare(const DrawList& frame) {
   for (const Batch& batch : frame.batches) {
     if (batch.texture.kind == TextureRef::Kind::Page) pages_[batch.texture.index].lastUsed = frame_;
   }
+  std::vector<Page*> wanted;
   for (Page& page : pages_) {
-    if (page.lastUsed == frame_ && !page.texture) Load(page);
+    if (page.lastUsed == frame_ && !page.texture) wanted.push_back(&page);
     if (frame_ - page.lastUsed > kIdleFrames) page.texture = {};
   }
+  if (!wanted.empty()) Load(wanted);
 }
 
 std::size_t PageTextures::LoadedBytes() const {
@@ -70,10 +76,22 @@ void PageTextures::MakeRoom(std::size_t bytes) {
   }
 }
 
-void PageTextures::Load(Page& page) {
+// A room's first frame wants several pages at once, so they are decoded side by side.
+void PageTextures::Load(std::span<Page* const> wanted) {
+  std::deque<std::future<Image>> decoders;
+  std::size_t begun = 0;
+  for (Page* page : wanted) {
+    while (begun < wanted.size() && decoders.size() < kMostDecoders) {
+      decoders.push_back(std::async(std::launch::async, LoadPng, wanted[begun++]->source->file));
+    }
+    Upload(*page, decoders.front().get());
+    decoders.pop_front();
+  }
+}
+
+void PageTextures::Upload(Page& page, const Image& image) {
   MakeRoom(page.Bytes());
   const Catalog::Page& source = *page.source;
-  const Image image = LoadPng(source.file);
   if (image.width != source.width || image.height != source.height) throw DamagedData(source.file);
 
   page.texture = GlObject::Texture();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl/gl_object.h"
+#include "engine/graphics/image.h"
 #include "engine/storage/catalog.h"
 
 namespace engine {
@@ -37,7 +39,8 @@ class PageTextures {
   };
 
   void MakeRoom(std::size_t bytes);
-  void Load(Page& page);
+  void Load(std::span<Page* const> wanted);
+  void Upload(Page& page, const Image& image);
 
   std::vector<Page> pages_;
   Filtering filtering_ = Filtering::Trilinear;
