@@ -9,7 +9,7 @@ namespace kelvoran {
 // An enemy that goes about on a planet. Its kind chooses an `action` each frame and CreepAction carries it
 // out. An attack only winds up here: when the slot's timer fires the kind resolves the blow, or sets `charge`
 // or `jump`, which are then played out here.
-class Creep : public obj_EnemyParent, public Whereabouts, public AttackCycle, public WalkCycle, public Nerve {
+class Creep : public obj_EnemyParent, public Territory, public AttackCycle, public WalkCycle, public Nerve {
  public:
   // Its home is where it appears.
   void OnCreate() override;

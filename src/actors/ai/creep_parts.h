@@ -15,7 +15,7 @@ class obj_PlaceToHide;
 enum class Action { None, Fleeing, Attack, SearchFood, Sleep, Wanderer, Territorial, Ambusher, Random };
 
 // Where it lives, and where it is going.
-struct Whereabouts {
+struct Territory {
   Vec2 Home() const { return {iniX, iniY}; }
   Vec2 Destination() const { return {destinationX, destinationY}; }
 
