@@ -55,6 +55,8 @@ class SteeredShip : public obj_EnemyParent, public Helm, public FormationPlace, 
   void Drift();
   void Blink();
 
+  // Raises `attack` in the slots that reach the target and bear on the heading. Says whether any reaches it.
+  bool TakeAim(const obj_AliveParent& target, double heading);
   // At the target, or away from an obstacle.
   double ApproachHeading(const obj_AliveParent& target) const;
   void TurnToward(double heading);

@@ -12,8 +12,6 @@ bool PointCollision(Vec2 point, const obj_AliveParent& actor);
 
 // Evenly spaced points on a line, the first at `from`.
 struct Probe {
-  Vec2 At(int index) const { return from + Polar(spacing * index, heading); }
-
   Vec2 from;
   double heading = 0;
   double spacing = 0;

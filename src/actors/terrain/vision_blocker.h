@@ -9,7 +9,7 @@ class obj_VisionBlocker : public GameObject {
  public:
   virtual bool IsSeenThroughBy(const Instance& /*watcher*/) const { return false; }
 
-  // It casts a black shadow away from the player.
+  // It is shown, and casts a black shadow away from the player.
   bool draw = false;
 };
 
@@ -23,7 +23,7 @@ class obj_CircularBlocker : public obj_VisionBlocker {
   double shadowWidth = 0;
 };
 
-// A container, turned by its `angle`. It shows only together with its shadow.
+// A container, turned by its `angle`.
 class obj_RectangularBlocker : public obj_VisionBlocker {
  public:
   obj_RectangularBlocker();

@@ -1,0 +1,50 @@
+#include "actors/shots/hit_test.h"
+
+#include <cmath>
+
+#include "actors/bases/alive_parent.h"
+#include "core/game.h"
+
+namespace kelvoran {
+namespace {
+
+// A capsule's half-length and half-thickness, as shares of the sprite's.
+constexpr double kCapsuleShare = 0.6;
+
+// No point of the body, disc or capsule, is further from its centre.
+double OuterReach(const Instance& body) { return body.HalfWidth() + body.HalfHeight(); }
+
+}  // namespace
+
+bool PointCollision(Vec2 point, const obj_AliveParent& actor) {
+  const Vec2 centre = actor.Position();
+  if (!actor.rectangularCollision) return Distance(point, centre) < actor.HalfWidth();
+  const Vec2 spine = Polar(kCapsuleShare * actor.HalfWidth(), actor.angle);
+  return DistanceToSegment(point, centre - spine, centre + spine) < kCapsuleShare * actor.HalfHeight();
+}
+
+// Every shot comes here every frame, so the actors are walked once for all the points, and nearly all of them
+// are dismissed by where they lie along and across the line.
+Contact FirstContact(const Probe& probe, Faction faction) {
+  const Vec2 forward = Polar(1, probe.heading);
+  obj_AliveParent* struck = nullptr;
+  int pointsLeft = probe.points;
+  for (auto& actor : TheWorld().All<obj_AliveParent>()) {
+    const Vec2 offset = actor.Position() - probe.from;
+    const double reach = OuterReach(actor);
+    if (std::abs(Cross(forward, offset)) > reach) continue;
+    if (actor.faction == faction || actor.invulnerable) continue;
+
+    const double along = Dot(forward, offset);
+    for (int i = 0; i < pointsLeft; ++i) {
+      const double distance = probe.spacing * i;
+      if (std::abs(along - distance) <= reach && PointCollision(probe.from + forward * distance, actor)) {
+        struck = &actor;
+        pointsLeft = i;
+      }
+    }
+  }
+  return {struck, struck != nullptr ? pointsLeft : probe.points - 1};
+}
+
+}  // namespace kelvoran
