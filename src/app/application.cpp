@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/armies.h"
 #include "app/room_table.h"
 #include "app/staff.h"
 
@@ -8,11 +9,13 @@ namespace kelvoran {
 // What stands behind the pointers of UpperFloors.
 struct Application::Wiring {
   Staff staff;
+  Armies armies;
 };
 
 Application::Application(const engine::Services& services, engine::World& world)
     : game_(services, world), wiring_(std::make_unique<Wiring>()) {
   game_.upper.levelStaff = &wiring_->staff;
+  game_.upper.armies = &wiring_->armies;
 }
 
 Application::~Application() = default;

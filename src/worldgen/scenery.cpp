@@ -35,10 +35,14 @@ struct Pictures {
 
 Pictures PicturesOf(Biome biome) {
   switch (biome) {
-    case Biome::Ice: return {kIceRocks, kIceBushes};
-    case Biome::Jungle: return {kJungleRocks, kJungleBushes};
-    case Biome::Volcanic: return {kVolcanicRocks, kVolcanicBushes};
-    default: return {kDesertRocks, kDesertBushes};
+    case Biome::Ice:
+      return {kIceRocks, kIceBushes};
+    case Biome::Jungle:
+      return {kJungleRocks, kJungleBushes};
+    case Biome::Volcanic:
+      return {kVolcanicRocks, kVolcanicBushes};
+    default:
+      return {kDesertRocks, kDesertBushes};
   }
 }
 

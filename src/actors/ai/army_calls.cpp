@@ -26,7 +26,9 @@ void CallArmy(Vec2 at, bool teleport, bool force) {
   Summon(armies.SpaceArmies(), at, teleport);
 }
 
-void CallRodideroz(Vec2 at, bool teleport) { Summon(TheGame().upper.armies->RodiderozFleets(), at, teleport); }
+void CallRodideroz(Vec2 at, bool teleport) {
+  Summon(TheGame().upper.armies->RodiderozFleets(), at, teleport);
+}
 
 void SetArmyOnPlanet(bool alreadyThere) {
   ArmyCalls& armies = *TheGame().upper.armies;

@@ -42,17 +42,30 @@ void Creep::CreepAction() {
     return;
   }
   switch (action) {
-    case Action::None: break;
+    case Action::None:
+      break;
     case Action::Attack:
       if (const auto* target = objective.InPlay()) Engage(*target);
       break;
-    case Action::SearchFood: SearchFood(); break;
-    case Action::Sleep: GoToSleep(); break;
+    case Action::SearchFood:
+      SearchFood();
+      break;
+    case Action::Sleep:
+      GoToSleep();
+      break;
     case Action::Fleeing:
-    case Action::Ambusher: Hide(); break;
-    case Action::Wanderer: Wander(); break;
-    case Action::Territorial: StrollAround(Home()); break;
-    case Action::Random: StrollAround(Position()); break;
+    case Action::Ambusher:
+      Hide();
+      break;
+    case Action::Wanderer:
+      Wander();
+      break;
+    case Action::Territorial:
+      StrollAround(Home());
+      break;
+    case Action::Random:
+      StrollAround(Position());
+      break;
   }
 }
 

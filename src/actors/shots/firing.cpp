@@ -43,8 +43,8 @@ constexpr auto kSharedByPellets = std::to_array<Amount>(
      &AttackSlot::aoe, &AttackSlot::lifeSteal, &AttackSlot::aoeRange});
 constexpr auto kCarriedWhole = std::to_array<Amount>(
     {&AttackSlot::bouncer, &AttackSlot::viral, &AttackSlot::slower, &AttackSlot::blinder,
-     &AttackSlot::weakener, &AttackSlot::scent, &AttackSlot::assasin, &AttackSlot::ninja, &AttackSlot::haunter,
-     &AttackSlot::alchemical, &AttackSlot::reaper});
+     &AttackSlot::weakener, &AttackSlot::scent, &AttackSlot::assasin, &AttackSlot::ninja,
+     &AttackSlot::haunter, &AttackSlot::alchemical, &AttackSlot::reaper});
 
 constexpr auto kCarriedByGrenades =
     std::to_array<Amount>({&AttackSlot::dmg, &AttackSlot::iceDmg, &AttackSlot::fireDmg, &AttackSlot::elecDmg,

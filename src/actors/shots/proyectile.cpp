@@ -23,12 +23,11 @@ constexpr double kLastPulseFrame = 4;
 
 void obj_Proyectile::OnEndStep() {
   set = true;
-  // A spent shot still tests the place where it ends.
   if (slot.range <= 0) {
     Remove();
-  } else {
-    slot.range -= speed;
+    return;
   }
+  slot.range -= speed;
 
   // It also looks half a step ahead, so as not to skip over a small body.
   const Probe probe{.from = Position(), .heading = direction, .spacing = speed / 2, .points = 2};
