@@ -9,8 +9,6 @@
 // and clock, against which the title checks it.
 namespace kelvoran {
 
-class StoreFile;
-
 // Far more than anybody will fill; a settings file that claims more is damaged.
 inline constexpr int kMaxSlots = 1000;
 

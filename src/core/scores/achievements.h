@@ -30,10 +30,9 @@ enum class Achievement {
   ScanIcety, ScanMonskito, ScanRockster, ScanScheegle, ScanShork, ScanSolargon, ScanTreeman, ScanTurbox,
   ScanVoldo,
 
-  // Machines scanned.
-  ScanBlade, ScanTitan, ScanTrek, ScanShark, ScanTrident, ScanGhost, ScanZero, ScanFalcon, ScanHerald,
-  ScanHarvester, ScanHulk, ScanUnfading, ScanAntenna, ScanTurret, ScanEscapePod, ScanSupportRobot,
-  ScanMecSoldier,
+  // Machines scanned. The Rodideroz ships jam every scan.
+  ScanBladeOrFalcon, ScanTitan, ScanTrek, ScanShark, ScanTrident, ScanGhost, ScanZero, ScanAntenna,
+  ScanTurret, ScanEscapePod, ScanSupportRobot, ScanMecSoldier,
 
   // In the order of AbilityId.
   LearnTrap, LearnAbsorb, LearnBerserk, LearnBomb, LearnCharge, LearnConfuse, LearnDecoy, LearnShock,

@@ -1,0 +1,71 @@
+#include "core/saves/fields.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view kPlanetText = "planet";
+constexpr std::string_view kVisibleText = "visible";
+constexpr Bounds kPackedColors{0, 0xFFFFFF};
+
+}  // namespace
+
+void FieldReader::operator()(std::string_view key, double& value, Bounds bounds) const {
+  const double stored = text_.ReadNumber(section_, key, value);
+  if (bounds.Hold(stored)) value = stored;
+}
+
+void FieldReader::operator()(std::string_view key, int& value, Bounds bounds) const {
+  const int stored = text_.ReadWhole(section_, key, value);
+  if (bounds.Hold(stored)) value = stored;
+}
+
+void FieldReader::operator()(std::string_view key, bool& value) const {
+  value = text_.ReadNumber(section_, key, value) != 0;
+}
+
+void FieldReader::operator()(std::string_view key, std::string& value) const {
+  value = text_.ReadText(section_, key, value);
+}
+
+void FieldReader::operator()(std::string_view key, engine::Color& value) const {
+  int packed = value.Packed();
+  (*this)(key, packed, kPackedColors);
+  value = engine::Color::FromPacked(packed);
+}
+
+void FieldReader::operator()(std::string_view key, Level& value) const {
+  value = text_.ReadText(section_, key) == kPlanetText ? Level::Planet : Level::Space;
+}
+
+void FieldReader::operator()(std::string_view key, Biome& value) const {
+  const Biome stored = BiomeFromText(text_.ReadText(section_, key));
+  if (stored != Biome::None) value = stored;
+}
+
+void FieldReader::operator()(std::string_view key, SignalState& value) const {
+  value = SignalStateFromText(text_.ReadText(section_, key, ToText(value)));
+}
+
+void FieldReader::Presence(std::string_view key, bool& value) const {
+  value = text_.ReadText(section_, key) == kVisibleText;
+}
+
+void FieldWriter::operator()(std::string_view key, double value, Bounds /*bounds*/) const {
+  text_.WriteNumber(section_, key, value);
+}
+
+void FieldWriter::operator()(std::string_view key, std::string_view value) const { text_.WriteText(section_, key, value); }
+
+void FieldWriter::operator()(std::string_view key, engine::Color value) const { (*this)(key, value.Packed()); }
+
+void FieldWriter::operator()(std::string_view key, Level value) const {
+  (*this)(key, value == Level::Planet ? kPlanetText : "space");
+}
+
+void FieldWriter::operator()(std::string_view key, Biome value) const { (*this)(key, ToText(value)); }
+
+void FieldWriter::operator()(std::string_view key, SignalState value) const { (*this)(key, ToText(value)); }
+
+void FieldWriter::Presence(std::string_view key, bool value) const { (*this)(key, value ? kVisibleText : "none"); }
+
+}  // namespace kelvoran

@@ -1,0 +1,188 @@
+#include "core/saves/load_game.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/saves/saved_fields.h"
+#include "core/seeds.h"
+
+namespace kelvoran {
+namespace {
+
+// An Assault mission begins this many sectors from the centre.
+constexpr double kAssaultDistance = 100;
+constexpr double kTechPerLevel = 0.25;
+
+int ReadInventorySize(const IniDocument& text, std::string_view key) {
+  return static_cast<int>(std::clamp<double>(text.ReadNumber("items", key), 0, kInventoryCapacity));
+}
+
+void LoadBelongings(IniDocument& text, Belongings& belongings) {
+  belongings.InventorySize = ReadInventorySize(text, "InventorySize");
+  belongings.InventoryRealSize = ReadInventorySize(text, "InventoryRealSize");
+
+  const FieldReader items(text, "items");
+  items("NewRangedAddons", belongings.NewRangedAddons);
+  items("NewMeleAddons", belongings.NewMeleAddons);
+  items("NewSuitAddons", belongings.NewSuitAddons);
+  items("NewHullAddons", belongings.NewHullAddons);
+
+  const FieldReader equipment(text, "EquipedItem");
+  for (int slot = 0; slot < kEquipmentSlots; ++slot) {
+    const std::string key = std::to_string(slot);
+    equipment.Index(key, belongings.EquipedItem[slot], belongings.InventorySize, kEmptyIndex);
+    if (!belongings.EquipedItem[slot] && text.HasKey("EquipedItem", key)) text.WriteNumber("EquipedItem", key, kEmptyIndex);
+  }
+
+  const FieldReader links(text, "ItemAddon");
+  for (int item = 0; item < std::ssize(belongings.ItemAddon); ++item) {
+    links.Index(std::to_string(item), belongings.ItemAddon[item], belongings.InventorySize, kEmptyIndex);
+  }
+}
+
+void LoadDiscoveries(const IniDocument& text, Discoveries& discoveries) {
+  const FieldReader items(text, "items");
+  const auto series = [&](std::string_view key, auto& values) {
+    for (int i = 0; i < std::ssize(values); ++i) items(Numbered(key, i), values[i]);
+  };
+  items("NewItems", discoveries.NewItems);
+  items("NewParts", discoveries.NewParts);
+  series("DiscoveredItem", discoveries.DiscoveredItem);
+  series("DiscoveredItemNew", discoveries.DiscoveredItemNew);
+  series("DiscoveredType", discoveries.DiscoveredType);
+  series("DiscoveredCase", discoveries.DiscoveredCase);
+}
+
+double LoadSeed(IniDocument& text) {
+  double seed = 0;
+  FieldReader(text, "main")("SEED", seed);
+  SeedFromClock();
+  while (seed == 0) {
+    SeedFromClock();
+    seed = TheRandom().Real(kSeedLimit);
+    text.WriteNumber("main", "SEED", seed);
+  }
+  return seed;
+}
+
+void LoadResearch(const IniDocument& text, GameState& state) {
+  VisitResearch<FieldReader>(text, state);
+  const FieldReader research(text, "research");
+  research(Numbered("TechResearchLvl", kOwnTech), state.tech[kOwnTech].level, kSmallCount);
+  research(Numbered("TechResearchUnchecked", kOwnTech), state.tech[kOwnTech].unchecked);
+
+  for (const ResearchProgress& kind : state.bio) state.ResearchUncheckedTotal += kind.unchecked;
+  for (const ResearchProgress& kind : state.tech) {
+    state.ResearchUncheckedTotal += kind.unchecked;
+    state.PlayerTech += kTechPerLevel * kind.level;
+  }
+
+  const auto knowFromTheStart = [&](ResearchProgress& kind, const std::string& markKey) {
+    kind.level = 1;
+    kind.unchecked = true;
+    research(markKey, kind.unchecked);
+  };
+  knowFromTheStart(state.bio[kOwnBio], Numbered("BioResearchUnchecked", kOwnBio));
+  for (const int kind : {kDroidTech, kOwnTech}) knowFromTheStart(state.tech[kind], Numbered("TechResearchUnchecked", kind));
+}
+
+Sector FirstSector(const GameState& state) {
+  if (state.GameMode != PlayMode::Assault) return {};
+  TheRandom().Seed(state.SEED);
+  const Vec2 point = Polar(kAssaultDistance, TheRandom().Real(360));
+  return {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
+// A list's length counts only if its last entry is there too, so a wild number cannot take all the memory.
+int ReadLength(const IniDocument& text, std::string_view section, std::string_view key, std::string_view entryKey) {
+  constexpr int kAlwaysBelieved = 1000;
+  constexpr int kLongest = 1000000;
+  const int length = text.ReadWhole(section, key, 1);
+  if (length < 1 || length > kLongest) return 1;
+  return length <= kAlwaysBelieved || text.HasKey(section, Numbered(entryKey, length - 1)) ? length : 1;
+}
+
+void LoadPlaces(const IniDocument& text, GameState& state) {
+  const Sector first = FirstSector(state);
+  state.FirstSectorX = state.SectorX = state.PrevSectorX = state.WormHoleX = first.x;
+  state.FirstSectorY = state.SectorY = state.PrevSectorY = state.WormHoleY = first.y;
+  VisitWhereabouts<FieldReader>(text, state);
+
+  state.linked.resize(ReadLength(text, "main", "LinkedTotal", "LinkedX"));
+  state.linked.front().sector = first;
+  state.SectorDiscovered.resize(ReadLength(text, "map", "SectorDiscoveredSize", "SectorDiscovered"), SectorKey({}));
+  VisitCharts<FieldReader>(text, state);
+
+  state.SectorTempX = state.SectorRouteX = state.SectorX;
+  state.SectorTempY = state.SectorRouteY = state.SectorY;
+  VisitRoutes<FieldReader>(text, state);
+  VisitLanding<FieldReader>(text, state);
+
+  const FieldReader map(text, "map");
+  map("SectorTempX", state.SectorTempX);
+  map("SectorTempY", state.SectorTempY);
+  map("LandedShipImageAngle", state.LandedShipImageAngle);
+}
+
+AllianceTable LoadAlliances(const IniDocument& text) {
+  AllianceTable alliance = DefaultAlliances();
+  const FieldReader factions(text, "factions");
+  for (Faction larger = 0; larger < kFactions; ++larger) {
+    for (Faction smaller = 0; smaller <= larger; ++smaller) {
+      factions.Choice(AllianceKey(larger, smaller), alliance[larger][smaller], Relation::Hostile, Relation::Allied);
+    }
+  }
+  return alliance;
+}
+
+KeyPair ReadKeys(const IniDocument& text, const std::string& firstName, const std::string& secondName, KeyPair keys) {
+  const FieldReader general(text, "main");
+  general.Choice(firstName, keys[0], Key{0}, Key{engine::kKeyCodes - 1});
+  general.Choice(secondName, keys[1], Key{0}, Key{engine::kKeyCodes - 1});
+  return keys;
+}
+
+}  // namespace
+
+GameState LoadGameState(SaveTexts& texts, const Mission& mission) {
+  GameState state;
+  static_cast<Mission&>(state) = mission;
+  LoadBelongings(texts.items, state);
+
+  IniDocument& text = texts.save;
+  VisitStory<FieldReader>(text, state);
+  state.PrevTime = state.Time;
+  state.SEED = LoadSeed(text);
+  VisitWealth<FieldReader>(text, state);
+  VisitCrew<FieldReader>(text, state);
+  VisitSkills<FieldReader>(text, state);
+  FieldReader(text, "abilities")("PlayerPower", state.PlayerPower);
+  LoadResearch(text, state);
+  LoadDiscoveries(text, state);
+  LoadPlaces(text, state);
+  VisitPursuers<FieldReader>(text, state);
+  state.keys = LoadKeyBindings(text);
+  state.Alliance = LoadAlliances(text);
+  return state;
+}
+
+KeyBindings LoadKeyBindings(const IniDocument& text) {
+  using engine::CharacterKey;
+  KeyBindings keys;
+  keys.up = ReadKeys(text, "UpKey1", "UpKey2", {Key::Up, CharacterKey('W')});
+  keys.down = ReadKeys(text, "DownKey1", "DownKey2", {Key::Down, CharacterKey('S')});
+  keys.left = ReadKeys(text, "LeftKey1", "LeftKey2", {Key::Left, CharacterKey('A')});
+  keys.right = ReadKeys(text, "RightKey1", "RightKey2", {Key::Right, CharacterKey('D')});
+  for (int i = 0; i < kAbilityCases; ++i) {
+    // As on the keyboard, 0 comes after 9.
+    const int digit = (i + 1) % 10;
+    const KeyPair digitKeys{Key{'0' + digit}, Key{static_cast<int>(Key::Keypad0) + digit}};
+    keys.AbilityKey[i] = ReadKeys(text, Numbered("AbilityKeySet1", i), Numbered("AbilityKeySet2", i), digitKeys);
+  }
+  keys.ChangeWeaponKey = {CharacterKey('Q'), Key::Space};
+  // Not Enter, which toggles the full screen.
+  keys.OptionsKey = {Key::Escape, Key::Backspace};
+  return keys;
+}
+
+}  // namespace kelvoran

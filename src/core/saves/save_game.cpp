@@ -1,0 +1,129 @@
+#include "core/saves/save_game.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/saves/saved_fields.h"
+
+namespace kelvoran {
+namespace {
+
+void WriteInventorySizes(IniDocument& text, const Belongings& belongings) {
+  const FieldWriter items(text, "items");
+  items("InventorySize", belongings.InventorySize);
+  items("InventoryRealSize", belongings.InventoryRealSize);
+}
+
+void WriteCharts(IniDocument& text, const GameState& state) {
+  text.WriteNumber("main", "LinkedTotal", static_cast<double>(state.linked.size()));
+  text.WriteNumber("map", "SectorDiscoveredSize", static_cast<double>(state.SectorDiscovered.size()));
+  VisitCharts<FieldWriter>(text, state);
+}
+
+template <class Value>
+void WriteChanges(IniDocument& text, const std::string& key, const std::vector<Change<Value>>& changes) {
+  const FieldWriter map(text, "map");
+  for (const auto& [coordenates, value] : changes) map(key + coordenates, value);
+}
+
+void WriteMarks(IniDocument& text, const std::string& key, const std::vector<PlaceKey>& places) {
+  for (const PlaceKey& place : places) text.WriteNumber("map", key + place, 1);
+}
+
+void WriteTally(IniDocument& text, const std::string& key, const SiteTally& tally) {
+  if (tally.sites.empty()) return;
+  WriteMarks(text, key, tally.sites);
+  const std::string total = key + "Total" + tally.planet;
+  text.WriteNumber("map", total, text.ReadNumber("map", total) + tally.total);
+}
+
+void WriteDeposits(IniDocument& text, const std::vector<Change<CrystalDepositChange>>& changes) {
+  for (const auto& [coordenates, deposit] : changes) {
+    text.WriteNumber("map", "CrystalDeposit" + coordenates, deposit.crystalDeposit);
+    text.WriteText("map", "CrystalString" + coordenates, deposit.crystalString);
+  }
+}
+
+void WriteConvoys(IniDocument& text, const std::vector<Change<ConvoyChange>>& changes) {
+  for (const auto& [coordenates, convoy] : changes) {
+    text.WriteText("map", "ConvoyState" + coordenates, ToText(convoy.state));
+    const bool isSighted = convoy.state == ConvoyState::Visible && convoy.time != 0;
+    const std::pair<std::string, double> sighting[] = {
+        {"ConvoyX", convoy.position.x}, {"ConvoyY", convoy.position.y}, {"ConvoyTime", convoy.time}};
+    for (const auto& [key, number] : sighting) {
+      if (isSighted) {
+        text.WriteNumber("map", key + coordenates, number);
+      } else {
+        text.DeleteKey("map", key + coordenates);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void SaveGame(std::string_view label) {
+  TheState().LastSavedRoom = label;
+  const GameState& state = TheState();
+  WriteInventorySizes(*SaveOpenItems(), state);
+
+  const SaveOpen save;
+  VisitStory<FieldWriter>(*save, state);
+  VisitWealth<FieldWriter>(*save, state);
+  VisitCrew<FieldWriter>(*save, state);
+  VisitResearch<FieldWriter>(*save, state);
+  VisitWhereabouts<FieldWriter>(*save, state);
+  WriteCharts(*save, state);
+  VisitRoutes<FieldWriter>(*save, state);
+  VisitLanding<FieldWriter>(*save, state);
+  VisitPursuers<FieldWriter>(*save, state);
+  FlushChangeLists();
+}
+
+void FlushChangeLists() {
+  const ChangeLists changes = std::exchange(TheState().changes, {});
+  const SaveOpen save;
+  if (!changes.WormHoleSave.empty()) save->WriteNumber("map", changes.WormHoleSave, 1);
+  WriteChanges(*save, "SatelliteState", changes.satellites);
+  WriteMarks(*save, "SectorHacked", changes.hackedSectors);
+  WriteChanges(*save, "FieldDensity", changes.asteroidFields);
+  WriteChanges(*save, "MineFieldDensity", changes.mineFields);
+  WriteChanges(*save, "PlanetMineFieldState", changes.planetMineFields);
+  WriteChanges(*save, "PlanetSignal", changes.planetSignals);
+  WriteTally(*save, "PlanetDistressSignal", changes.rescuedPods);
+  WriteDeposits(*save, changes.crystalDeposits);
+  WriteChanges(*save, "SpaceSpawn", changes.spaceSpawns);
+  WriteChanges(*save, "PlanetSpawn", changes.planetSpawns);
+  WriteTally(*save, "PlanetChestOpen", changes.openedChests);
+  WriteConvoys(*save, changes.convoys);
+}
+
+void SaveAbilities() { VisitSkills<FieldWriter>(*SaveOpen(), TheState()); }
+
+void SaveAlliances() {
+  const SaveOpen save;
+  for (Faction larger = 0; larger < kFactions; ++larger) {
+    for (Faction smaller = 0; smaller <= larger; ++smaller) {
+      const Relation relation = GetAlliance(TheState().Alliance, larger, smaller);
+      save->WriteNumber("factions", AllianceKey(larger, smaller), static_cast<int>(relation));
+    }
+  }
+}
+
+void ActualizeSectorsDiscovered() {
+  GameState& state = TheState();
+  const PlaceKey here = SectorKey(state.CurrentSector());
+  if (std::ranges::find(state.SectorDiscovered, here) != state.SectorDiscovered.end()) return;
+  state.SectorDiscovered.push_back(here);
+  WriteCharts(*SaveOpen(), state);
+}
+
+void CoarseClock::UpdateTime() {
+  constexpr int kStride = 120;
+  if (++saveTimeCount <= kStride) return;
+  saveTimeCount = 0;
+  TheState().Time += kStride;
+  SaveOpen()->WriteNumber("main", "Time", TheState().Time);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,72 @@
+#include "core/saves/secure_save.h"
+
+#include "core/game.h"
+#include "core/saves/save_game.h"
+#include "core/saves/slots.h"
+#include "core/scores/scores.h"
+
+namespace kelvoran {
+namespace {
+
+// Tells of a failed save. Saves often lead out of a room and the droid may be silenced, so it stands alone, above
+// everything, and follows the player.
+class obj_SaveWarning : public GameObject {
+ public:
+  obj_SaveWarning() {
+    outlivesRooms = true;
+    depth = kDepth;
+    timer[0].Set(kShownFor);
+  }
+
+  void OnTimer(int /*index*/) override { Remove(); }
+
+  void OnDrawOverScreen(Canvas& canvas) override {
+    constexpr std::string_view kText = "Saving failed!";
+    const Vec2 at{DisplaySize().x / 2, DisplaySize().y / 4};
+    const TextStyle style{.font = font_NormalBig, .color = kRed, .scale = TheSettings().GlobalScale};
+    const Vec2 size = canvas.Measure(kText, style);
+    canvas.RoundRectangle(Rect::Around(at, size.x, size.y).Grown(kMargin), {kBlack, 0.8});
+    canvas.Text(kText, at, style);
+  }
+
+ private:
+  static constexpr double kDepth = -100000;
+  static constexpr double kShownFor = 5 * kSecond;
+  static constexpr double kMargin = 20;
+};
+
+std::string_view RoomLabel() {
+  constexpr std::pair<Room, std::string_view> kLabels[] = {
+      {rm_Abilities, "Skills"},  {rm_SectorMap, "Map"}, {rm_Map, "Map"},       {rm_Equipment, "Armory"},
+      {rm_Research, "Research"}, {rm_Space, "Space"},   {rm_Planet, "Planet"},
+  };
+  for (const auto& [room, label] : kLabels) {
+    if (InRoom(room)) return label;
+  }
+  return "Admin";
+}
+
+void CountPlayTime() {
+  GameState& state = TheState();
+  TheSettings().TotalTime += state.Time - state.PrevTime;
+  state.PrevTime = state.Time;
+}
+
+}  // namespace
+
+bool SecureSave() {
+  if (TheStage().OnTitleScreen) return false;
+
+  // Before the scores, since loot that is still being counted may add to them.
+  for (GameObject& object : TheWorld().All<GameObject>()) object.OnSecureSave();
+  SaveAllScores();
+  SaveGame(RoomLabel());
+  CountPlayTime();
+  const bool saved = WriteRunningSlot();
+
+  TheWorld().RemoveAll<obj_SaveWarning>();
+  if (!saved) TheWorld().Create<obj_SaveWarning>({});
+  return saved;
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,227 @@
+// A save touches two files that must agree. So the slot is first written under a pending name; then the settings
+// file takes the new copies, which is the moment at which the save counts; and then the pending file is renamed
+// into place. Whoever next touches the slot settles a pending file that was left behind.
+
+#include "core/saves/slots.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/saves/secure_store.h"
+
+namespace kelvoran {
+namespace {
+
+using engine::FileSystem;
+
+// Set in a settings file once it has a copy for every slot. A file that was lost and begun afresh lacks it.
+constexpr std::string_view kCompleteKey = "Complete";
+// Slots are filled in order, so a search for their files ends after this many absent ones.
+constexpr int kLongestGap = 16;
+
+// What the cross-check compares. These values are an empty slot's.
+struct Copies {
+  double score = 0;
+  double time = -1;
+
+  bool HoldAGame() const { return time != Copies().time; }
+  bool operator==(const Copies&) const = default;
+};
+
+FileSystem& Files() { return TheGame().services.files; }
+
+std::string PendingFileName(int slot) { return SlotFileName(slot) + ".pending"; }
+
+SlotTexts ReadTexts(const StoreFile& file) {
+  return {file.vruk_sini_read_string("main", "main"), file.vruk_sini_read_string("items", "items")};
+}
+
+void WriteTexts(StoreFile& file, const SlotTexts& texts) {
+  file.vruk_sini_write_string("main", "main", texts.SaveString);
+  file.vruk_sini_write_string("items", "items", texts.SaveStringItems);
+}
+
+Copies CopiesOf(const IniDocument& save) {
+  return {save.ReadNumber("score", "Score", Copies().score), save.ReadNumber("main", "Time", Copies().time)};
+}
+
+Copies CopiesOf(const SlotTexts& texts) { return CopiesOf(IniDocument::Parse(texts.SaveString)); }
+
+Copies ReadCopies(const StoreFile& settings, int slot) {
+  return {settings.vruk_sini_read_real("saves", Numbered("Score", slot), Copies().score),
+          settings.vruk_sini_read_real("saves", Numbered("Time", slot), Copies().time)};
+}
+
+void WriteCopies(StoreFile& settings, int slot, const Copies& copies) {
+  settings.vruk_sini_write_real("saves", Numbered("Score", slot), copies.score);
+  settings.vruk_sini_write_real("saves", Numbered("Time", slot), copies.time);
+}
+
+bool AreCopiesLost(const StoreFile& settings, int slot) {
+  return !settings.vruk_sini_key_exists("saves", kCompleteKey) &&
+         !settings.vruk_sini_key_exists("saves", Numbered("Time", slot));
+}
+
+bool MovePendingIntoPlace(int slot) {
+  // Opening the old file sets it aside if it is damaged, so that the renaming does not destroy it.
+  auto old = vruk_sini_open(SlotFileName(slot));
+  const bool replaceable = old.IsOpen();
+  old.Discard();
+  return replaceable && Files().Rename(PendingFileName(slot), SlotFileName(slot)) && Files().FlushFolder();
+}
+
+// False if a pending file may still be there.
+bool SettlePending(int slot) {
+  const FileSystem::Status status = Files().Probe(PendingFileName(slot));
+  if (status != FileSystem::Status::Ok) return status == FileSystem::Status::Missing;
+
+  auto pending = vruk_sini_open(PendingFileName(slot));
+  const auto settings = vruk_sini_open(kSettingsFile);
+  const bool readable = pending.IsOpen() && settings.IsOpen();
+  const Copies copies = CopiesOf(ReadTexts(pending));
+  pending.Discard();
+  if (!readable) return false;
+  if (copies.HoldAGame() && copies == ReadCopies(settings, slot)) return MovePendingIntoPlace(slot);
+  return Files().Remove(PendingFileName(slot)) || Files().Probe(PendingFileName(slot)) == FileSystem::Status::Missing;
+}
+
+bool WritePending(int slot, const SlotTexts& texts) {
+  auto file = vruk_sini_open(SlotFileName(slot));
+  WriteTexts(file, texts);
+  return file.CloseAs(PendingFileName(slot));
+}
+
+bool WriteTotals(const Settings& settings, const Copies& copies) {
+  auto file = vruk_sini_open(kSettingsFile);
+  file.vruk_sini_write_real("main", "TotalTime", settings.TotalTime);
+  file.vruk_sini_write_real("main", "SaveIndex", settings.SaveIndex);
+  file.vruk_sini_write_real("main", "SavesUsed", settings.SavesUsed);
+  WriteCopies(file, settings.SaveIndex, copies);
+  return file.vruk_sini_close();
+}
+
+std::optional<int> ReadSavesUsed(const StoreFile& settings) {
+  const double stored = settings.vruk_sini_read_real("main", "SavesUsed", Settings().SavesUsed);
+  if (stored < 0 || stored > kMaxSlots || stored != Round(stored)) return std::nullopt;
+  return static_cast<int>(stored);
+}
+
+// What the slot files say of themselves.
+struct Survey {
+  std::vector<std::pair<int, Copies>> games;
+  // One past the last slot that holds a game, or might.
+  int slots = 0;
+  bool complete = true;
+};
+
+Survey SurveySlotFiles() {
+  Survey survey;
+  for (int slot = 0, gap = 0; slot < kMaxSlots && gap < kLongestGap; ++slot) {
+    const FileSystem::Status status = Files().Probe(SlotFileName(slot));
+    gap = status == FileSystem::Status::Ok ? 0 : gap + 1;
+    if (status == FileSystem::Status::Missing) continue;
+
+    const std::optional<SlotTexts> texts = ReadSlot(slot);
+    const Copies copies = CopiesOf(texts.value_or(SlotTexts{}));
+    if (copies.HoldAGame()) survey.games.emplace_back(slot, copies);
+    if (copies.HoldAGame() || (!texts && gap == 0)) survey.slots = slot + 1;
+    survey.complete &= texts.has_value();
+  }
+  return survey;
+}
+
+int RebuildSettings() {
+  const Survey survey = SurveySlotFiles();
+  auto settings = vruk_sini_open(kSettingsFile);
+  for (const auto& [slot, copies] : survey.games) {
+    if (AreCopiesLost(settings, slot)) WriteCopies(settings, slot, copies);
+  }
+  const int used = std::max(ReadSavesUsed(settings).value_or(Settings().SavesUsed), survey.slots);
+  settings.vruk_sini_write_real("main", "SavesUsed", used);
+  if (survey.complete) settings.vruk_sini_write_real("saves", kCompleteKey, 1);
+  return used;
+}
+
+}  // namespace
+
+std::string SlotFileName(int slot) { return Numbered("KelvoranSave", slot) + ".ini"; }
+
+std::optional<SlotTexts> ReadSlot(int slot) {
+  if (!SettlePending(slot)) return std::nullopt;
+  const auto file = vruk_sini_open(SlotFileName(slot));
+  if (!file.IsOpen()) return std::nullopt;
+  return ReadTexts(file);
+}
+
+std::string GetIniString(int slot) { return ReadSlot(slot).value_or(SlotTexts{}).SaveString; }
+
+std::string GetIniStringItems() {
+  const auto file = vruk_sini_open(SlotFileName(TheSettings().SaveIndex));
+  return file.vruk_sini_read_string("items", "items", SaveOpenItems()->ToText());
+}
+
+SlotStatus CheckSlot(int slot) {
+  const std::optional<SlotTexts> texts = ReadSlot(slot);
+  if (!texts) return SlotStatus::Unreadable;
+  const IniDocument save = IniDocument::Parse(texts->SaveString);
+  if (save.ReadNumber("main", "GAMEOVER") != 0) return SlotStatus::Finished;
+  const Copies copies = CopiesOf(save);
+  if (!copies.HoldAGame()) return SlotStatus::Empty;
+
+  const auto settings = vruk_sini_open(kSettingsFile);
+  if (!settings.IsOpen()) return SlotStatus::Unreadable;
+  return AreCopiesLost(settings, slot) || ReadCopies(settings, slot) == copies ? SlotStatus::Running : SlotStatus::Tampered;
+}
+
+bool LoadSlot(int slot) {
+  const std::optional<SlotTexts> texts = ReadSlot(slot);
+  if (texts) TheGame().saves->Load(*texts);
+  return texts.has_value();
+}
+
+bool BeginSlot(int slot) {
+  TheGame().saves->Load({});
+  if (!SettlePending(slot)) return false;
+  auto file = vruk_sini_open(SlotFileName(slot));
+  WriteTexts(file, {});
+  return file.vruk_sini_close();
+}
+
+bool DeleteSlot(int slot) {
+  if (!SettlePending(slot)) return false;
+  auto file = vruk_sini_open(SlotFileName(slot));
+  file.vruk_sini_section_delete("main");
+  file.vruk_sini_section_delete("items");
+  if (!file.vruk_sini_close()) return false;
+
+  auto settings = vruk_sini_open(kSettingsFile);
+  WriteCopies(settings, slot, {});
+  return settings.vruk_sini_close();
+}
+
+bool StoreSavesUsed() {
+  auto settings = vruk_sini_open(kSettingsFile);
+  settings.vruk_sini_write_real("main", "SavesUsed", TheSettings().SavesUsed);
+  return settings.vruk_sini_close();
+}
+
+bool WriteRunningSlot() {
+  const int slot = TheSettings().SaveIndex;
+  const SaveTexts& texts = *TheGame().saves;
+  return SettlePending(slot) && WritePending(slot, texts.ToTexts()) && WriteTotals(TheSettings(), CopiesOf(texts.save)) &&
+         MovePendingIntoPlace(slot);
+}
+
+int RecoverSlots() {
+  auto settings = vruk_sini_open(kSettingsFile);
+  const std::optional<int> stored = ReadSavesUsed(settings);
+  const bool trusted = stored && settings.vruk_sini_key_exists("saves", kCompleteKey);
+  settings.Discard();
+
+  const int used = trusted ? *stored : RebuildSettings();
+  // One more than are in use: the first save of a new slot may be the one that was cut off.
+  for (int slot = 0; slot <= used; ++slot) SettlePending(slot);
+  return used;
+}
+
+}  // namespace kelvoran
