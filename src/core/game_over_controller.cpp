@@ -35,7 +35,8 @@ void obj_GameOverController::OnDrawScreen(Canvas& canvas) {
   DrawFigure(canvas, 2 * row, "POWER LEVEL", state.PlayerPower, kCyan);
   DrawFigure(canvas, 3 * row, "TECH LEVEL", state.PlayerTech, kOrange);
   DrawFigure(canvas, 4 * row, "CRYSTAL", state.Crystal, kPurple);
-  if (okToEnd) canvas.Text("CLICK TO END", {display.x / 2, display.y - 50}, {.font = font_Normal, .color = kDarkGreen});
+  if (okToEnd)
+    canvas.Text("CLICK TO END", {display.x / 2, display.y - 50}, {.font = font_Normal, .color = kDarkGreen});
 }
 
 }  // namespace kelvoran

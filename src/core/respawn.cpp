@@ -56,7 +56,8 @@ void SetRespawn() {
 void WarnRespawn(double amount) {
   const double crystal = TheState().Crystal;
   const double cost = GetRespawnCost();
-  if (crystal > cost && crystal - amount < cost) Warn("Boss, if you do this, you will not have enough crystals for respawn!");
+  if (crystal > cost && crystal - amount < cost)
+    Warn("Boss, if you do this, you will not have enough crystals for respawn!");
 }
 
 void GameOver() {

@@ -6,8 +6,7 @@
 #include "core/saves/slots.h"
 #include "core/scores/achievements.h"
 #include "core/toolkit/camera.h"
-#include "core/toolkit/music_controller.h"
-#include "core/toolkit/particle_types.h"
+#include "core/toolkit/music.h"
 #include "core/toolkit/pause.h"
 #include "engine/platform/platform.h"
 
@@ -57,7 +56,6 @@ void LoadSettings() {
   SeedFromClock();
   TheWorld().Create<obj_MusicController>({});
   ReadSettingsFile();
-  CreateParticles();
 
   // A slot that cannot be read gives a new world's backdrop, which is never saved.
   const int slot = TheSettings().SaveIndex;

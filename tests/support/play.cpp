@@ -18,7 +18,8 @@ void HandOver(const StartOptions& options) {
   Game& game = TheGame();
   game.stage.OnTitleScreen = false;
   game.settings.SavesUsed = std::max(game.settings.SavesUsed, options.slot + 1);
-  static_cast<Mission&>(game.state) = {options.mode, options.permadeath && options.mode != PlayMode::Training, options.name};
+  static_cast<Mission&>(game.state) = {options.mode, options.permadeath && options.mode != PlayMode::Training,
+                                       options.name};
   game.saves->Load(options.texts);
   if (options.continueSlot && !LoadSlot(options.slot)) throw std::runtime_error("The slot cannot be read.");
   if (!SaveOpen()->HasKey("main", "SEED")) SaveOpen()->WriteNumber("main", "SEED", options.seed);
@@ -26,17 +27,20 @@ void HandOver(const StartOptions& options) {
 
   const Level loadedLevel = game.state.PlayerRoom;
   if (options.prepare) options.prepare(game.state);
-  if (game.state.PlayerRoom != loadedLevel) game.world.GoTo(game.state.PlayerRoom == Level::Planet ? rm_Planet : rm_Space);
+  if (game.state.PlayerRoom != loadedLevel)
+    game.world.GoTo(game.state.PlayerRoom == Level::Planet ? rm_Planet : rm_Space);
   if (options.room) game.world.GoTo(*options.room);
 }
 
 class TestApplication final : public Application {
  public:
-  TestApplication(const engine::Services& services, engine::World& world, Rooms rooms, std::optional<StartOptions> start)
+  TestApplication(const engine::Services& services, engine::World& world, Rooms rooms,
+                  std::optional<StartOptions> start)
       : Application(services, world), rooms_(rooms), start_(std::move(start)) {}
 
   void BuildRoom(const Room& room) override {
-    if (rooms_ == Rooms::Furnished || room == FirstRoom() || room == rm_Transition) Application::BuildRoom(room);
+    if (rooms_ == Rooms::Furnished || room == FirstRoom() || room == rm_Transition)
+      Application::BuildRoom(room);
     if (const auto start = std::exchange(start_, std::nullopt)) HandOver(*start);
   }
 

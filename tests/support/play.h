@@ -8,8 +8,9 @@
 #include "core/saves/save_texts.h"
 #include "driver/driver.h"
 
-// Two drivers that skip the title. Each has run start-up and entered its room, but no frame yet, and TheGame()
-// is theirs while they live. After a restart or a Relaunch they start up as the game does, behind the title.
+// Two drivers that skip the title. Each has run start-up and entered its room, but no frame yet, and
+// TheGame() is theirs while they live. After a restart or a Relaunch they start up as the game does, behind
+// the title.
 namespace kelvoran {
 
 struct StartOptions {
@@ -38,8 +39,8 @@ class Play : public Driver {
   explicit Play(const StartOptions& options = {});
 };
 
-// A running game in which every room is an empty stand-in: it has its name and size, but no controller, player
-// or HUD. The view lies on the display's own rectangle.
+// A running game in which every room is an empty stand-in: it has its name and size, but no controller,
+// player or HUD. The view lies on the display's own rectangle.
 //
 //   EmptyRoom room(rm_Planet);
 //   auto& crab = TheWorld().Create<obj_Crabma>({500, 500});

@@ -54,9 +54,13 @@ void FieldWriter::operator()(std::string_view key, double value, Bounds /*bounds
   text_.WriteNumber(section_, key, value);
 }
 
-void FieldWriter::operator()(std::string_view key, std::string_view value) const { text_.WriteText(section_, key, value); }
+void FieldWriter::operator()(std::string_view key, std::string_view value) const {
+  text_.WriteText(section_, key, value);
+}
 
-void FieldWriter::operator()(std::string_view key, engine::Color value) const { (*this)(key, value.Packed()); }
+void FieldWriter::operator()(std::string_view key, engine::Color value) const {
+  (*this)(key, value.Packed());
+}
 
 void FieldWriter::operator()(std::string_view key, Level value) const {
   (*this)(key, value == Level::Planet ? kPlanetText : "space");
@@ -66,6 +70,8 @@ void FieldWriter::operator()(std::string_view key, Biome value) const { (*this)(
 
 void FieldWriter::operator()(std::string_view key, SignalState value) const { (*this)(key, ToText(value)); }
 
-void FieldWriter::Presence(std::string_view key, bool value) const { (*this)(key, value ? kVisibleText : "none"); }
+void FieldWriter::Presence(std::string_view key, bool value) const {
+  (*this)(key, value ? kVisibleText : "none");
+}
 
 }  // namespace kelvoran

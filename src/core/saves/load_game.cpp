@@ -31,7 +31,8 @@ void LoadBelongings(IniDocument& text, Belongings& belongings) {
   for (int slot = 0; slot < kEquipmentSlots; ++slot) {
     const std::string key = std::to_string(slot);
     equipment.Index(key, belongings.EquipedItem[slot], belongings.InventorySize, kEmptyIndex);
-    if (!belongings.EquipedItem[slot] && text.HasKey("EquipedItem", key)) text.WriteNumber("EquipedItem", key, kEmptyIndex);
+    if (!belongings.EquipedItem[slot] && text.HasKey("EquipedItem", key))
+      text.WriteNumber("EquipedItem", key, kEmptyIndex);
   }
 
   const FieldReader links(text, "ItemAddon");
@@ -83,7 +84,8 @@ void LoadResearch(const IniDocument& text, GameState& state) {
     research(markKey, kind.unchecked);
   };
   knowFromTheStart(state.bio[kOwnBio], Numbered("BioResearchUnchecked", kOwnBio));
-  for (const int kind : {kDroidTech, kOwnTech}) knowFromTheStart(state.tech[kind], Numbered("TechResearchUnchecked", kind));
+  for (const int kind : {kDroidTech, kOwnTech})
+    knowFromTheStart(state.tech[kind], Numbered("TechResearchUnchecked", kind));
 }
 
 Sector FirstSector(const GameState& state) {
@@ -94,7 +96,8 @@ Sector FirstSector(const GameState& state) {
 }
 
 // A list's length counts only if its last entry is there too, so a wild number cannot take all the memory.
-int ReadLength(const IniDocument& text, std::string_view section, std::string_view key, std::string_view entryKey) {
+int ReadLength(const IniDocument& text, std::string_view section, std::string_view key,
+               std::string_view entryKey) {
   constexpr int kAlwaysBelieved = 1000;
   constexpr int kLongest = 1000000;
   const int length = text.ReadWhole(section, key, 1);
@@ -110,7 +113,8 @@ void LoadPlaces(const IniDocument& text, GameState& state) {
 
   state.linked.resize(ReadLength(text, "main", "LinkedTotal", "LinkedX"));
   state.linked.front().sector = first;
-  state.SectorDiscovered.resize(ReadLength(text, "map", "SectorDiscoveredSize", "SectorDiscovered"), SectorKey({}));
+  state.SectorDiscovered.resize(ReadLength(text, "map", "SectorDiscoveredSize", "SectorDiscovered"),
+                                SectorKey({}));
   VisitCharts<FieldReader>(text, state);
 
   state.SectorTempX = state.SectorRouteX = state.SectorX;
@@ -129,13 +133,15 @@ AllianceTable LoadAlliances(const IniDocument& text) {
   const FieldReader factions(text, "factions");
   for (Faction larger = 0; larger < kFactions; ++larger) {
     for (Faction smaller = 0; smaller <= larger; ++smaller) {
-      factions.Choice(AllianceKey(larger, smaller), alliance[larger][smaller], Relation::Hostile, Relation::Allied);
+      factions.Choice(AllianceKey(larger, smaller), alliance[larger][smaller], Relation::Hostile,
+                      Relation::Allied);
     }
   }
   return alliance;
 }
 
-KeyPair ReadKeys(const IniDocument& text, const std::string& firstName, const std::string& secondName, KeyPair keys) {
+KeyPair ReadKeys(const IniDocument& text, const std::string& firstName, const std::string& secondName,
+                 KeyPair keys) {
   const FieldReader general(text, "main");
   general.Choice(firstName, keys[0], Key{0}, Key{engine::kKeyCodes - 1});
   general.Choice(secondName, keys[1], Key{0}, Key{engine::kKeyCodes - 1});
@@ -177,7 +183,8 @@ KeyBindings LoadKeyBindings(const IniDocument& text) {
     // As on the keyboard, 0 comes after 9.
     const int digit = (i + 1) % 10;
     const KeyPair digitKeys{Key{'0' + digit}, Key{static_cast<int>(Key::Keypad0) + digit}};
-    keys.AbilityKey[i] = ReadKeys(text, Numbered("AbilityKeySet1", i), Numbered("AbilityKeySet2", i), digitKeys);
+    keys.AbilityKey[i] =
+        ReadKeys(text, Numbered("AbilityKeySet1", i), Numbered("AbilityKeySet2", i), digitKeys);
   }
   keys.ChangeWeaponKey = {CharacterKey('Q'), Key::Space};
   // Not Enter, which toggles the full screen.

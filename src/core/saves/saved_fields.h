@@ -20,7 +20,9 @@ inline constexpr int kOwnBio = 0;
 inline constexpr int kDroidTech = 1;
 inline constexpr int kOwnTech = 22;
 
-inline std::string AllianceKey(Faction larger, Faction smaller) { return Numbered(Numbered("Alliance", larger), smaller); }
+inline std::string AllianceKey(Faction larger, Faction smaller) {
+  return Numbered(Numbered("Alliance", larger), smaller);
+}
 
 template <class Fields>
 void VisitStory(auto& text, auto& state) {
@@ -56,7 +58,8 @@ void VisitWealth(auto& text, auto& state) {
   // Stored twice; the second holds.
   score("Score", state.Score);
   general("Score", state.Score);
-  for (int i = 0; i < std::ssize(state.ScoreCount); ++i) score(Numbered("ScoreCount", i), state.ScoreCount[i]);
+  for (int i = 0; i < std::ssize(state.ScoreCount); ++i)
+    score(Numbered("ScoreCount", i), state.ScoreCount[i]);
 }
 
 template <class Fields>
@@ -128,7 +131,8 @@ void VisitCharts(auto& text, auto& state) {
   map("WormHoleY", state.WormHoleY);
   map("WormHolePosX", state.WormHolePosX);
   map("WormHolePosY", state.WormHolePosY);
-  for (int i = 0; i < std::ssize(state.SectorDiscovered); ++i) map(Numbered("SectorDiscovered", i), state.SectorDiscovered[i]);
+  for (int i = 0; i < std::ssize(state.SectorDiscovered); ++i)
+    map(Numbered("SectorDiscovered", i), state.SectorDiscovered[i]);
   for (int i = 0; i < std::ssize(state.linked); ++i) {
     general(Numbered("LinkedX", i), state.linked[i].position.x);
     general(Numbered("LinkedY", i), state.linked[i].position.y);

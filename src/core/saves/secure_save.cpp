@@ -8,8 +8,8 @@
 namespace kelvoran {
 namespace {
 
-// Tells of a failed save. Saves often lead out of a room and the droid may be silenced, so it stands alone, above
-// everything, and follows the player.
+// Tells of a failed save. Saves often lead out of a room and the droid may be silenced, so it stands alone,
+// above everything, and follows the player.
 class obj_SaveWarning : public GameObject {
  public:
   obj_SaveWarning() {

@@ -14,7 +14,9 @@ std::string KeyText(std::string_view section, std::string_view key) {
 }
 
 auto InSection(std::string_view section) {
-  return [pattern = KeyText(section, "")](const auto& entry) { return entry.first.find(pattern) != std::string::npos; };
+  return [pattern = KeyText(section, "")](const auto& entry) {
+    return entry.first.find(pattern) != std::string::npos;
+  };
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ bool StoreFile::CloseAs(const std::string& name) {
   return saved;
 }
 
-std::string StoreFile::vruk_sini_read_string(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string StoreFile::vruk_sini_read_string(std::string_view section, std::string_view key,
+                                             std::string_view fallback) const {
   if (!vruk_sini_key_exists(section, key)) return std::string(fallback);
   return DecodeBase64(vruk_sini_map->at(KeyText(section, key))).value_or(std::string(fallback));
 }
@@ -51,7 +54,8 @@ double StoreFile::vruk_sini_read_real(std::string_view section, std::string_view
   return engine::ParseNumber(vruk_sini_read_string(section, key)).value_or(fallback);
 }
 
-void StoreFile::vruk_sini_write_string(std::string_view section, std::string_view key, std::string_view value) {
+void StoreFile::vruk_sini_write_string(std::string_view section, std::string_view key,
+                                       std::string_view value) {
   if (IsOpen()) (*vruk_sini_map)[KeyText(section, key)] = EncodeBase64(value);
 }
 

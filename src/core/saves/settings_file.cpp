@@ -18,32 +18,33 @@ constexpr Bounds kScales{0.05, 10};
 constexpr Bounds kSensibilities{0, 10};
 
 constexpr std::array<PadControl, kPadMapEntries> kDefaultGpMap{
-    PadControl::A,             // Ability case 0, or 5.
-    PadControl::B,             // Case 1, or 6.
-    PadControl::X,             // Case 2, or 7.
-    PadControl::Y,             // Case 3, or 8.
-    PadControl::A,             // Case 4, or 9.
-    PadControl::LeftTrigger,   // Spare.
-    PadControl::Up,            // Beam out to the sector map,
-    PadControl::Down,          // the armory,
-    PadControl::Right,         // the research screen,
-    PadControl::Left,          // the skills room.
-    PadControl::RightStick,    // The other five cases.
-    PadControl::LeftX,         // Move,
-    PadControl::LeftY,         // on both axes.
-    PadControl::RightX,        // Aim,
-    PadControl::RightY,        // on both axes.
-    PadControl::LeftShoulder,  // Interact.
-    PadControl::Start,         // Pause.
-    PadControl::RightTrigger,  // Spare.
-    PadControl::Select,        // The droid's next mode.
-    PadControl::LeftStick,     // The player's next mode.
-    PadControl::RightTrigger,  // Aim an ability.
-    PadControl::RightShoulder, // Spare.
-    PadControl::LeftTrigger,   // Change weapons.
+    PadControl::A,              // Ability case 0, or 5.
+    PadControl::B,              // Case 1, or 6.
+    PadControl::X,              // Case 2, or 7.
+    PadControl::Y,              // Case 3, or 8.
+    PadControl::A,              // Case 4, or 9.
+    PadControl::LeftTrigger,    // Spare.
+    PadControl::Up,             // Beam out to the sector map,
+    PadControl::Down,           // the armory,
+    PadControl::Right,          // the research screen,
+    PadControl::Left,           // the skills room.
+    PadControl::RightStick,     // The other five cases.
+    PadControl::LeftX,          // Move,
+    PadControl::LeftY,          // on both axes.
+    PadControl::RightX,         // Aim,
+    PadControl::RightY,         // on both axes.
+    PadControl::LeftShoulder,   // Interact.
+    PadControl::Start,          // Pause.
+    PadControl::RightTrigger,   // Spare.
+    PadControl::Select,         // The droid's next mode.
+    PadControl::LeftStick,      // The player's next mode.
+    PadControl::RightTrigger,   // Aim an ability.
+    PadControl::RightShoulder,  // Spare.
+    PadControl::LeftTrigger,    // Change weapons.
 };
 
-double ReadWithin(const StoreFile& file, std::string_view section, std::string_view key, Bounds bounds, double fallback) {
+double ReadWithin(const StoreFile& file, std::string_view section, std::string_view key, Bounds bounds,
+                  double fallback) {
   const double stored = file.vruk_sini_read_real(section, key, fallback);
   return bounds.Hold(stored) ? stored : fallback;
 }
@@ -64,7 +65,9 @@ void ReadMainSection(const StoreFile& file, Settings& settings) {
   const auto number = [&](std::string_view key, double& value, Bounds bounds) {
     value = ReadWithin(file, "main", key, bounds, value);
   };
-  const auto flag = [&](std::string_view key, bool& value) { value = file.vruk_sini_read_real("main", key, value) != 0; };
+  const auto flag = [&](std::string_view key, bool& value) {
+    value = file.vruk_sini_read_real("main", key, value) != 0;
+  };
   number("GlobalScale", settings.GlobalScale, kScales);
   number("AnalogicSensibility", settings.AnalogicSensibility, kSensibilities);
   number("MusicVolume", settings.MusicVolume, kVolumes);
@@ -77,7 +80,8 @@ void ReadMainSection(const StoreFile& file, Settings& settings) {
   flag("VibrationOn", settings.VibrationOn);
   flag("Vsync", settings.Vsync);
   flag("Interpolation", settings.Interpolation);
-  settings.SaveIndex = static_cast<int>(ReadWithin(file, "main", "SaveIndex", {0, settings.SavesUsed - 1.0}, 0));
+  settings.SaveIndex =
+      static_cast<int>(ReadWithin(file, "main", "SaveIndex", {0, settings.SavesUsed - 1.0}, 0));
 }
 
 }  // namespace
@@ -105,7 +109,8 @@ void LoadGpMap(const StoreFile& file, Settings& settings) {
 }
 
 void SaveGpMap(StoreFile& file, const Settings& settings) {
-  for (int i = 0; i < kPadMapEntries; ++i) file.vruk_sini_write_real("g", Numbered("g", i), PadCode(settings.GpMap[i]));
+  for (int i = 0; i < kPadMapEntries; ++i)
+    file.vruk_sini_write_real("g", Numbered("g", i), PadCode(settings.GpMap[i]));
 }
 
 TopTen ReadTopTen(const StoreFile& file, int mode) {
@@ -126,11 +131,15 @@ void WriteTopTen(StoreFile& file, int mode, const TopTen& topTen) {
 
 int DefaultAntiAliasing(int levels) {
   switch (levels) {
-    case 2: return 2;
-    case 2 + 4: return 4;
+    case 2:
+      return 2;
+    case 2 + 4:
+      return 4;
     case 4 + 8:
-    case 2 + 4 + 8: return 8;
-    default: return 0;
+    case 2 + 4 + 8:
+      return 8;
+    default:
+      return 0;
   }
 }
 

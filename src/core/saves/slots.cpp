@@ -1,6 +1,6 @@
-// A save touches two files that must agree. So the slot is first written under a pending name; then the settings
-// file takes the new copies, which is the moment at which the save counts; and then the pending file is renamed
-// into place. Whoever next touches the slot settles a pending file that was left behind.
+// A save touches two files that must agree. So the slot is first written under a pending name; then the
+// settings file takes the new copies, which is the moment at which the save counts; and then the pending file
+// is renamed into place. Whoever next touches the slot settles a pending file that was left behind.
 
 #include "core/saves/slots.h"
 
@@ -82,7 +82,8 @@ bool SettlePending(int slot) {
   pending.Discard();
   if (!readable) return false;
   if (copies.HoldAGame() && copies == ReadCopies(settings, slot)) return MovePendingIntoPlace(slot);
-  return Files().Remove(PendingFileName(slot)) || Files().Probe(PendingFileName(slot)) == FileSystem::Status::Missing;
+  return Files().Remove(PendingFileName(slot)) ||
+         Files().Probe(PendingFileName(slot)) == FileSystem::Status::Missing;
 }
 
 bool WritePending(int slot, const SlotTexts& texts) {
@@ -170,7 +171,8 @@ SlotStatus CheckSlot(int slot) {
 
   const auto settings = vruk_sini_open(kSettingsFile);
   if (!settings.IsOpen()) return SlotStatus::Unreadable;
-  return AreCopiesLost(settings, slot) || ReadCopies(settings, slot) == copies ? SlotStatus::Running : SlotStatus::Tampered;
+  return AreCopiesLost(settings, slot) || ReadCopies(settings, slot) == copies ? SlotStatus::Running
+                                                                               : SlotStatus::Tampered;
 }
 
 bool LoadSlot(int slot) {
@@ -208,8 +210,8 @@ bool StoreSavesUsed() {
 bool WriteRunningSlot() {
   const int slot = TheSettings().SaveIndex;
   const SaveTexts& texts = *TheGame().saves;
-  return SettlePending(slot) && WritePending(slot, texts.ToTexts()) && WriteTotals(TheSettings(), CopiesOf(texts.save)) &&
-         MovePendingIntoPlace(slot);
+  return SettlePending(slot) && WritePending(slot, texts.ToTexts()) &&
+         WriteTotals(TheSettings(), CopiesOf(texts.save)) && MovePendingIntoPlace(slot);
 }
 
 int RecoverSlots() {

@@ -29,8 +29,9 @@ void AddAchievement(Achievement achievement, double percent) {
 
 bool HasAchievement(Achievement achievement) {
   const std::string_view id = IdOf(achievement);
-  return std::ranges::any_of(Service().Achievements(),
-                             [&](const auto& record) { return record.id == id && record.value >= kComplete; });
+  return std::ranges::any_of(Service().Achievements(), [&](const auto& record) {
+    return record.id == id && record.value >= kComplete;
+  });
 }
 
 bool AchievementsAvailable() { return Service().IsAvailable(); }
@@ -48,7 +49,8 @@ void ShowAchievements() {
     (isWon ? won : open).append("#").append(info.name).append(" - ").append(info.feat);
     count += isWon;
   }
-  std::string text = "WON: " + std::to_string(count) + " of " + std::to_string(AllAchievements().size()) + won;
+  std::string text =
+      "WON: " + std::to_string(count) + " of " + std::to_string(AllAchievements().size()) + won;
   if (!open.empty()) text += "##STILL TO WIN, WITH PERMANENT DEATH ON:" + open;
   ShowInfo("Achievements", text);
 }

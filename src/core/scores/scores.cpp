@@ -40,7 +40,8 @@ constexpr std::array<std::string_view, kScoredModes> kLeaderboards{"Darkness", "
 constexpr std::string_view kRankedKey = "Ranked";
 
 void Rank(TopTen& topTen, const LeaderboardEntry& entry) {
-  const auto beaten = std::ranges::find_if(topTen, [&](const auto& place) { return place.score < entry.score; });
+  const auto beaten =
+      std::ranges::find_if(topTen, [&](const auto& place) { return place.score < entry.score; });
   if (beaten == topTen.end()) return;
   std::shift_right(beaten, topTen.end(), 1);
   *beaten = entry;
@@ -75,7 +76,9 @@ void SaveAllScores() {
   if (state.GAMEOVER) EnterTopTen(mode, {state.Score, state.SaveName});
 }
 
-void SaveScore(std::string_view leaderboard, double score) { TheGame().services.gameService.PostScore(leaderboard, score); }
+void SaveScore(std::string_view leaderboard, double score) {
+  TheGame().services.gameService.PostScore(leaderboard, score);
+}
 
 void ShowLeaderboards() {
   const auto records = TheGame().services.gameService.BestScores();
