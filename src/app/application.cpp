@@ -3,6 +3,7 @@
 #include "app/armies.h"
 #include "app/room_table.h"
 #include "app/staff.h"
+#include "core/toolkit/modal_panel.h"
 
 namespace kelvoran {
 
@@ -24,7 +25,7 @@ Room Application::FirstRoom() const { return rm_TitleScreen; }
 
 void Application::BuildRoom(const Room& room) { FurnishRoom(room); }
 
-void Application::OnRoomEntered() {}
+void Application::OnRoomEntered() { RefreshOnPanel(); }
 
 std::unique_ptr<engine::Application> MakeApplication(const engine::Services& services, engine::World& world) {
   return std::make_unique<Application>(services, world);
