@@ -127,6 +127,11 @@ TEST_F(CanvasTest, TurnsMirrorsTintsAndCutsSprites) {
                          {28, 78, kBlack}});
 }
 
+TEST_F(CanvasTest, ATileFarTooSmallToSeeShowsItsMeanColour) {
+  canvas.DrawTiled(kTile, {}, {.scale = 0.013});
+  ExpectPixels(Shoot(), {{0, 0, {191, 191, 128}}, {77, 31, {191, 191, 128}}});
+}
+
 TEST_F(CanvasTest, AgreesWithTheViewFarFromTheRoomsCorner) {
   const View view{.left = 6.4e9, .top = 6.4e9, .width = 200, .height = 100};
   canvas.BeginWorldPass(view);

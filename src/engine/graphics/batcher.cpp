@@ -1,12 +1,15 @@
 #include "engine/graphics/batcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 Ink InkOf(const Paint& paint) {
-  const double alpha = paint.alpha > 0 ? std::min(paint.alpha, 1.0) : 0;
-  const auto faded = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
+  const long alpha = paint.alpha > 0 ? std::lround(std::min(paint.alpha, 1.0) * 255) : 0;
+  const auto faded = [alpha](int channel) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+  };
   return {faded(paint.color.red), faded(paint.color.green), faded(paint.color.blue),
           faded(paint.blend == Blend::Additive ? 0 : 255)};
 }

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "engine/storage/damaged_data.h"
 
 namespace engine {
@@ -17,6 +19,24 @@ struct Png : png_image {
 };
 
 }  // namespace
+
+Image Halved(const Image& image) {
+  Image half{.width = std::max(image.width / 2, 1), .height = std::max(image.height / 2, 1)};
+  half.pixels.resize(std::size_t{4} * half.width * half.height);
+  const std::ptrdiff_t stride = std::ptrdiff_t{4} * image.width;
+  const std::ptrdiff_t right = image.width > 1 ? 4 : 0;
+  const std::ptrdiff_t below = image.height > 1 ? stride : 0;
+  std::uint8_t* out = half.pixels.data();
+  for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+    const std::uint8_t* in = image.pixels.data() + 2 * y * stride;
+    for (int x = 0; x < half.width; ++x, in += right) {
+      for (int channel = 0; channel < 4; ++channel, ++in) {
+        *out++ = static_cast<std::uint8_t>((in[0] + in[right] + in[below] + in[below + right] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
 
 Image LoadPng(const std::filesystem::path& file) {
   Png png;

@@ -20,6 +20,9 @@ struct Image {
   }
 };
 
+// Half the size, rounded down but never empty; each pixel is the mean of four.
+Image Halved(const Image& image);
+
 // Both throw FatalError.
 Image LoadPng(const std::filesystem::path& file);
 void SavePng(const Image& image, const std::filesystem::path& file);

@@ -26,6 +26,18 @@ void FilterBoundTexture(Filtering filtering) {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, filtering == Filtering::Trilinear ? -0.5F : -0.3F);
 }
 
+// The mip levels are made here, since a software driver takes longer over them than the decoding does.
+std::vector<Image> DecodeLevels(const Catalog::Page& page) {
+  std::vector<Image> levels;
+  levels.push_back(LoadPng(page.file));
+  if (levels[0].width != page.width || levels[0].height != page.height) throw DamagedData(page.file);
+  while ((page.tile || std::ssize(levels) <= Catalog::kAtlasMipLevels) &&
+         levels.back().width * levels.back().height > 1) {
+    levels.push_back(Halved(levels.back()));
+  }
+  return levels;
+}
+
 }  // namespace
 
 std::size_t PageTextures::Page::Bytes() const {
@@ -78,33 +90,31 @@ void PageTextures::MakeRoom(std::size_t bytes) {
 
 // A room's first frame wants several pages at once, so they are decoded side by side.
 void PageTextures::Load(std::span<Page* const> wanted) {
-  std::deque<std::future<Image>> decoders;
+  std::deque<std::future<std::vector<Image>>> decoders;
   std::size_t begun = 0;
   for (Page* page : wanted) {
     while (begun < wanted.size() && decoders.size() < kMostDecoders) {
-      decoders.push_back(std::async(std::launch::async, LoadPng, wanted[begun++]->source->file));
+      decoders.push_back(std::async(std::launch::async, DecodeLevels, *wanted[begun++]->source));
     }
     Upload(*page, decoders.front().get());
     decoders.pop_front();
   }
 }
 
-void PageTextures::Upload(Page& page, const Image& image) {
+void PageTextures::Upload(Page& page, const std::vector<Image>& levels) {
   MakeRoom(page.Bytes());
-  const Catalog::Page& source = *page.source;
-  if (image.width != source.width || image.height != source.height) throw DamagedData(source.file);
-
   page.texture = GlObject::Texture();
   FilterBoundTexture(filtering_);
-  if (source.tile) {
+  if (page.source->tile) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  } else {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Catalog::kAtlasMipLevels);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  GLint level = 0;
+  for (const Image& image : levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class PageTextures {
 
   void MakeRoom(std::size_t bytes);
   void Load(std::span<Page* const> wanted);
-  void Upload(Page& page, const Image& image);
+  void Upload(Page& page, const std::vector<Image>& levels);
 
   std::vector<Page> pages_;
   Filtering filtering_ = Filtering::Trilinear;
