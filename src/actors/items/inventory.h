@@ -109,6 +109,7 @@ class Inventory {
   FuseResult Fuse(std::span<const int> picks);
 
  private:
+  std::optional<int> FreeIndex() const;
   std::vector<Entry> FusableRelics(std::span<const int> picks) const;
   EquipmentSlot SlotForCrafted(ItemCase itemCase) const;
   void CountNewAddon(const obj_Item& item, int change);

@@ -4,6 +4,7 @@
 
 #include "actors/bases/alive_parent.h"
 #include "core/places.h"
+#include "core/toolkit/floating_motion.h"
 
 namespace kelvoran {
 
@@ -38,11 +39,10 @@ class ChestGuard {
 };
 
 // A cargo pod. A formation's ship tows it until the ship is wrecked; the player opens it by flying onto it.
-class obj_SpaceChest : public GameObject {
+class obj_SpaceChest : public GameObject, public FloatingMotion {
  public:
   obj_SpaceChest();
 
-  void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
 

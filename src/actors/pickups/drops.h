@@ -23,6 +23,7 @@ class obj_CrystalDropOrbiting : public obj_CrystalDrop {
  public:
   obj_CrystalDropOrbiting(double amount, obj_AliveParent& rock);
 
+  void OnCreate() override;
   void OnBeginStep() override;
 
   Handle<obj_AliveParent> asteroid;

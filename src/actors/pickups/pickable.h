@@ -4,15 +4,15 @@
 
 #include "core/factions.h"
 #include "core/game_object.h"
+#include "core/toolkit/floating_motion.h"
 
 namespace kelvoran {
 
 class obj_AliveParent;
 
 // The base of everything that can be collected. A pickup is no actor: shots pass it and it has no life.
-class obj_PickableParent : public GameObject {
+class obj_PickableParent : public GameObject, public FloatingMotion {
  public:
-  void OnCreate() override;
   // A bare pickable only drifts.
   void OnStep() override;
 

@@ -6,7 +6,8 @@
 namespace kelvoran {
 
 // What is left on the planet of its chests and its crystal. The planet's level controller derives from it,
-// fills it and saves it; the chests and the deposits keep it up to date.
+// fills it and saves it; the chests and the deposits keep it up to date. An opened chest and a mined-out
+// deposit have no marker on the radar.
 struct PlanetRiches {
   // The deposit's share is gone.
   void MineOut(int crystalIndex);
