@@ -96,9 +96,10 @@ void obj_SpaceChest::OnStep() {
 
 void obj_SpaceChest::OnDraw(Canvas& canvas) {
   if (!OnView(*this)) return;
-  const Vec2 breathing = Vec2{scaleX, scaleY} * floatingScaleFactor;
-  canvas.Draw(sprite, Position() + floatingOffset,
-              {.frame = closed ? 1.0 : 0.0, .scale = breathing, .angle = angle});
+  frame = closed ? 1 : 0;
+  SpriteStyle style = Style();
+  style.scale = {scaleX * floatingScaleFactor, scaleY * floatingScaleFactor};
+  canvas.Draw(sprite, Position() + floatingOffset, style);
 }
 
 void obj_SpaceChest::Open() {
