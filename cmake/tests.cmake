@@ -34,3 +34,5 @@ endforeach()
 
 target_compile_definitions(bake_tests PRIVATE FONT_FOLDER="${KELVORAN_FONT_FOLDER}"
                                               SOUND_FONT="${KELVORAN_SOUND_FONT}")
+set_source_files_properties(tests/core/save_game_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS SAVE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/core/fixtures")

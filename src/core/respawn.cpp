@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/sounds.h"
 #include "core/game.h"
 #include "core/saves/secure_save.h"
 #include "core/toolkit/pop_up.h"
@@ -13,13 +12,11 @@ namespace {
 constexpr double kBaseCost = 10;
 constexpr double kCostPerMinute = 10;
 
-void Warn(const std::string& text) { PopUp(text, kRed, snd_Warning); }
-
 void ChargeRespawn(GameState& state) {
   if (std::exchange(state.WormHoleRespawn, false)) return;
   const double cost = GetRespawnCost();
   state.Crystal = std::max(0.0, state.Crystal - cost);
-  Warn("The respawn has cost us " + ShownNumber(cost) + " crystals boss!");
+  WarningPopUp("The respawn has cost us " + ShownNumber(cost) + " crystals boss!");
 }
 
 // Of two equally near, the one linked first.
@@ -57,7 +54,7 @@ void WarnRespawn(double amount) {
   const double crystal = TheState().Crystal;
   const double cost = GetRespawnCost();
   if (crystal > cost && crystal - amount < cost)
-    Warn("Boss, if you do this, you will not have enough crystals for respawn!");
+    WarningPopUp("Boss, if you do this, you will not have enough crystals for respawn!");
 }
 
 void GameOver() {

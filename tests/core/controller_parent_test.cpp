@@ -1,0 +1,78 @@
+#include "core/controller_parent.h"
+
+#include <gtest/gtest.h>
+
+#include "core/toolkit/camera.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+class LevelBase : public testing::Test {
+ protected:
+  using Rumble = engine::NullPlatform::RumbleCall;
+
+  Rumble LastRumble() { return room.Platform().rumbles.back(); }
+
+  EmptyRoom room{rm_Space, {.driver = {.padConnected = true}}};
+  obj_ControllerParent& level = TheWorld().Create<obj_ControllerParent>({});
+};
+
+TEST_F(LevelBase, RunsTheClockExceptWhilePaused) {
+  room.Step(11);
+  EXPECT_EQ(TheState().Time, 10);
+  room.TapKey(Key::Escape);
+  ASSERT_TRUE(InRoom(rm_Options));
+  room.Step(10);
+  EXPECT_EQ(TheState().Time, 12);
+}
+
+TEST_F(LevelBase, EnterOnlyTogglesTheFullScreen) {
+  for (const bool fullScreen : {false, true}) {
+    room.TapKey(Key::Enter);
+    EXPECT_EQ(room.Platform().fullScreen, fullScreen);
+    EXPECT_TRUE(InRoom(rm_Space));
+  }
+}
+
+TEST_F(LevelBase, AShakeGivesTheViewBackHoweverItEnds) {
+  const std::function<void()> endings[] = {
+      [&] { room.Step(5); },
+      [&] { ShakeScreen(0); },
+      [&] { level.OnRoomEnd(); },
+  };
+  for (const auto& end : endings) {
+    SetZoom(0.5);
+    ShakeScreen();
+    room.Step(2);
+    ShakeScreen(6);
+    room.Step();
+    EXPECT_NE(TheView().angle, 0);
+    EXPECT_GT(TheStage().Zoom, 0.5);
+    end();
+    EXPECT_EQ(TheView().angle, 0);
+    EXPECT_EQ(TheStage().Zoom, 0.5);
+  }
+}
+
+TEST_F(LevelBase, AShakeRunsThePadsMotors) {
+  ShakeScreen(3, 0.3, 0.6);
+  room.Step();
+  EXPECT_EQ(LastRumble(), (Rumble{.left = 0.6, .right = 0.3}));
+  room.Step(2);
+  EXPECT_EQ(LastRumble(), Rumble{});
+  ShakeScreen(3);
+  room.Step();
+  EXPECT_EQ(LastRumble(), (Rumble{.left = 0.9, .right = 0.9}));
+  room.Step(2);
+
+  TheSettings().VibrationOn = false;
+  room.Platform().haptics.clear();
+  ShakeScreen(3);
+  room.Step();
+  EXPECT_EQ(LastRumble(), Rumble{});
+  EXPECT_TRUE(room.Platform().haptics.empty());
+}
+
+}  // namespace
+}  // namespace kelvoran

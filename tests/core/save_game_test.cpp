@@ -1,0 +1,133 @@
+#include "core/saves/save_game.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/saves/secure_save.h"
+#include "core/saves/slots.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+// The fixtures are saves of the first release. Never regenerate them: they guard the format.
+std::string Fixture(const std::string& name) {
+  std::ifstream file(std::filesystem::path(SAVE_FIXTURES) / name, std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
+// The fixture holds every key that the saver writes, each with a value that is not its default.
+TEST(SaveGame, EveryValueSurvivesSaveRestartAndLoad) {
+  const IniDocument veteran = IniDocument::Parse(Fixture("veteran.ini"));
+  const auto writeAfresh = [] {
+    TheGame().saves->Load({});
+    SaveOpen()->WriteNumber("main", "SEED", TheState().SEED);
+    SaveAbilities();
+    SaveGame("Planet");
+    return SaveOpen()->ToText();
+  };
+  EmptyRoom room(rm_Planet, {.texts = {veteran.ToText(), "[items]\nInventorySize=9\nInventoryRealSize=7"}});
+  EXPECT_EQ(writeAfresh(), veteran.ToText());
+  ASSERT_TRUE(SecureSave());
+
+  room.Relaunch();
+  EXPECT_EQ(writeAfresh(), veteran.ToText());
+  EXPECT_EQ(TheState().InventorySize, 9);
+  EXPECT_EQ(TheState().InventoryRealSize, 7);
+}
+
+TEST(SaveGame, ASlotFileOfTheFirstReleaseStillLoads) {
+  EmptyRoom room;
+  ASSERT_TRUE(room.Files()->Write(SlotFileName(0), Fixture("veteran.slot")));
+  room.Relaunch();
+  const GameState& state = TheState();
+  EXPECT_TRUE(InRoom(rm_Planet));
+  EXPECT_EQ(*SaveOpen(), IniDocument::Parse(Fixture("veteran.ini")));
+  EXPECT_EQ(state.SaveName, "0010");
+  EXPECT_EQ(state.GameMode, PlayMode::Exploration);
+  EXPECT_EQ(state.Planet, Biome::Volcanic);
+  EXPECT_EQ(state.PlanetLightColour, kOrange);
+  EXPECT_EQ(state.CharEquipedWeapon, WeaponSet::Big);
+  EXPECT_EQ(state.AbilityCaseIndex[0], AbilityId::Speed);
+  EXPECT_EQ(state.SectorTempX, -7);
+  EXPECT_EQ(state.PlayerTech, 19 * 2 * 0.25);
+  EXPECT_EQ(state.ResearchUncheckedTotal, 23 + 19);
+  EXPECT_EQ(state.InventorySize, 9);
+}
+
+TEST(SaveGame, KeepsTheKeysThatItDoesNotKnow) {
+  EmptyRoom room(rm_Space, {.texts = {"[map]\nFieldDensity1,-2,0=0.5\n[abilities]\nPlayerPower=6"}});
+  SaveGame("Space");
+  EXPECT_EQ(SaveOpen()->ReadNumber("map", "FieldDensity1,-2,0"), 0.5);
+  EXPECT_EQ(SaveOpen()->ReadNumber("abilities", "PlayerPower"), 6);
+  EXPECT_EQ(TheState().PlayerPower, 6);
+}
+
+TEST(SaveGame, FlushesEachChangeListOnce) {
+  EmptyRoom room(rm_Space,
+                 {.texts = {"[map]\nPlanetChestOpenTotalP=1\nConvoyXB=1\nConvoyYB=1\nConvoyTimeB=1"}});
+  SaveOpen()->DeleteSection("main");
+  TheState().changes = {
+      .satellites = {{"A", SignalState::Hacked}},
+      .hackedSectors = {"A"},
+      .asteroidFields = {{"A", 0.8}, {"A", 0.5}},
+      .mineFields = {{"A", 0.25}},
+      .planetMineFields = {{"A", "0010"}},
+      .planetSignals = {{"A", SignalState::Destroyed}},
+      .rescuedPods = {{"P,0"}, "P", 1},
+      .crystalDeposits = {{"A", {2, "011"}}},
+      .spaceSpawns = {{"A", 3}},
+      .planetSpawns = {{"A", 4}},
+      .openedChests = {{"P,1", "P,2"}, "P", 2},
+      .convoys = {{"A", {ConvoyState::Visible, {5, 6}, 7}}, {"B", {ConvoyState::Visible, {5, 6}, 0}}},
+      .WormHoleSave = "WormHole1,2",
+  };
+  FlushChangeLists();
+  FlushChangeLists();
+  EXPECT_EQ(SaveOpen()->ToText(), IniDocument::Parse(R"([map]
+SatelliteStateA=hacked
+SectorHackedA=1
+FieldDensityA=0.5
+MineFieldDensityA=0.25
+PlanetMineFieldStateA=0010
+PlanetSignalA=destroyed
+PlanetDistressSignalP,0=1
+PlanetDistressSignalTotalP=1
+CrystalDepositA=2
+CrystalStringA=011
+SpaceSpawnA=3
+PlanetSpawnA=4
+PlanetChestOpenP,1=1
+PlanetChestOpenP,2=1
+PlanetChestOpenTotalP=3
+ConvoyStateA=visible
+ConvoyXA=5
+ConvoyYA=6
+ConvoyTimeA=7
+ConvoyStateB=visible
+WormHole1,2=1)")
+                                      .ToText());
+}
+
+TEST(SaveGame, StoresAlliancesChartsAndTheCoarseClock) {
+  EmptyRoom room;
+  TheState().Alliance[21][14] = Relation::Allied;
+  SaveAlliances();
+  TheState().SectorX = 3;
+  ActualizeSectorsDiscovered();
+  ActualizeSectorsDiscovered();
+  CoarseClock clock;
+  for (int frame = 0; frame < 241; ++frame) clock.UpdateTime();
+
+  TheWorld().GoTo(rm_Transition);
+  room.Step();
+  EXPECT_EQ(GetAlliance(TheState().Alliance, 14, 21), Relation::Allied);
+  EXPECT_EQ(TheState().SectorDiscovered, (std::vector<PlaceKey>{"0,0", "3,0"}));
+  EXPECT_EQ(TheState().Time, 119);
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,227 @@
+#include "core/saves/secure_save.h"
+
+#include <gtest/gtest.h>
+
+#include "core/saves/secure_store.h"
+#include "core/saves/slots.h"
+#include "engine/storage/memory_file_system.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+using engine::MemoryFileSystem;
+
+MemoryFileSystem& FilesOf(Driver& driver) { return static_cast<MemoryFileSystem&>(*driver.Files()); }
+
+// Marks the state and the items text with one number, so that a mixture of two games shows.
+bool SaveChapter(int chapter) {
+  TheState().Time = 100 * chapter;
+  TheState().Score = TheState().Crystal = chapter;
+  SaveOpenItems()->WriteNumber("items", "chapter", chapter);
+  return SecureSave();
+}
+
+// Of the game that start-up loaded from slot 1, which must be whole and pass the cross-check.
+int LoadedChapter() {
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
+  EXPECT_EQ(TheSettings().SaveIndex, 1);
+  EXPECT_EQ(TheSettings().SavesUsed, 2);
+  const int chapter = SaveOpenItems()->ReadWhole("items", "chapter");
+  EXPECT_EQ(TheState().Crystal, chapter);
+  return chapter;
+}
+
+using Fault = void (*)(MemoryFileSystem&, int nth);
+
+constexpr Fault kFaults[] = {
+    [](MemoryFileSystem& files, int nth) { files.FailCall(nth); },
+    [](MemoryFileSystem& files, int nth) { files.CutAtCall(nth, MemoryFileSystem::UnflushedNames::Kept); },
+    [](MemoryFileSystem& files, int nth) { files.CutAtCall(nth, MemoryFileSystem::UnflushedNames::Lost); },
+};
+
+// Runs the trial with each kind of fault at each file call in turn. It returns whether the fault struck.
+void ForEveryFault(const std::function<bool(Fault, int nth)>& trial) {
+  for (const Fault fault : kFaults) {
+    int nth = 1;
+    for (bool struck = true; struck && !testing::Test::HasFailure(); ++nth) {
+      SCOPED_TRACE(nth);
+      struck = trial(fault, nth);
+    }
+    EXPECT_GT(nth, 5);
+  }
+}
+
+TEST(SecureSave, LeavesTheOldGameOrTheNewWhateverCallFails) {
+  ForEveryFault([](Fault fault, int nth) {
+    EmptyRoom room;
+    EXPECT_TRUE(SaveChapter(1));
+    fault(FilesOf(room), nth);
+    const bool saved = SaveChapter(2);
+    const bool struck = FilesOf(room).Recover();
+    room.Relaunch();
+    EXPECT_GE(LoadedChapter(), saved ? 2 : 1);
+    return struck;
+  });
+}
+
+TEST(SecureSave, LeavesANewSlotEmptyOrWhole) {
+  ForEveryFault([](Fault fault, int nth) {
+    EmptyRoom room;
+    fault(FilesOf(room), nth);
+    const bool saved = SaveChapter(1);
+    const bool struck = FilesOf(room).Recover();
+    room.Relaunch();
+    if (saved || CheckSlot(1) != SlotStatus::Empty) {
+      EXPECT_EQ(LoadedChapter(), 1);
+    }
+    return struck;
+  });
+}
+
+// Fails a save after the settings have taken its copies, and before its file is in place.
+void LeaveAPendingSave(Driver& driver, int chapter) {
+  constexpr int kCallsAfterTheSettings = 3;
+  MemoryFileSystem& files = FilesOf(driver);
+  ASSERT_TRUE(SaveChapter(chapter - 2));
+  const int before = files.Calls();
+  ASSERT_TRUE(SaveChapter(chapter - 1));
+  files.FailCall(files.Calls() - before - kCallsAfterTheSettings + 1);
+  ASSERT_FALSE(SaveChapter(chapter));
+  files.Recover();
+  ASSERT_EQ(files.Probe(SlotFileName(1) + ".pending"), MemoryFileSystem::Status::Ok);
+}
+
+TEST(SecureSave, SurvivesASecondFaultInTheNextSave) {
+  ForEveryFault([](Fault fault, int nth) {
+    EmptyRoom room;
+    LeaveAPendingSave(room, 3);
+    fault(FilesOf(room), nth);
+    SaveChapter(4);
+    const bool struck = FilesOf(room).Recover();
+    room.Relaunch();
+    EXPECT_GE(LoadedChapter(), 3);
+    return struck;
+  });
+}
+
+TEST(SecureSave, SurvivesASecondFaultInTheNextStartUp) {
+  ForEveryFault([](Fault fault, int nth) {
+    EmptyRoom room;
+    LeaveAPendingSave(room, 3);
+    fault(FilesOf(room), nth);
+    room.Relaunch();
+    EXPECT_NE(CheckSlot(1), SlotStatus::Tampered);
+    const bool struck = FilesOf(room).Recover();
+    room.Relaunch();
+    EXPECT_EQ(LoadedChapter(), 3);
+    return struck;
+  });
+}
+
+TEST(SecureSave, TellsOfAFailureInRedEvenWithTheDroidSilent) {
+  EmptyRoom room;
+  TheSettings().RurivoTalk = false;
+  FilesOf(room).CutAtCall(1);
+  EXPECT_FALSE(SaveChapter(1));
+  TheWorld().GoTo(rm_SectorMap);
+  room.Step(2);
+  ASSERT_TRUE(room.Sees("Saving failed!"));
+  EXPECT_EQ(room.FindText("Saving failed!")->style.color, kRed);
+
+  FilesOf(room).Recover();
+  EXPECT_TRUE(SaveChapter(1));
+  room.Step();
+  EXPECT_FALSE(room.Sees("Saving failed!"));
+}
+
+TEST(SecureSave, NeverSavesTheTitlesBackdrop) {
+  EmptyRoom room;
+  room.Relaunch();
+  EXPECT_FALSE(SaveChapter(1));
+  EXPECT_EQ(CheckSlot(0), SlotStatus::Empty);
+}
+
+TEST(SecureSave, TakesInTheRoomAndCountsThePlayTime) {
+  struct Field : GameObject {
+    void OnSecureSave() override { TheState().changes.asteroidFields.push_back({"0,0,0", 0.7}); }
+  };
+  EmptyRoom room(rm_Research);
+  TheWorld().Create<Field>({});
+  TheState().Time = 1;
+  ASSERT_TRUE(SecureSave());
+  ASSERT_TRUE(SecureSave());
+  room.Relaunch();
+  EXPECT_EQ(SaveOpen()->ReadNumber("map", "FieldDensity0,0,0"), 0.7);
+  EXPECT_EQ(TheState().LastSavedRoom, "Research");
+  EXPECT_EQ(TheSettings().TotalTime, 2);
+}
+
+TEST(Slots, ALostSettingsFileIsRebuiltWhateverCallFails) {
+  for (const bool damaged : {false, true}) {
+    ForEveryFault([=](Fault fault, int nth) {
+      EmptyRoom room(rm_Space, {.slot = 0});
+      MemoryFileSystem& files = FilesOf(room);
+      SaveChapter(1);
+      TheSettings().SaveIndex = 2;
+      SaveChapter(2);
+      const std::string name(kSettingsFile);
+      EXPECT_TRUE(damaged ? files.Write(name, "rubbish") && files.Flush(name)
+                          : files.Remove(name) && files.FlushFolder());
+
+      fault(files, nth);
+      room.Relaunch();
+      EXPECT_NE(CheckSlot(0), SlotStatus::Tampered);
+      const bool struck = files.Recover();
+      room.Relaunch();
+      EXPECT_EQ(TheSettings().SavesUsed, 3);
+      EXPECT_EQ(CheckSlot(0), SlotStatus::Running);
+      EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+      EXPECT_EQ(CheckSlot(2), SlotStatus::Running);
+      return struck;
+    });
+  }
+}
+
+TEST(Slots, ADamagedFileIsKeptAndTheGameStarts) {
+  for (const std::string& name :
+       {SlotFileName(1), SlotFileName(1) + ".pending", std::string(kSettingsFile)}) {
+    EmptyRoom room;
+    MemoryFileSystem& files = FilesOf(room);
+    SaveChapter(1);
+    std::string bytes;
+    files.Read(SlotFileName(1), bytes);
+    bytes.pop_back();
+    ASSERT_TRUE(files.Write(name, bytes));
+
+    room.Relaunch();
+    room.Step();
+    EXPECT_EQ(CheckSlot(1), name == SlotFileName(1) ? SlotStatus::Empty : SlotStatus::Running) << name;
+    std::string kept;
+    files.Read(name + ".damaged1", kept);
+    EXPECT_EQ(kept, bytes) << name;
+  }
+}
+
+TEST(Slots, TheCrossCheckTellsTheKindsApart) {
+  EmptyRoom room;
+  SaveChapter(1);
+  vruk_sini_open(kSettingsFile).vruk_sini_write_real("saves", "Score1", 999);
+  room.Relaunch();
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Tampered);
+
+  FilesOf(room).FailCall(2);
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Unreadable);
+
+  TheStage().OnTitleScreen = false;
+  TheState().GAMEOVER = true;
+  SaveChapter(2);
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Finished);
+
+  EXPECT_TRUE(DeleteSlot(1));
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+  EXPECT_EQ(vruk_sini_open(kSettingsFile).vruk_sini_read_real("saves", "Time1"), -1);
+}
+
+}  // namespace
+}  // namespace kelvoran
