@@ -1,0 +1,18 @@
+#include <cstdlib>
+
+#include "app/application.h"
+#include "engine/fatal_error.h"
+#include "engine/platform/desktop.h"
+#include "engine/runtime/frame_loop.h"
+
+int main() {
+  const engine::ProgramName name{.maker = "Ulvarin", .product = "Kelvoran", .title = "KELVORAN"};
+  try {
+    engine::Desktop desktop(name);
+    engine::FrameLoop(desktop.Lend(), kelvoran::MakeApplication).Run();
+    return EXIT_SUCCESS;
+  } catch (const engine::FatalError& error) {
+    engine::ReportFailure(name.title, error.what());
+    return EXIT_FAILURE;
+  }
+}
