@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "assets/sounds.h"
+#include "core/hud_base.h"
+#include "core/toolkit/creature_voice.h"
+#include "core/toolkit/music.h"
+#include "core/toolkit/pause.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/warp_sound.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+bool Plays(Sound sound) { return TheAudio().IsPlaying(sound); }
+
+Voice CurrentTrack() { return TheWorld().First<obj_MusicController>()->currentTrack; }
+
+void Enter(Driver& driver, const Room& room) {
+  TheWorld().GoTo(room);
+  driver.Step(3);
+}
+
+TEST(Music, ALevelsIntroGivesWayToItsAmbient) {
+  EmptyRoom room(rm_Planet, {.prepare = [](GameState& state) { state.Planet = Biome::Volcanic; }});
+  room.Step(1 + 216);
+  EXPECT_TRUE(Plays(mus_VolcanicIntro));
+  EXPECT_EQ(TheAudio().Gain(CurrentTrack()), TheSettings().MusicVolume);
+  room.Step();
+  EXPECT_FALSE(Plays(mus_VolcanicIntro));
+  EXPECT_TRUE(Plays(mus_VolcanicAmbient));
+}
+
+TEST(Music, AListedRoomRestartsItsThemeAndAnyOtherLetsItPlayOn) {
+  EmptyRoom room(rm_Map);
+  room.Step(2);
+  const Voice first = CurrentTrack();
+  Enter(room, rm_SectorMap);
+  const Voice second = CurrentTrack();
+  EXPECT_NE(second, first);
+  Enter(room, rm_PlanetMap);
+  EXPECT_EQ(CurrentTrack(), second);
+  EXPECT_TRUE(Plays(mus_Map));
+}
+
+TEST(Pause, HoldsAPendingTrackAndRestartsNothing) {
+  EmptyRoom room(rm_Equipment);
+  room.Step(2);
+  const Voice before = CurrentTrack();
+  PlayMusic(mus_Parts);
+  GoToOptions();
+  room.Step(100);
+  Enter(room, rm_Equipment);
+  EXPECT_EQ(CurrentTrack(), before);
+  room.Step(21);
+  EXPECT_TRUE(Plays(mus_Parts));
+}
+
+TEST(Pause, ReturningThawsTheRoomAndLeavingEndsIt) {
+  for (const bool returning : {true, false}) {
+    EmptyRoom room(rm_Admin);
+    TheStage().GUI = &TheWorld().Create<HudBase>({});
+    const Voice bang = PlayEffect(snd_ExplosionSpace);
+    GoToOptions();
+    room.Step(200);
+    GoToOptions();
+    EXPECT_EQ(TheStage().PausedRoom, rm_Admin);
+    EXPECT_TRUE(TheAudio().IsPlaying(bang));
+
+    TheSettings().ShowTips = false;
+    Enter(room, returning ? rm_Admin : rm_Space);
+    const HudBase* hud = TheStage().GUI.Get();
+    ASSERT_EQ(hud != nullptr, returning);
+    EXPECT_TRUE(hud == nullptr || !hud->tips);
+    EXPECT_FALSE(TheWorld().IsRoomKept() || TheWorld().KeptRoom());
+    EXPECT_TRUE(room.StepUntil([&] { return !TheAudio().IsPlaying(bang); }));
+  }
+}
+
+TEST(Sounds, AWarpOutlastsItsSoundAndThenDiesAway) {
+  EmptyRoom room;
+  WarpSound warp;
+  for (int frame = 0; frame < 300; ++frame) {
+    warp.ShipWarpSound();
+    room.Step();
+    ASSERT_TRUE(Plays(snd_WarpLoop));
+  }
+  warp.ShipWarpSoundEnd();
+  EXPECT_TRUE(room.StepUntil([] { return !Plays(snd_WarpLoop); }));
+}
+
+TEST(Sounds, ACreatureCriesInItsMood) {
+  EmptyRoom room;
+  CreatureVoice voice;
+  voice.SetEnemySound({snd_FrockCalm, snd_FrockHostile});
+  for (int frame = 0; frame < 120; ++frame) voice.Update({}, true, 50);
+  EXPECT_TRUE(Plays(snd_FrockHostile));
+  EXPECT_FALSE(Plays(snd_FrockCalm));
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/toolkit/balances.h"
+#include "core/toolkit/floating_motion.h"
+#include "core/toolkit/geometry.h"
+#include "core/toolkit/glossary.h"
+#include "core/toolkit/mode_texts.h"
+#include "core/toolkit/pop_up.h"
+#include "core/toolkit/quest.h"
+#include "core/toolkit/shapes.h"
+#include "core/toolkit/texts.h"
+#include "painter.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+TEST(Texts, TheBigFontTakesOverAtALoweredScale) {
+  EmptyRoom room(rm_Admin);
+  DrawEachFrame([](Canvas& canvas) {
+    DrawTextShadow(canvas, {500, 100}, "small", {.scale = 1.4});
+    DrawTextShadow(canvas, {500, 200}, "big", {.scale = 2});
+    DrawTextBorder(canvas, {500, 300}, "border", {.scale = 2});
+    DrawTextShadow(canvas, {500, 400}, "label", {.scale = 2, .font = font_Label});
+    DrawLongTextShadow(canvas, {500, 700}, "one two three four five six seven", 300, 50, {.scale = 2});
+  });
+  room.Step();
+  const auto drawnAs = [&](std::string_view text) {
+    const TextStyle style = room.FindText(text).value().style;
+    return std::pair(style.font, style.scale);
+  };
+  EXPECT_EQ(drawnAs("small"), std::pair(font_Normal, 1.4));
+  EXPECT_EQ(drawnAs("big"), std::pair(font_NormalBig, 1.25));
+  EXPECT_EQ(drawnAs("border"), std::pair(font_NormalBig, 1.5));
+  EXPECT_EQ(drawnAs("label"), std::pair(font_Label, 2.0));
+  EXPECT_LE(room.FindText("one two").value().box.Width(), 300);
+}
+
+TEST(Texts, TimeIsToldInItsLargestUnits) {
+  constexpr double kDay = 24 * 60 * kMinute;
+  EXPECT_EQ(TimeString(-500), "00:00:00");
+  EXPECT_EQ(TimeString(61 * kMinute + 2 * kSecond + 23), "01:01:02");
+  EXPECT_EQ(TimeString(kDay - 1), "23:59:59");
+  EXPECT_EQ(TimeString(364.5 * kDay), "364 days and 12 hours");
+  EXPECT_EQ(TimeString(365 * kDay), "1 years and 0 days");
+  EXPECT_EQ(TimeString(2.4e11), "317 years and 35 days");
+}
+
+TEST(Shapes, ARomboidAnswersInItsPointsButNotInItsCorners) {
+  const auto hit = [](Vec2 point) { return PointInRomboid(point, {}, 100, 40); };
+  EXPECT_TRUE(hit({29, 19}));
+  EXPECT_TRUE(hit({-48, 1}));
+  EXPECT_FALSE(hit({0, 20}));
+  EXPECT_FALSE(hit({45, -10}));
+  EXPECT_FALSE(PointInRomboid({}, {}, 0, 0));
+}
+
+TEST(Geometry, TurnsTakeTheShortWayAndNeverOvershoot) {
+  EXPECT_DOUBLE_EQ(Rotate(350, 10, 5), 355);
+  EXPECT_DOUBLE_EQ(Rotate(10, 350, 30), -10);
+  EXPECT_DOUBLE_EQ(RotateBackUp(10, 350, 30), 350);
+  EXPECT_DOUBLE_EQ(Cycle(-1, 2, 7), 4);
+}
+
+TEST(Geometry, FloatingStaysNearHomeAndBreathes) {
+  EmptyRoom room;
+  FloatingMotion motion;
+  double furthest = 0;
+  double smallest = 1;
+  for (int frame = 0; frame < 2000; ++frame) {
+    motion.Floating(5, 0.9);
+    furthest = std::max(furthest, engine::Length(motion.floatingOffset));
+    smallest = std::min(smallest, motion.floatingScaleFactor);
+    ASSERT_LT(motion.floatingScaleFactor, 1.001);
+  }
+  EXPECT_NEAR(furthest, 6.5, 1.5);
+  EXPECT_NEAR(smallest, 0.9, 0.001);
+}
+
+TEST(Balances, ReachTheSaveTextAtOnce) {
+  EmptyRoom room(rm_Admin);
+  SaveCrystal(-400.5);
+  SaveScrap(2.6);
+  SaveScrap(2.5);
+  EXPECT_EQ(SaveOpen()->ReadNumber("main", "Crystal", 0), -0.5);
+  EXPECT_EQ(SaveOpen()->ReadNumber("main", "RefinedScrap", 0), 5);
+}
+
+TEST(Quest, NoStepIsSkipped) {
+  EmptyRoom room;
+  CheckQuest(kQuestSpeedMode);
+  CheckQuest(kQuestMarkRoute);
+  CheckQuest(kQuestMarkRoute);
+  EXPECT_EQ(TheState().Quest, kQuestSpeedMode);
+}
+
+TEST(PopUps, QueueInOrderUnlessTheDroidIsSilenced) {
+  struct Queue : PopUpQueue {
+    using PopUpQueue::waiting;
+  };
+  EmptyRoom room(rm_Admin);
+  PopUp("nobody listens", kGreen);
+  const auto& queue = TheWorld().Create<Queue>({});
+  PopUp("first", kGreen);
+  WarningPopUp("second");
+  TheSettings().RurivoTalk = false;
+  PopUp("silenced", kGreen);
+  ASSERT_EQ(queue.waiting.size(), 2U);
+  EXPECT_EQ(queue.waiting[0].text, "first");
+  EXPECT_EQ(queue.waiting[1].color, kRed);
+}
+
+TEST(HelpTexts, AreComposedFromTheirPieces) {
+  EXPECT_EQ(StatInfo("Stealth Bonus"), "Increases your stealth level. " + StatInfo("Stealth"));
+  EXPECT_TRUE(StatInfo("Stun").ends_with(StringShieldBlocked()));
+  EXPECT_FALSE(StatInfo("Critical").ends_with(StringShieldBlocked()));
+  EXPECT_EQ(StatInfo("armor"), "none: armor");
+
+  const auto unknown = static_cast<PlayMode>(4);
+  EXPECT_EQ(ModeTitleString(unknown), "");
+  EXPECT_NE(ModeString(unknown).find("200 Crystal"), std::string::npos);
+  EXPECT_NE(ModeString(PlayMode::Assault).find("homeworld"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/info_panel.h"
+#include "core/toolkit/keyboard.h"
+#include "core/toolkit/pause.h"
+#include "painter.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kBeside{100, 500};
+constexpr Vec2 kInColumn{960, 500};
+
+// Opens something on the first release over it, as a button does.
+struct Opener : GameObject {
+  Rect Bounds() const override { return Rect::Around(kBeside, 50, 50); }
+  void OnPointerOver(const PointerEvent& event) override {
+    if (event.kind == PointerEvent::Kind::Released && open) std::exchange(open, nullptr)();
+  }
+  std::function<void()> open;
+};
+
+TEST(InfoPanel, OutlastsTheTapThatOpenedItAndClosesOnTheNextBesideIt) {
+  EmptyRoom room(rm_Admin);
+  DrawEachFrame([](Canvas& canvas) {
+    DrawInfoButton(canvas, {100, 100}, "Pressed", "Text");
+    DrawOptions(canvas, kInColumn);
+  });
+  TheWorld().Create<Opener>({}).open = [] { ShowInfo("Released", "Text"); };
+
+  for (const auto& [button, title] : {std::pair(Vec2{100, 100}, "Pressed"), std::pair(kBeside, "Released")}) {
+    room.Tap(button);
+    room.Tap(kInColumn);
+    EXPECT_TRUE(room.Sees(title));
+    EXPECT_TRUE(InRoom(rm_Admin)) << "the gear is dead under a panel";
+    room.Tap({1800, 500});
+    EXPECT_FALSE(room.Sees(title));
+    EXPECT_FALSE(TheStage().OnPanel);
+  }
+  room.Tap(kInColumn);
+  EXPECT_TRUE(InRoom(rm_Options));
+}
+
+TEST(InfoPanel, ScrollsByWheelAndDragWithinItsText) {
+  EmptyRoom room(rm_Admin);
+  const auto& panel = ShowInfo("Title", "a#b#c#d#e#f");
+  room.Wheel(1);
+  EXPECT_EQ(panel.textHeight, 0);
+  room.Wheel(-1);
+  EXPECT_EQ(panel.textHeight, -50);
+  room.Drag(kInColumn, kInColumn - Vec2{0, 60});
+  EXPECT_NEAR(panel.textHeight, -110, 1e-6);
+  room.Wheel(-100);
+  EXPECT_EQ(panel.textHeight, -panel.maxTextHeight);
+}
+
+TEST(InfoPanel, BlocksButtonsOnlyInItsOwnRoom) {
+  EmptyRoom room(rm_Space);
+  ShowInfo("Title", "Text");
+  GoToOptions();
+  room.Step();
+  EXPECT_FALSE(TheStage().OnPanel);
+  TheWorld().GoTo(rm_Space);
+  room.Step();
+  EXPECT_TRUE(TheStage().OnPanel);
+  TheWorld().GoTo(rm_Planet);
+  room.Step();
+  EXPECT_FALSE(TheStage().OnPanel);
+}
+
+class Keyboard : public testing::Test {
+ protected:
+  Keyboard() {
+    auto& button = TheWorld().Create<Opener>({});
+    button.open = [&] {
+      GetText(
+          button, [this](const std::string& text) { entered = text; }, "Agent 1");
+    };
+    room.Tap(kBeside);
+  }
+  void Keys(std::initializer_list<std::string_view> labels) {
+    for (const auto label : labels) ASSERT_TRUE(room.TapText(label)) << label;
+  }
+
+  EmptyRoom room{rm_Admin};
+  std::string entered = "nothing";
+};
+
+TEST_F(Keyboard, TypesACapitalisedNameOverThePlaceholder) {
+  Keys({"B", "SPACE", "n", "SPACE", "Mayus", "Q", "X", "Delete", "ENTER"});
+  EXPECT_EQ(entered, "Bn Q");
+  EXPECT_FALSE(TheStage().OnPanel);
+}
+
+TEST_F(Keyboard, TakesElevenLettersAndStartsOverWhenTheTextIsTapped) {
+  Keys({"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "SPACE"});
+  EXPECT_EQ(TheWorld().First<obj_GetText>()->text, "Abcdefghijk");
+  Keys({"Abcdefghijk", "z", "ENTER"});
+  EXPECT_EQ(entered, "z");
+}
+
+TEST_F(Keyboard, RefusesAnEmptyNameAndCancelsOnATapBesideIt) {
+  Keys({"Delete", "ENTER"});
+  room.Tap({220, 540});
+  EXPECT_TRUE(TheStage().OnPanel);
+  room.Tap({20, 20});
+  EXPECT_FALSE(TheStage().OnPanel);
+  EXPECT_EQ(entered, "nothing");
+}
+
+}  // namespace
+}  // namespace kelvoran
