@@ -68,7 +68,7 @@ void InitGame(int slot) {
   game.settings.SaveIndex = slot;
   ClearStage(game.stage);
   game.state = LoadGameState(*game.saves, game.state);
-  for (auto& director : game.world.All<obj_MusicController>()) director.prevRoom.reset();
+  ResetMusic();
   game.world.GoTo(RoomToContinueIn(game.state));
 }
 

@@ -1,5 +1,7 @@
 #include "core/toolkit/music.h"
 
+#include <utility>
+
 #include "assets/sounds.h"
 #include "core/game.h"
 
@@ -89,6 +91,7 @@ void obj_MusicController::ChangeTo(Sound track) {
 
 void obj_MusicController::ChooseRoomMusic() {
   prevRoom = TheWorld().CurrentRoom();
+  playerAttacking.reset();
   Sound track = ThemeOf(*prevRoom);
   if (InRoom(rm_Space) || InRoom(rm_Planet)) {
     if (TheStage().OnTitleScreen) {
@@ -106,9 +109,9 @@ void obj_MusicController::ChooseRoomMusic() {
 }
 
 void obj_MusicController::FollowCombat() {
-  if (changeCount <= 0 && TheStage().MainPlayer.IsInPlay() && !TheStage().OnTitleScreen &&
-      attacking != playerAttacking) {
-    attacking = playerAttacking;
+  const bool fighting = std::exchange(playerAttacking, std::nullopt).value_or(attacking);
+  if (changeCount <= 0 && fighting != attacking && !TheStage().OnTitleScreen) {
+    attacking = fighting;
     if (attacking) changeCount = changeCountMax;
     ChangeTo(attacking ? level.combat : level.intro);
   }

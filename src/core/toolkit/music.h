@@ -30,8 +30,9 @@ class obj_MusicController : public GameObject {
   Voice currentTrack;
   // The room that the music was chosen for. Emptied, it has the music chosen afresh.
   std::optional<Room> prevRoom;
-  // The player's body sets it every frame: whether it fired.
-  bool playerAttacking = false;
+  // The player's body sets it every frame: whether it fired. Each step empties it, so without a player in
+  // play the music stays as it is.
+  std::optional<bool> playerAttacking;
 
  private:
   void ChooseRoomMusic();

@@ -43,6 +43,33 @@ TEST(Music, AListedRoomRestartsItsThemeAndAnyOtherLetsItPlayOn) {
   EXPECT_TRUE(Plays(mus_Map));
 }
 
+TEST(Music, OneShotBringsTenSecondsOfCombat) {
+  EmptyRoom room(rm_Space);
+  const auto play = [&](int frames, bool firing) {
+    for (int frame = 0; frame < frames; ++frame) {
+      SetPlayerAttacking(firing);
+      room.Step();
+    }
+  };
+  play(2, false);
+  play(1, true);
+  play(23, false);
+  EXPECT_FALSE(Plays(mus_SpaceCombat));
+  play(1, false);
+  EXPECT_TRUE(Plays(mus_SpaceCombat));
+  play(239, false);
+  EXPECT_TRUE(Plays(mus_SpaceCombat));
+  play(1, false);
+  EXPECT_TRUE(Plays(mus_SpaceIntro));
+
+  // A parting shot does not follow the player home.
+  TheWorld().GoTo(rm_Admin);
+  play(1, false);
+  SetPlayerAttacking(true);
+  room.Step(100);
+  EXPECT_TRUE(Plays(mus_Hub));
+}
+
 TEST(Pause, HoldsAPendingTrackAndRestartsNothing) {
   EmptyRoom room(rm_Equipment);
   room.Step(2);
