@@ -1,4 +1,4 @@
-# One test program for each folder of tests/: tests/space is space_tests.
+#One test program for each folder of tests / : tests / space is space_tests.
 
 enable_testing()
 find_package(GTest REQUIRED)

@@ -2,11 +2,11 @@
 
 #include "actors/ai/targeting.h"
 #include "actors/bases/hunting_party.h"
+#include "actors/combat/teleport.h"
 #include "assets/sounds.h"
 #include "core/game.h"
 #include "core/toolkit/explosion.h"
 #include "core/toolkit/geometry.h"
-#include "core/toolkit/particles.h"
 #include "core/toolkit/sounds.h"
 
 namespace kelvoran {
@@ -21,15 +21,6 @@ constexpr int kDriftInterval = 72;
 constexpr int kBlinkInterval = 120;
 
 double Strength(const obj_AliveParent& actor) { return actor.hp + actor.armor + actor.shield; }
-
-void BurstTeleportParticles(Vec2 at, const engine::Drift& direction, const engine::Drift& speed) {
-  ParticleType& type = TheParticles().PartTeleport;
-  type.direction = direction;
-  type.speed = speed;
-  const int lines = TheRandom().Whole(4, 5);
-  const int sparks = TheRandom().Whole(4, 5);
-  BurstLinesAndSparks(PartSystemAbove(), type, at, lines, sparks);
-}
 
 }  // namespace
 
@@ -166,10 +157,10 @@ void SteeredShip::Drift() {
 
 void SteeredShip::Blink() {
   const double scatter = Width() / kSecond;
-  BurstTeleportParticles(Position(), {0, 360, TheRandom().Real(-10, 10)}, {scatter, scatter});
+  TeleportBurst(Position(), {0, 360, TheRandom().Real(-10, 10)}, {scatter, scatter});
   MoveBy(Polar(spd * kSecond, direction));
   const double astern = direction + 180;
-  BurstTeleportParticles(Position(), {astern, astern, TheRandom().Real(-1, 1)}, {spd / 2, spd * 2});
+  TeleportBurst(Position(), {astern, astern, TheRandom().Real(-1, 1)}, {spd / 2, spd * 2});
   PlayEffect(snd_Teleport, kTopPriority, Position());
 
   if (const auto* target = objective.InPlay()) direction = angle = DirectionTo(*target);

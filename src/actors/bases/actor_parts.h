@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "actors/bases/beat.h"
 #include "core/factions.h"
 #include "core/game_state.h"
 #include "core/palette.h"
@@ -63,7 +64,7 @@ struct Vitals {
   bool damagedThisTurn = false;
   double hpHealed = 0;
   double hpMessage = 0;
-  int showHpCount = 0;
+  Beat showHpCount{24};
 };
 
 inline constexpr int kShieldArcs = 8;
@@ -84,7 +85,7 @@ struct ShieldState {
   // Each 45-degree arc's frame of its flash; at rest when the flash is over.
   std::array<double, kShieldArcs> shieldAngleCount{8, 8, 8, 8, 8, 8, 8, 8};
   double shieldRegenerated = 0;
-  int showShieldCount = 0;
+  Beat showShieldCount{24};
 };
 
 // Elemental damage builds up, and past a third of maxHp it freezes, burns or shocks.
@@ -197,8 +198,8 @@ struct ScanState {
   bool scanJam = false;
   // Of its dot on the radar.
   Color scannedColour = kWhite;
-  // Won by scanning one of its kind.
-  std::optional<Achievement> scanAchievement;
+  // Won by scanning one of its kind; None by default.
+  Achievement scanAchievement{};
 
   bool hackable = false;
   bool hacked = false;

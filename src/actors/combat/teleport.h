@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/graphics/particles.h"
+
 namespace kelvoran {
 
 class obj_AliveParent;
+
+// The streaks and sparks at either end of a teleport.
+void TeleportBurst(engine::Vec2 at, const engine::Drift& direction, const engine::Drift& speed);
+
+// Jumps as far as the creature walks in a second, in any direction.
+void Blink(obj_AliveParent& creature);
 
 // A creature's way of blinking away when it is hurt.
 struct Teleporter {

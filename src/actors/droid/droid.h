@@ -87,11 +87,12 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
   // droid.cpp
   void LoadUpgrades();
   void FitChassis();
-  void ChooseMode();
-  void SwitchByItself(DroidMode next);
+  void TakeBody(Sprite body);
+  void ChooseMode(const obj_Player& player);
+  bool SwitchByItself(DroidMode next);
 
   // hacking.cpp
-  bool HackHolds();
+  bool IsOwnerInReach(const obj_AliveParent& device);
   bool ReadSignals(obj_AliveParent& device);
   bool RaiseAlarm(obj_AliveParent& device, Vec2 at);
   void ParkAt(const obj_AliveParent& device);
@@ -99,6 +100,8 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
   void SendSignals(obj_AliveParent& device);
   void LeaveHack(DroidMode next);
   void DropHack();
+  void FailHack();
+  void WinHack();
 
   int autoCount_ = 0;
 };

@@ -46,6 +46,8 @@ struct HackState {
   bool hacking = false;
   // Frames left.
   double hackCount = 0;
+  // Where the device stood in the last frame.
+  Vec2 objectiveWasAt;
   // No hack is under way.
   bool cancelHack = true;
 

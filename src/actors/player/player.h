@@ -66,7 +66,6 @@ class obj_Player : public obj_AliveParent,
 
  private:
   // player.cpp
-  void CountDownDash();
   void ThrobWhenWeak();
   void TakeDroidsBoost();
   void FireWeapons();
@@ -91,8 +90,11 @@ class obj_Player : public obj_AliveParent,
   void SpendAnkh();
 
   Voice beamSound_;
-  int vibrationCount_ = 0;
+  Beat vibrationCount_{24};
 };
+
+// Makes stealth and speed mode wait their full time again, if the HUD is there.
+void DelayPersonalMode();
 
 // The HUD's save button: starts a save beam, unless the player is beaming out already.
 void InGameSave(obj_Player& player);
