@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "actors/bases/enemy_parent.h"
+#include "actors/items/inventory.h"
+#include "actors/pickups/chests.h"
+#include "actors/pickups/crystal_concentration.h"
+#include "actors/pickups/drops.h"
+#include "actors/pickups/item_drop.h"
+#include "actors/pickups/planet_riches.h"
+#include "actors/player/player.h"
+#include "assets/sprites.h"
+#include "core/controller_parent.h"
+#include "core/hud_base.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kHere{500, 500};
+// Out of the player's reach, but not left behind.
+constexpr Vec2 kAway{1500, 500};
+
+// Holds the riches, and runs no level.
+struct Ground : obj_ControllerParent, PlanetRiches {
+  void OnCreate() override {}
+  void OnStep() override {}
+  void OnRoomEnd() override {}
+};
+
+struct Convoy : GameObject, ChestGuard {
+  void OnChestOpened() override { Remove(); }
+};
+
+class Loot : public testing::Test {
+ protected:
+  Loot() {
+    TheStage().GUI = &hud;
+    player.SetSprite(spr_Char, 300);
+    TheState().Crystal = 0;
+  }
+
+  template <class Actor = obj_AliveParent>
+  static Actor& Body(Vec2 at) {
+    auto& actor = TheWorld().Create<Actor>(at);
+    actor.SetSprite(spr_Char, 40);
+    actor.hp = actor.maxHp = 100;
+    return actor;
+  }
+
+  static obj_AliveParent& Carcass(Vec2 at, ResearchType type) {
+    auto& dead = Body(at);
+    dead.partsSpr = spr_CrabmaParts;
+    dead.Power = 2;
+    dead.researchType = type;
+    dead.researchIndex = 4;
+    return dead;
+  }
+
+  // Ends the hops where they began.
+  static void HoldDrops() {
+    for (auto& drop : TheWorld().All<obj_DropParent>()) drop.speed = drop.distLeft = 0;
+  }
+
+  EmptyRoom room{rm_Planet};
+  HudBase& hud = TheWorld().Create<HudBase>({});
+  obj_Player& player = TheWorld().Create<obj_Player>(kHere);
+};
+
+TEST_F(Loot, ReachesTheGameStateAndTheHudAfterASecond) {
+  Drop(DropKind::Crystal, 3.6, kHere);
+  Drop(DropKind::Tech, 1, kHere);
+  DropAddon(kHere, 1);
+  DropParts(Carcass(kHere, ResearchType::Bio));
+  auto& wreck = Carcass(kHere, ResearchType::Tech);
+  wreck.researchIndex.reset();
+  DropParts(wreck);
+  HoldDrops();
+
+  room.Step(24);
+  EXPECT_EQ(TheWorld().Count<obj_DropParent>(), 13);
+  room.Step(3);
+  const GameState& state = TheState();
+  EXPECT_EQ(state.Crystal, 4);
+  EXPECT_EQ(state.RefinedScrap, 100);
+  EXPECT_EQ(state.FoundAddonSize, 1);
+  EXPECT_DOUBLE_EQ(state.bio[4].parts, 2);
+  EXPECT_EQ(state.tech[4].parts, 0);
+  EXPECT_DOUBLE_EQ(state.UnprocessedProtoplasm, 2);
+  EXPECT_DOUBLE_EQ(state.UnprocessedScrap, 2);
+  EXPECT_EQ(hud.gottenCrystal, 4);
+  EXPECT_EQ(hud.gottenAddons, 1);
+  EXPECT_DOUBLE_EQ(hud.gottenScrap, 3);
+  EXPECT_DOUBLE_EQ(hud.gottenProtoplasm, 2);
+
+  hud.Remove();
+  Drop(DropKind::Crystal, 1, kHere).HandTo(player);
+  EXPECT_EQ(state.Crystal, 5);
+}
+
+TEST_F(Loot, FadesOrIsLeftBehindWithoutEffectButARelicStays) {
+  const Handle<obj_DropParent> crystal = &Drop(DropKind::Crystal, 1, kAway);
+  const Handle<obj_DropParent> relic = &DropAddon(kAway, 1);
+  room.Step(770);
+  EXPECT_TRUE(crystal.IsThere());
+  room.Step(10);
+  EXPECT_FALSE(crystal.IsThere());
+  ASSERT_TRUE(relic.IsThere());
+
+  relic.Get()->DrawTo(player);
+  player.x += 5000;
+  room.Step();
+  EXPECT_FALSE(relic.IsThere());
+  EXPECT_EQ(TheState().Crystal + TheState().FoundAddonSize, 0);
+}
+
+TEST_F(Loot, FeedsACreatureOnlyWhatItLikes) {
+  auto& eater = Body(kAway);
+  eater.hunger = 10;
+  eater.enemyTypePreference = ResearchType::Bio;
+  eater.tier = 4;
+  eater.hp = 10;
+  Drop(DropKind::Crystal, 1, kAway);
+  DropParts(Carcass(kAway, ResearchType::Bio));
+  HoldDrops();
+
+  room.Step(30);
+  EXPECT_EQ(TheWorld().Count<obj_DropParent>(), 1);
+  EXPECT_NEAR(eater.hunger, 8, kTolerance);
+  EXPECT_NEAR(eater.hp, 60, kTolerance);
+  EXPECT_EQ(TheState().UnprocessedProtoplasm, 0);
+}
+
+TEST_F(Loot, FliesToANinjaInReachAndFallsIfItsCollectorGoes) {
+  auto& victim = Carcass(kAway, ResearchType::Bio);
+  victim.ninjaEffect = 6;
+  victim.ninjaEffectObject = &player;
+  TheState().Ability(AbilityId::Absorb).AbilityCount = 3;
+  player.hp = 10;
+  DropParts(victim);
+  ASSERT_TRUE(room.StepUntil([] { return !TheWorld().Any<obj_MobPart>(); }));
+  EXPECT_NEAR(player.hp, 16, 0.5);
+
+  victim.ninjaEffect = 4;
+  DropParts(victim);
+  auto& part = *TheWorld().First<obj_MobPart>();
+  EXPECT_FALSE(part.giveDrop);
+  auto& collector = Body(kAway + Vec2{500, 0});
+  part.DrawTo(collector);
+  collector.Remove();
+  room.Step(90);
+  EXPECT_FALSE(part.giveDrop);
+  EXPECT_EQ(part.speed, 0);
+
+  // A kind without wreckage leaves none.
+  DropParts(Body(kAway));
+  EXPECT_EQ(TheWorld().Count<obj_MobPart>(), 5);
+}
+
+TEST_F(Loot, AnOrbitingCrystalTravelsWithItsAsteroid) {
+  auto& rock = Body(kAway);
+  rock.speed = 8;
+  auto& crystal = TheWorld().Create<obj_CrystalDropOrbiting>(kAway, 1, rock);
+  for (int frame = 0; frame < 200; ++frame) {
+    room.Step();
+    ASSERT_LT(crystal.DistanceTo(rock), crystal.orbitRadius + 40);
+  }
+}
+
+TEST_F(Loot, ACollectedItemGoesIntoTheInventory) {
+  DropItem(kAway, 3, "Maul").HandTo(player);
+  room.Step(30);
+  EXPECT_EQ(Inventory().Item(0).value().NAME, "Maul");
+  EXPECT_EQ(TheState().NewItems, 1);
+  EXPECT_TRUE(room.Sees("Maul lvl: 3"));
+}
+
+TEST_F(Loot, APlanetChestOpensOnceAndIsRecorded) {
+  auto& ground = TheWorld().Create<Ground>({});
+  ground.chestSignalClosed = {true, true};
+  auto& chest = TheWorld().Create<obj_Chest>(kAway);
+  chest.groupIndex = 1;
+  chest.coordenates = "0,0,1,2,0";
+  chest.chestSignalString = "0,0,1,2,0,1";
+  room.Step();
+  EXPECT_TRUE(chest.closed);
+
+  player.MoveTo(kAway - Vec2{150 + 50 + 4, 0});
+  room.Step(3);
+  EXPECT_FALSE(chest.closed);
+  EXPECT_EQ(ground.chestSignalClosed, (std::vector{true, false}));
+  EXPECT_EQ(TheState().changes.openedChests.sites, std::vector{chest.chestSignalString});
+  EXPECT_EQ(TheState().changes.openedChests.total, 1);
+  EXPECT_NEAR(TheWorld().Count<obj_TechDrop>(), 18.5, 6.5);
+  EXPECT_NEAR(TheWorld().Count<obj_CrystalDrop>(), 18.5, 6.5);
+  EXPECT_NEAR(TheWorld().Count<obj_AddonDrop>(), 4.5, 1.5);
+}
+
+TEST_F(Loot, ASpaceChestHoldsOnlyRelicsAndEndsItsConvoy) {
+  auto& chest = TheWorld().Create<obj_SpaceChest>(kHere);
+  chest.convoy = &TheWorld().Create<Convoy>({});
+  room.Step();
+  EXPECT_FALSE(chest.convoy.IsThere());
+  EXPECT_NEAR(TheWorld().Count<obj_AddonDrop>(), 4.5, 1.5);
+  EXPECT_EQ(TheWorld().Count<obj_DropParent>(), TheWorld().Count<obj_AddonDrop>());
+}
+
+TEST_F(Loot, ADepositBindsThoseNearItUntilItBursts) {
+  auto& ground = TheWorld().Create<Ground>({});
+  ground.crystalAmmount = {2, 3, 0};
+  ground.crystalDeposit = 5;
+  auto& deposit = TheWorld().Create<obj_CrystalConcentration>(kAway);
+  deposit.amount = 1000;
+  deposit.hp = deposit.maxHp = 500;
+  deposit.crystalIndex = 1;
+  auto& stays = Body<obj_EnemyParent>(kAway + Vec2{400, 0});
+  auto& leaves = Body<obj_EnemyParent>(kAway + Vec2{0, 400});
+  room.Step(25);
+  EXPECT_TRUE(leaves.crystalHaunted == &deposit);
+  leaves.y += 400;
+  room.Step(25);
+  EXPECT_FALSE(leaves.trueHaunted);
+  EXPECT_TRUE(stays.trueHaunted);
+
+  deposit.hp = 0;
+  room.Step();
+  EXPECT_FALSE(TheWorld().Any<obj_CrystalConcentration>());
+  EXPECT_FALSE(stays.trueHaunted);
+  EXPECT_EQ(TheWorld().Count<obj_CrystalDrop>(), 28);
+  EXPECT_EQ(ground.crystalDeposit, 2);
+  EXPECT_EQ(ground.crystalString, "100");
+}
+
+}  // namespace
+}  // namespace kelvoran
