@@ -235,6 +235,22 @@ FuseResult Inventory::Fuse(std::span<const int> picks) {
   return FuseResult::Done;
 }
 
+void Inventory::SaveAllItems() {
+  for (const Entry& entry : LoadAllItems()) SaveSingleItem(items_, entry.index, entry.item);
+  const auto write = [this](std::string_view key, EquipmentSlot slot) {
+    items_.WriteNumber("items", key, Equiped(slot).value_or(kStoredNone));
+  };
+  write("BigWeaponId", EquipmentSlot::BigWeapon);
+  write("LeftWeaponId", EquipmentSlot::LeftWeapon);
+  write("RightWeaponId", EquipmentSlot::RightWeapon);
+  write("SuitId", EquipmentSlot::Suit);
+}
+
+std::optional<int> Inventory::GetEquipedItem(std::string_view name) const {
+  const int index = items_.ReadWhole("items", std::string(name) + "Id", kStoredNone);
+  return Holds(index) ? std::optional(index) : std::nullopt;
+}
+
 std::optional<int> Inventory::FreeIndex() const {
   if (IsFull()) return std::nullopt;
   for (int index = 0; index < kInventoryCapacity; ++index) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "actors/items/item.h"
@@ -107,6 +108,11 @@ class Inventory {
   std::optional<Fusion> PreviewFusion(std::span<const int> picks) const;
   // The fused relic takes the first pick's index, and is attached to nothing.
   FuseResult Fuse(std::span<const int> picks);
+
+  // Writes every record afresh, and the personal gear by name: "BigWeapon", "LeftWeapon", "RightWeapon" and
+  // "Suit". The second reads such a name back.
+  void SaveAllItems();
+  std::optional<int> GetEquipedItem(std::string_view name) const;
 
  private:
   std::optional<int> FreeIndex() const;
