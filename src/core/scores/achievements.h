@@ -29,10 +29,11 @@ enum class Achievement {
   ScanAquark, ScanBluerry, ScanBoxaur, ScanClopant, ScanCrabma, ScanDumart, ScanFrock, ScanGorilax,
   ScanIcety, ScanMonskito, ScanRockster, ScanScheegle, ScanShork, ScanSolargon, ScanTreeman, ScanTurbox,
   ScanVoldo,
+  ScanChronian,
 
   // Machines scanned. The Rodideroz ships jam every scan.
   ScanBladeOrFalcon, ScanTitan, ScanTrek, ScanShark, ScanTrident, ScanGhost, ScanZero, ScanAntenna,
-  ScanTurret, ScanEscapePod, ScanSupportRobot, ScanMecSoldier,
+  ScanEscapePod, ScanSupportRobot, ScanMecSoldier,
 
   // In the order of AbilityId.
   LearnTrap, LearnAbsorb, LearnBerserk, LearnBomb, LearnCharge, LearnConfuse, LearnDecoy, LearnShock,
