@@ -49,6 +49,8 @@ class obj_AliveParent : public GameObject,
   virtual bool IsPlanetCreature() const { return false; }
   // Whether it gives itself away in this frame.
   virtual bool BreaksStealth() const;
+  // The droid has hacked it, and has set `hacked` and the countdown: whatever else follows from that.
+  virtual void OnHacked() {}
 
   // Takes the sprite at the scale that makes it `baseWidth` wide; shield, light and mass follow.
   void SetSprite(Sprite body, double baseWidth);

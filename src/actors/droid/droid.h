@@ -8,6 +8,7 @@ namespace kelvoran {
 class obj_HackParticle;
 class obj_PickableParent;
 class obj_Player;
+struct Figure;
 
 // The rUrivo, the player's droid, as it is both in space and on a planet: its upgrades, its one weapon with
 // the heat, what a finished scan reveals, the hacking game, and the choice of mode while it is on automatic.

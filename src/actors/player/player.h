@@ -6,6 +6,7 @@
 namespace kelvoran {
 
 class obj_rUrivoParent;
+struct Figure;
 struct obj_Item;
 
 // What the ship and the character on foot have in common: the abilities' gifts, the weapons' fire cycle, the
@@ -36,6 +37,12 @@ class obj_Player : public obj_AliveParent,
   // What a suit and a hull do alike: life, shield, resistances, ankhs and the traits of stealth and sight.
   void WearProtection(const obj_Item& item, const Skills& skills);
 
+  // After ApplyAbilities, and once: puts on all that is equipped and takes the life that it was left with. It
+  // changes nothing but the body, so these two are all that a stat sheet needs to call.
+  virtual void Outfit() {}
+  // Fills the weapon slots afresh from the equipment, as at the end of a berserk.
+  virtual void Rearm() {}
+
   void BeamIn();
   // Stops the body and its weapons. It does not ask whether a beam is already under way.
   void BeamOut(const Room& room);
@@ -63,6 +70,8 @@ class obj_Player : public obj_AliveParent,
   virtual bool IsStirring() const;
   // A beam-out or death has stopped it.
   virtual void OnHalt() {}
+  // All its parts but the shield.
+  virtual void DrawFigure(const Figure& /*figure*/) const {}
 
  private:
   // player.cpp

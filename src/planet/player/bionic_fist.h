@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+class obj_Player;
+
+// The character's right hand, which flies out like a grapple. It sweeps up loot on its way and takes hold of
+// the first body or rock that it meets, to pull the two together.
+class BionicFist {
+ public:
+  static constexpr double fistSpeed = 60;
+
+  // For a wrap of the world.
+  void ShiftFist(Vec2 offset);
+
+  // From its launch until it is home again.
+  bool fistOut = false;
+  Vec2 fistAt;
+  Handle<Instance> fistObject;
+
+ protected:
+  // No further than `reach`.
+  void ThrowFist(Vec2 from, Vec2 toward, double reach);
+  // One frame, while it is out.
+  void FlyFist(obj_Player& thrower);
+
+ private:
+  enum class Phase { Going, Locked, Returning };
+
+  void SweepUpLoot(obj_Player& thrower) const;
+  void FlyOut();
+  void SeekGrip(obj_Player& thrower);
+  void Haul(obj_Player& thrower);
+  void Return(const obj_Player& thrower);
+
+  Phase phase_ = Phase::Going;
+  Vec2 fistGoal_;
+};
+
+}  // namespace kelvoran
