@@ -12,6 +12,11 @@ class GameObject : public Instance {
   virtual void OnSecureSave() {}
   // The star field has scrolled. Whatever swims under the play layer moves by this, times its depth.
   virtual void OnParallax(Vec2 /*shift*/) {}
+  // The world has wrapped round. A class that remembers positions of its own moves them too.
+  virtual void Shift(Vec2 offset) {
+    MoveBy(offset);
+    previous += offset;
+  }
 
   // The pad's menu cursor can hop onto it.
   bool clickable = false;

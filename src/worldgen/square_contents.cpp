@@ -1,8 +1,5 @@
 #include "worldgen/square_contents.h"
 
-#include <span>
-
-#include "assets/sprites.h"
 #include "core/seeds.h"
 #include "core/vocabulary.h"
 
@@ -11,65 +8,23 @@ namespace {
 
 constexpr double kMostSceneryTries = kSquareSide / 75;
 constexpr double kLandingClearance = 250;
-constexpr double kLeastRockWidth = 100;
-constexpr double kLeastBushWidth = 125;
-
-// A picture listed twice is twice as common.
-constexpr std::array kVolcanicBushes{spr_Brush2, spr_Brush3, spr_Brush4, spr_Brush6, spr_Brush7};
-constexpr std::array kIceBushes{spr_Brush3, spr_Brush2, spr_Brush8, spr_TreeTop};
-constexpr std::array kDesertBushes{spr_Brush4, spr_Brush, spr_Brush4, spr_Brush6, spr_Brush9, spr_Brush10};
-constexpr std::array kJungleBushes{spr_Brush2, spr_Brush3, spr_Brush4, spr_Brush,  spr_Brush5,
-                                   spr_Brush6, spr_Brush7, spr_Brush8, spr_Brush9, spr_Brush10};
-constexpr std::array kVolcanicRocks{spr_VolcanoRock, spr_VolcanoRock2, spr_VolcanoRock3, spr_VolcanoRock4,
-                                    spr_VolcanoRock5};
-constexpr std::array kIceRocks{spr_IceRock, spr_IceRock2};
-constexpr std::array kDesertRocks{spr_DessertRock, spr_DessertRock2, spr_DessertRock3, spr_DessertRock4,
-                                  spr_DessertRock5};
-constexpr std::array kJungleRocks{spr_Rock, spr_Rock2};
-
-struct Pictures {
-  std::span<const Sprite> rocks;
-  std::span<const Sprite> bushes;
-};
-
-constexpr Pictures PicturesOf(Biome biome) {
-  switch (biome) {
-    case Biome::Volcanic:
-      return {kVolcanicRocks, kVolcanicBushes};
-    case Biome::Ice:
-      return {kIceRocks, kIceBushes};
-    case Biome::Desert:
-      return {kDesertRocks, kDesertBushes};
-    default:
-      return {kJungleRocks, kJungleBushes};
-  }
-}
 
 Vec2 DrawOffset(Random& random) {
   const double x = random.Real(kSquareSide) - kSquareSide / 2;
   return {x, random.Real(kSquareSide) - kSquareSide / 2};
 }
 
-SceneryPiece DrawPiece(Vec2 offset, std::span<const Sprite> pictures, double leastWidth, Random& random) {
-  SceneryPiece piece{offset};
-  piece.sprite = random.PickFrom(pictures);
-  piece.width = leastWidth + random.Real(100);
-  piece.angle = random.Real(360);
-  return piece;
-}
-
 void DrawScenery(SquareContents& contents, const PlanetLayout& layout, Square square, Random& random) {
-  const Pictures pictures = PicturesOf(layout.type);
   random.Seed(contents.squareSeed);
   for (int tries = RoundToInt(random.Real(kMostSceneryTries)); tries > 0; --tries) {
     if (random.Real(10) < layout.rockProv) {
       const Vec2 offset = DrawOffset(random);
       const bool underShip = square == Square{} && engine::Length(offset) <= kLandingClearance;
-      if (!underShip) contents.rocks.push_back(DrawPiece(offset, pictures.rocks, kLeastRockWidth, random));
+      if (!underShip) contents.rocks.push_back({RollRock(layout.type, random), offset});
     }
     if (random.Real(10) < layout.plantProv) {
       const Vec2 offset = DrawOffset(random);
-      contents.bushes.push_back(DrawPiece(offset, pictures.bushes, kLeastBushWidth, random));
+      contents.bushes.push_back({RollBush(layout.type, random), offset});
     }
   }
 }

@@ -4,18 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "engine/asset.h"
 #include "worldgen/planet_layout.h"
+#include "worldgen/scenery.h"
 
 namespace kelvoran {
 
 // A rock or a bush.
-struct SceneryPiece {
+struct SceneryPiece : SceneryLook {
   // From the square's centre.
   engine::Vec2 offset;
-  engine::Sprite sprite;
-  double width = 0;
-  double angle = 0;
 };
 
 struct TurretDetails {

@@ -40,6 +40,11 @@ class obj_AliveParent : public GameObject,
   void OnTimer(int index) override;
   void OnStep() override;
   void OnEndStep() override;
+  void Shift(Vec2 offset) override {
+    GameObject::Shift(offset);
+    X += offset.x;
+    Y += offset.y;
+  }
 
   // Asteroids and crystal deposits, which a reaper weapon cuts faster.
   virtual bool IsRock() const { return false; }
@@ -98,10 +103,12 @@ class obj_AliveParent : public GameObject,
   // Raised once a second, for choices too dear to make every frame. Whoever uses it clears it.
   bool runAI = true;
 
+ protected:
+  void ShowDamageNumbers();
+
  private:
   void RegenerateShield();
   void FlashRegeneration();
-  void ShowDamageNumbers();
   void RegenerateHp();
   void ShowHealing();
   void ApplyElements();

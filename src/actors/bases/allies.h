@@ -35,6 +35,11 @@ class obj_DecoyObject : public obj_AliveParent {
 
   // Moves as far as the owner has since the last call, the opposite way.
   void MirrorOwner();
+  void Shift(Vec2 offset) override {
+    obj_AliveParent::Shift(offset);
+    ownerX += offset.x;
+    ownerY += offset.y;
+  }
 
   Handle<obj_AliveParent> owner;
   // Where the owner stood at the last call.

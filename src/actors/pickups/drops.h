@@ -25,6 +25,10 @@ class obj_CrystalDropOrbiting : public obj_CrystalDrop {
 
   void OnCreate() override;
   void OnBeginStep() override;
+  void Shift(Vec2 offset) override {
+    obj_CrystalDrop::Shift(offset);
+    asteroidWasAt_ += offset;
+  }
 
   Handle<obj_AliveParent> asteroid;
   double orbitRadius = 0;
