@@ -95,7 +95,7 @@ void obj_AliveParent::SetHaunted(Faction side, bool permanent) {
   objective = {};
   stunned = 0;
   iceDamageCount = fireDamageCount = elecDamageCount = 0;
-  fleeing = false;
+  fleeing = confused = false;
   hunger = -1;
   neutral = false;
 
