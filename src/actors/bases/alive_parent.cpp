@@ -1,7 +1,6 @@
 #include "actors/bases/alive_parent.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "actors/combat/collisions.h"
 #include "actors/shots/eraser_beam.h"

@@ -26,6 +26,7 @@ constexpr double kApproachSpeed = 15;
 
 constexpr double kSafeTapGain = kSecond;
 constexpr double kAlarmPenalty = 5 * kSecond;
+constexpr int kAlarmParticles = 5;
 constexpr double kFirstSignalInterval = kSecond;
 // The signals come ever faster.
 constexpr double kSignalIntervalFactor = 0.995;
@@ -96,10 +97,12 @@ bool obj_rUrivoParent::ReadSignals(obj_AliveParent& device) {
     } else if (signal.reduceHack) {
       hackCount -= kSafeTapGain;
       ShowText(device.Position(), "-1", kGreen, {.font = font_Hud});
+      PartSystemAbove().Burst(TheParticles().PartHackGreen, signal.Position(), 1);
       signal.Remove();
     } else if (signal.alertHack) {
       hackCount += kAlarmPenalty;
       ShowText(device.Position(), "+5", kRed, {.font = font_Hud});
+      PartSystemAbove().Burst(TheParticles().PartHackRed, signal.Position(), kAlarmParticles);
       if (RaiseAlarm(device, signal.Position())) lost = true;
       signal.Remove();
     }

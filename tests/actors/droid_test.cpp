@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "actors/droid/hack_particle.h"
+#include "actors/items/inventory.h"
+#include "actors/pickups/drops.h"
+#include "core/scores/achievements.h"
+#include "level_scene.h"
+
+namespace kelvoran {
+namespace {
+
+DroidMode NextChoice(LevelScene& scene) {
+  scene.Step(24);
+  return scene.droid.mode;
+}
+
+// A chassis of range 100 that fires every 10 frames, and two upgrades.
+StartOptions Outfitted() {
+  return {.prepare = [](GameState&) {
+    obj_Item chassis;
+    chassis.SUPERTYPE = ItemFamily::rUrivo;
+    chassis.CASE = ItemCase::rUrivoWeapon;
+    chassis.TYPE = ItemType::Ranged;
+    chassis.SUPERNAME = "Apple";
+    chassis.RANGE = 3.5;
+    chassis.SPEED = 2.4;
+    Inventory inventory;
+    inventory.Equip(inventory.Store(chassis).value(), EquipmentSlot::rUrivoWeapon);
+    SaveOpen()->WriteNumber("main", "rUrivoShield", 4);
+    SaveOpen()->WriteNumber("main", "rUrivoScout", 25);
+  }};
+}
+
+TEST(Droid, ChoosesItsModeByNeed) {
+  LevelScene scene(rm_Planet, Outfitted());
+  scene.player.stealthLvl = 0;
+  EXPECT_EQ(NextChoice(scene), DroidMode::Scout);
+  EXPECT_EQ(scene.droid.scanLength, 1);
+
+  PlaceTarget(LevelScene::kHome + Vec2{160, 0}, kEmpireFaction);
+  EXPECT_EQ(NextChoice(scene), DroidMode::Attack);
+  scene.player.stealthMode = true;
+  EXPECT_EQ(NextChoice(scene), DroidMode::Scout);
+
+  auto& loot = Drop(DropKind::Crystal, 1, LevelScene::kHome + Vec2{0, 300});
+  EXPECT_EQ(NextChoice(scene), DroidMode::Gather);
+  EXPECT_EQ(scene.droid.Target(), &loot);
+
+  scene.player.shield = 9;
+  scene.player.shieldDelay = 1000;
+  EXPECT_EQ(NextChoice(scene), DroidMode::Protect);
+  EXPECT_EQ(scene.droid.Target(), nullptr);
+  EXPECT_DOUBLE_EQ(scene.player.shieldBoost, 1.2);
+}
+
+TEST(Droid, NeverAttacksWithoutAChassis) {
+  LevelScene scene;
+  PlaceTarget(LevelScene::kHome + Vec2{60, 0}, kEmpireFaction);
+  EXPECT_EQ(NextChoice(scene), DroidMode::Scout);
+}
+
+TEST(Droid, OverheatsAndRests) {
+  LevelScene scene(rm_Planet, Outfitted());
+  PlainDroid& droid = scene.droid;
+  int shots = 0;
+  while (shots < 100 && !scene.Said("Weapon overheat.")) {
+    if (droid.IsWeaponCool()) {
+      droid.ArmShot();
+      droid.timer[0].Stop();
+      ++shots;
+    } else {
+      droid.RestWeapon();
+    }
+  }
+  EXPECT_EQ(shots, 25);
+  for (int frame = 0; frame < 239; ++frame) droid.RestWeapon();
+  EXPECT_FALSE(droid.IsWeaponCool());
+  droid.RestWeapon();
+  EXPECT_TRUE(droid.IsWeaponCool());
+}
+
+TEST(Droid, AScanDiscoversAKindOnceAndNothingOfAGhost) {
+  LevelScene scene;
+  auto& beast = PlaceTarget({}, kSolargonFaction);
+  beast.researchIndex = 7;
+  beast.scanAchievement = Achievement::ScanGorilax;
+  beast.scanJam = true;
+  EXPECT_FALSE(scene.droid.CompleteScan(beast));
+  EXPECT_TRUE(scene.Said("I can't get any read!") && !beast.showScan);
+
+  beast.scanJam = false;
+  EXPECT_TRUE(scene.droid.CompleteScan(beast));
+  const double score = TheState().Score;
+  EXPECT_FALSE(scene.droid.CompleteScan(beast));
+  EXPECT_TRUE(scene.Said("New species discovered!") && beast.showScan);
+  EXPECT_TRUE(HasAchievement(Achievement::ScanGorilax));
+  EXPECT_EQ(TheState().bio[7].level, 1);
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(TheState().Score, score);
+}
+
+class Hacking : public testing::Test {
+ protected:
+  Hacking() {
+    device.hackable = true;
+    device.hackTime = 684;
+    droid.StartHack(device);
+  }
+
+  // Runs until a signal is in that state and will still be in its next step, and taps it.
+  void TapWhen(bool dangerous) {
+    ASSERT_TRUE(scene.StepUntil([&] { return TapOne(dangerous); }));
+    scene.Step(2);
+  }
+
+  bool TapOne(bool dangerous) {
+    for (auto& signal : TheWorld().All<obj_HackParticle>()) {
+      const double distance = signal.DistanceTo(device);
+      const double toRing = std::abs(distance - droid.hackRadius);
+      const double toRay = Distance(signal.Position(), device.Position() + Polar(distance, droid.hackDir));
+      if (signal.trigger || (dangerous ? toRing > 30 : std::min(toRing, toRay) < 80)) continue;
+      signal.trigger = true;
+      return true;
+    }
+    return false;
+  }
+
+  void ExpectDropped(bool announced) {
+    EXPECT_EQ(scene.Said("Hacking attempt failed."), announced);
+    EXPECT_TRUE(droid.modeIsOnAuto && !droid.hacking && droid.mode != DroidMode::Hack);
+    EXPECT_FALSE(TheWorld().Any<obj_HackParticle>());
+    EXPECT_EQ(droid.hacksWon, 0);
+  }
+
+  LevelScene scene;
+  PlainDroid& droid = scene.droid;
+  obj_AliveParent& device = PlaceTarget(LevelScene::kHome + Vec2{300, 0}, kEmpireFaction);
+};
+
+TEST_F(Hacking, IsWonEarlyByTappingTheSafeSignals) {
+  ASSERT_TRUE(scene.StepUntil([&] { return droid.hacking; }));
+  EXPECT_EQ(droid.Position(), device.Position() + Vec2(0, -100));
+  const auto playAndCheck = [&] {
+    TapOne(false);
+    return droid.hacksWon > 0;
+  };
+  ASSERT_TRUE(scene.StepUntil(playAndCheck, 450));
+  EXPECT_EQ(droid.objective, &device);
+  EXPECT_EQ(droid.mode, DroidMode::Scout);
+  EXPECT_TRUE(HasAchievement(Achievement::Hack));
+  EXPECT_FALSE(TheState().ArmyOnPlanet || TheWorld().Any<obj_HackParticle>());
+  scene.Step();
+  EXPECT_EQ(droid.mode, DroidMode::Scout);
+  EXPECT_EQ(droid.hacksWon, 1);
+}
+
+TEST_F(Hacking, IsLostWhenASignalArrives) {
+  ASSERT_TRUE(scene.StepUntil([&] { return droid.hacking; }));
+  // The first sets out after 24 frames, and needs 330 more.
+  scene.Step(350);
+  EXPECT_TRUE(droid.hacking);
+  scene.Step(6);
+  ExpectDropped(true);
+}
+
+TEST_F(Hacking, ADangerousTapCostsTimeAndCallsTheArmy) {
+  TapWhen(true);
+  EXPECT_TRUE(droid.hacking);
+  EXPECT_GT(droid.hackCount, device.hackTime);
+  EXPECT_TRUE(TheState().ArmyOnPlanet);
+}
+
+TEST_F(Hacking, ADangerousTapArmsAPod) {
+  device.faction = kPodFaction;
+  TapWhen(true);
+  ExpectDropped(true);
+  EXPECT_EQ(device.selfDestructCount, 132);
+  EXPECT_FALSE(device.hackable || TheState().ArmyOnPlanet);
+}
+
+TEST_F(Hacking, EndsWithTheDeviceEvenWithATapPending) {
+  ASSERT_TRUE(scene.StepUntil([&] { return TapOne(true); }));
+  scene.Step();
+  device.Remove();
+  scene.Step();
+  EXPECT_TRUE(scene.Said("The device being hacked has been destroyed"));
+  ExpectDropped(true);
+}
+
+TEST_F(Hacking, EndsWhenThePlayerStrays) {
+  scene.Step(100);
+  scene.player.x = device.x - 441;
+  scene.Step();
+  EXPECT_TRUE(scene.Said("Hacking distance limit exceeded"));
+  ExpectDropped(true);
+}
+
+TEST_F(Hacking, IsDroppedSilentlyForAnotherOrder) {
+  scene.Step(100);
+  droid.SetMode(DroidMode::Protect);
+  scene.Step();
+  EXPECT_EQ(droid.mode, DroidMode::Gather);
+  ExpectDropped(false);
+}
+
+}  // namespace
+}  // namespace kelvoran
