@@ -77,7 +77,8 @@ void BlackScreen() {
 }
 
 void MoveBackground(double& backgroundDir, Vec2 moved) {
-  ScrollStars(backgroundDir, {}, moved / 6);
+  // The lower layer keeps up with the camera a little, and so seems further off.
+  ScrollStars(backgroundDir, moved / 6, {});
   const Vec2 deepShift = moved / 2.5 + Polar(0.135, backgroundDir);
   for (auto& object : TheWorld().All<GameObject>()) object.OnParallax(deepShift);
 }

@@ -110,9 +110,7 @@ void obj_Satellite::OnRemove() {
   Explosion(Position(), HalfWidth() + 20);
 }
 
-void obj_Satellite::Hack() {
-  hacked = true;
-  StartSelfDestruct(*this);
+void obj_Satellite::OnHacked() {
   faction = kPlayerFaction;
   RecordFate(SignalState::Hacked);
 

@@ -21,8 +21,8 @@ class obj_Satellite : public obj_EnemyParent {
 
   // Sets it on its way round the sun of the system with that key.
   void Orbit(obj_PlanetParent& centre, PlaceKey system);
-  // The droid has broken in: the system gives up its secrets, and the satellite counts down to its end.
-  void Hack();
+  // It changes sides, and the system gives up its secrets.
+  void OnHacked() override;
 
   Handle<obj_PlanetParent> sun;
   int solarSystemIndex = 0;

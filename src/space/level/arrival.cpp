@@ -27,7 +27,8 @@ void obj_SpaceController::BringInShip() {
   TheWorld().CurrentScenery().follow = &body;
   TheView().CentreOn(body.Position());
 
-  runTakeOff = state.TakeOffToSpace;
+  // Behind the title the ship never flies, and would leave the view zoomed in.
+  runTakeOff = state.TakeOffToSpace && !titleScreen;
   positionShip = runTakeOff || state.WarpJump;
   if (positionShip) {
     droid.talkCounter = kArrivalSilence;
@@ -76,8 +77,6 @@ void obj_SpaceController::PlaceWarpArrival() {
   }
 }
 
-void obj_SpaceController::SendSolargonAfter() {
-  // @SOLARGON
-}
+void obj_SpaceController::SendSolargonAfter() {}
 
 }  // namespace kelvoran

@@ -1,8 +1,8 @@
 // Crossing a sector's border, and building the sector beyond it.
 
+#include "actors/bases/hunting_party.h"
 #include "actors/pickups/pickable.h"
 #include "actors/shots/proyectile_parent.h"
-#include "actors/bases/hunting_party.h"
 #include "actors/talk/talk.h"
 #include "core/game.h"
 #include "core/hud_base.h"
@@ -24,7 +24,8 @@ namespace {
 // This near an edge of the room the ship is across, and comes in twice as far from the opposite one.
 constexpr double kBorderMargin = 2500;
 constexpr double kReentry = 2 * kBorderMargin;
-static_assert(rm_Space.width - kBorderMargin - kReentry == kSectorPeriod && rm_Space.height == rm_Space.width);
+static_assert(rm_Space.width - kBorderMargin - kReentry == kSectorPeriod &&
+              rm_Space.height == rm_Space.width);
 
 // Along one axis of the room: the border crossed, if any, and where the ship goes on.
 struct Crossing {
@@ -61,14 +62,14 @@ void ClearSector() {
   world.RemoveAll<obj_WormHole>();
   world.RemoveAll<obj_Satellite>();
   world.RemoveAll<RingField>();
-  // @CLEAR
 }
 
 void CreateWormhole(const SectorDescription& system) {
   if (!system.wormhole) return;
   TheWorld().Create<obj_WormHole>(system.wormhole->position, system.wormhole->inverted);
   GameState& state = TheState();
-  if (system.sector == Galaxy::Of(state).firstSector) state.linked.front().position = system.wormhole->position;
+  if (system.sector == Galaxy::Of(state).firstSector)
+    state.linked.front().position = system.wormhole->position;
 }
 
 void ResetOverlay(const SectorDescription& system) {
@@ -118,7 +119,6 @@ void obj_SpaceController::BuildSector() {
 
   CreateWormhole(system);
   if (state.WarpJump) PlaceWarpArrival();
-  // @UNFADING
   TheWorld().Create<obj_Sun>(kSectorCentre, std::move(system));
   if (std::exchange(firstTimeCreation, false)) CreateHud();
 }

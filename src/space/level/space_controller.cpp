@@ -64,7 +64,6 @@ void obj_SpaceController::OnBeginStep() {
 
 void obj_SpaceController::OnTimer(int index) {
   obj_ControllerParent::OnTimer(index);
-  // @DIRECTOR
   if (index == kLeviatronTimer) CallLeviatron();
   if (index == kSolargonTimer) SendSolargonAfter();
 }
@@ -125,9 +124,7 @@ void obj_SpaceController::WatchForCarcasses() {
   }
 }
 
-void obj_SpaceController::CallLeviatron() {
-  // @LEVIATRON
-}
+void obj_SpaceController::CallLeviatron() {}
 
 void obj_SpaceController::QueueSpawn() const {
   TheState().changes.spaceSpawns.push_back({SectorKey(TheState().CurrentSector()), spawnProv});
