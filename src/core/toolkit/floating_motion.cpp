@@ -12,17 +12,31 @@ constexpr double kSwingFrames = 8 * kSecond;
 }  // namespace
 
 void FloatingMotion::Floating(double radius, double minimumScale) {
+  Drift(radius);
+  Breathe(minimumScale, 1, (1 - minimumScale) / kSwingFrames);
+}
+
+void FloatingMotion::Drift(double radius) {
   if (floatingDrift == Vec2{} || engine::Length(floatingOffset) > radius) {
     floatingDrift = Polar(kDriftSpeed, TheRandom().Real(360));
   }
   floatingOffset += floatingDrift;
+}
 
-  const bool full = floatingScaleFactor >= 1;
-  if (full || floatingScaleFactor <= minimumScale) {
-    const double step = (1 - minimumScale) / kSwingFrames * TheRandom().Real(0.8, 1);
-    floatingScaleMod = full ? -step : step;
+void FloatingMotion::Breathe(double smallest, double largest, double step) {
+  if (floatingScaleFactor >= largest) {
+    SetBreath(-step);
+  } else if (floatingScaleFactor <= smallest) {
+    SetBreath(step);
   }
   floatingScaleFactor += floatingScaleMod;
 }
+
+void FloatingMotion::StartBreathing(double factor, double step) {
+  floatingScaleFactor = factor;
+  SetBreath(TheRandom().Pick({step, -step}));
+}
+
+void FloatingMotion::SetBreath(double step) { floatingScaleMod = step * TheRandom().Real(0.8, 1); }
 
 }  // namespace kelvoran

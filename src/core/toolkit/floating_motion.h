@@ -11,6 +11,15 @@ class FloatingMotion {
   // Every frame.
   void Floating(double radius = 5, double minimumScale = 0.9);
 
+  // Its two halves, for an owner with a rhythm of its own. Every breath is a little slower than `step` a
+  // frame, by chance.
+  void Drift(double radius);
+  void Breathe(double smallest, double largest, double step);
+  // Begins in the middle of a breath, in or out.
+  void StartBreathing(double factor, double step);
+  // Until it next turns round.
+  void SetBreath(double step);
+
   Vec2 floatingOffset;
   double floatingScaleFactor = 1;
 

@@ -1,0 +1,48 @@
+#include "home/base/briefings.h"
+
+#include <string_view>
+
+#include "core/game.h"
+#include "core/toolkit/info_panel.h"
+#include "core/toolkit/mode_texts.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view kLastingEclipse =
+    "A being known as the 'Unfading' is forcing every sun into an artificial eclipse, to siphon its energy "
+    "through its planets.##An eclipsed system stays locked in the dark. It feeds his influence, and the "
+    "Rodideroz start warping in.##Any being destroyed in an eclipsed system becomes a Rodideroz spawn.";
+constexpr std::string_view kPassingEclipse =
+    "Now and then a system falls into eclipse for a short while.##For as long as it lasts, the Rodideroz "
+    "warp to that system.##Any being destroyed during the eclipse becomes a Rodideroz.";
+
+bool UnfadingReigns() { return TheState().GameMode == PlayMode::Darkness && !TheState().UnfadingDead; }
+
+}  // namespace
+
+void ShowMissionInfo() {
+  const PlayMode mode = TheState().GameMode;
+  TheState().PointUlvarin = false;
+  ShowInfo("Mission Briefing#" + ModeTitleString(mode), ModeString(mode), false);
+}
+
+void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
+  const double size = scale * TheSettings().GlobalScale;
+  const engine::Pointer& pointer = TheInput().PointerAt();
+  if (pointer.released && !TheStage().OnPanel && Rect::Around(at, 300 * size, 50 * size).Covers(pointer.at)) {
+    ClickSound();
+    ShowInfo("System Eclipse", UnfadingReigns() ? kLastingEclipse : kPassingEclipse);
+  }
+  TextLook look{.scale = size, .font = font_Hud};
+  if (frames > 0) {
+    DrawTextBorder(canvas, at, "System eclipse: " + TimeString(frames), look);
+  } else if (UnfadingReigns()) {
+    look.color = kRed;
+    DrawTextBorder(canvas, at, "WARNING: System Eclipsed", look);
+  }
+}
+
+}  // namespace kelvoran

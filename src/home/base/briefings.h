@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+// What the home screens tell the player about the mission.
+namespace kelvoran {
+
+// Opens the briefing of the present mode. The sector map does so by itself until it has been seen once.
+void ShowMissionInfo();
+
+// The countdown to a sun's eclipse, which explains itself when it is tapped. For a screen pass; `scale`
+// multiplies the GUI scale.
+void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale = 1.5);
+
+}  // namespace kelvoran

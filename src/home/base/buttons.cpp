@@ -1,0 +1,111 @@
+#include "home/base/buttons.h"
+
+#include <utility>
+
+#include "assets/sounds.h"
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/gamepad.h"
+#include "core/toolkit/info_panel.h"
+#include "core/toolkit/shapes.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "home/base/arrival.h"
+
+namespace kelvoran {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+constexpr int kClickPriority = 50;
+
+bool Counts(const PointerEvent& event, Kind kind) { return event.kind == kind && !TheStage().OnPanel; }
+
+}  // namespace
+
+obj_ButtonParent::obj_ButtonParent() : clickSound(snd_Click) {}
+
+void obj_ButtonParent::OnPointerOver(const PointerEvent& event) {
+  if (Counts(event, Kind::Pressed)) PlayClick();
+}
+
+void obj_ButtonParent::PlayClick() const { PlayEffect(clickSound, kClickPriority); }
+
+RomboidButton::RomboidButton(std::string text, Vec2 size)
+    : text(std::move(text)), width(size.x), height(size.y) {
+  clickable = true;
+}
+
+void RomboidButton::OnCreate() {
+  width *= TheSettings().GlobalScale;
+  height *= TheSettings().GlobalScale;
+}
+
+void RomboidButton::OnPointer(const PointerEvent& event) {
+  if (!Counts(event, Kind::Released) || !PointInRomboid(event.inRoom, Position(), width, height)) return;
+  PlayClick();
+  OnTap();
+}
+
+void RomboidButton::OnDraw(Canvas& canvas) {
+  const Vec2 label{x, y - labelLift * height};
+  DrawButton(canvas, Position(), width, height, borderColor);
+  DrawTextShadow(canvas, label, text, {.scale = 1.5 * TheSettings().GlobalScale});
+  if (tip.empty()) return;
+  DrawTextArrow(canvas, label + Vec2{width / 2 + 10, -labelLift * height}, tip);
+}
+
+obj_GoToAdminButton::obj_GoToAdminButton(std::string text, std::optional<Room> rm)
+    : RomboidButton(std::move(text)), rm(rm) {}
+
+void obj_GoToAdminButton::OnTap() {
+  if (InRoom(rm_Admin)) {
+    TheState().SectorTempX = TheState().SectorX;
+    TheState().SectorTempY = TheState().SectorY;
+  }
+  if (rm) TheWorld().GoTo(*rm);
+}
+
+void obj_AdminBack::OnCreate() {
+  clickable = true;
+  // It is easier to hit than it looks.
+  sprite = spr_ArrowBack;
+  SetScale(1.5 * TheSettings().GlobalScale);
+}
+
+void obj_AdminBack::OnKeyReleased(Key key) {
+  if (key == Key::Backspace) GoBack();
+}
+
+void obj_AdminBack::OnPointerOver(const PointerEvent& event) {
+  if (Counts(event, Kind::Released)) GoBack();
+}
+
+void obj_AdminBack::OnDraw(Canvas& canvas) { DrawArrowBack(canvas, Position()); }
+
+void obj_AdminBack::GoBack() { SpawnPlayer(); }
+
+Vec2 BackArrowPlace() {
+  const double inset = 50 * TheSettings().GlobalScale;
+  return {DisplaySize().x - inset, inset};
+}
+
+obj_AdminBack& CreateAdminBack() { return TheWorld().Create<obj_AdminBack>(BackArrowPlace()); }
+
+obj_InfoButton::obj_InfoButton() { sprite = spr_SmallInfo; }
+
+void obj_InfoButton::OnPointerOver(const PointerEvent& event) {
+  if (content && Counts(event, Kind::Pressed)) ShowInfo(title, *content);
+}
+
+void obj_InfoButton::OnStep() {
+  clickable = content.has_value();
+  if (ThePad().connected && TheStage().Cursor != this) selected = false;
+}
+
+void obj_InfoButton::OnDraw(Canvas& canvas) {
+  if (content) DrawSelf(canvas);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/game_object.h"
+#include "core/palette.h"
+
+// The widgets that the home screens share. None of them answers while a panel is open.
+namespace kelvoran {
+
+// Clicks when its own sprite is pressed.
+class obj_ButtonParent : public GameObject {
+ public:
+  obj_ButtonParent();
+
+  void OnPointerOver(const PointerEvent& event) override;
+
+  Sound clickSound;
+
+ protected:
+  void PlayClick() const;
+};
+
+// A labelled button in the game's pointed shape, which acts when the pointer is released on it.
+class RomboidButton : public obj_ButtonParent {
+ public:
+  // The size is given at GUI scale 1.
+  explicit RomboidButton(std::string text, Vec2 size = {300, 100});
+
+  void OnCreate() override;
+  void OnPointerOver(const PointerEvent& /*event*/) override {}
+  void OnPointer(const PointerEvent& event) override;
+  void OnDraw(Canvas& canvas) override;
+  Rect Bounds() const override { return Rect::Around(Position(), width, height); }
+
+  std::string text;
+  // A callout to the right of it.
+  std::string tip;
+  Color borderColor = kBlack;
+  double width;
+  double height;
+
+ protected:
+  virtual void OnTap() = 0;
+
+  // Of the label and the callout above the centre, as a share of the height.
+  double labelLift = 0;
+};
+
+// Leads to another home screen.
+class obj_GoToAdminButton : public RomboidButton {
+ public:
+  explicit obj_GoToAdminButton(std::string text = "none", std::optional<Room> rm = {});
+
+  std::optional<Room> rm;
+
+ protected:
+  void OnTap() override;
+};
+
+// The red arrow in the corner, for which Backspace will do as well.
+class obj_AdminBack : public GameObject {
+ public:
+  void OnCreate() override;
+  void OnKeyReleased(Key key) override;
+  void OnPointerOver(const PointerEvent& event) override;
+  void OnDraw(Canvas& canvas) override;
+
+ protected:
+  // As a rule it leaves the home dimension.
+  virtual void GoBack();
+};
+
+// The top right corner, and an arrow there.
+Vec2 BackArrowPlace();
+obj_AdminBack& CreateAdminBack();
+
+// An "i" that opens an info panel. It is hidden while it has nothing to say.
+class obj_InfoButton : public GameObject {
+ public:
+  obj_InfoButton();
+
+  void OnPointerOver(const PointerEvent& event) override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+
+  std::string title;
+  std::optional<std::string> content;
+  bool selected = false;
+};
+
+}  // namespace kelvoran
