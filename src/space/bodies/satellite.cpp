@@ -37,7 +37,6 @@ obj_Satellite::obj_Satellite() {
   partsSnd = snd_Parts;
 
   faction = kEmpireFaction;
-  researchType = ResearchType::Tech;
   researchIndex = kResearchIndex;
   Power = 10;
   hp = maxHp = 30;
@@ -57,7 +56,7 @@ obj_Satellite::obj_Satellite() {
 }
 
 void obj_Satellite::OnCreate() {
-  obj_EnemyParent::OnCreate();
+  obj_SpaceEnemy::OnCreate();
   if (TheState().GameMode == PlayMode::Training) DecreaseTier(kTrainingFactor);
   const obj_rUrivoParent* droid = TheStage().MainrUrivo.Get();
   hackTime = kBaseHackTime * (1 - 0.05 * (droid != nullptr ? droid->hack : 0));
@@ -78,7 +77,7 @@ void obj_Satellite::OnBeginStep() {
 
 // The base removes it when it dies, and the rest still runs in that frame to record the loss.
 void obj_Satellite::OnStep() {
-  obj_EnemyParent::OnStep();
+  obj_SpaceEnemy::OnStep();
   Circle();
   TurnDish();
   if (destroyed) return;
@@ -90,7 +89,7 @@ void obj_Satellite::OnStep() {
 }
 
 void obj_Satellite::OnDraw(Canvas& canvas) {
-  obj_EnemyParent::OnDraw(canvas);
+  obj_SpaceEnemy::OnDraw(canvas);
   isOnView = OnView(*this);
   if (!isOnView) return;
   DrawSelf(canvas);
@@ -104,7 +103,7 @@ void obj_Satellite::OnDraw(Canvas& canvas) {
 }
 
 void obj_Satellite::OnRemove() {
-  obj_EnemyParent::OnRemove();
+  obj_SpaceEnemy::OnRemove();
   if (disappear) return;
   TheSpaceMarkers().showArmy = true;
   Explosion(Position(), HalfWidth() + 20);

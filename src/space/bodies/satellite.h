@@ -1,13 +1,13 @@
 #pragma once
 
-#include "actors/bases/enemy_parent.h"
 #include "space/bodies/astral_body.h"
+#include "space/ships/space_enemy.h"
 
 namespace kelvoran {
 
 // The Empire's eye on a system. It circles beyond the last planet, jams the ship's sensors and passes on
 // every call for the army. Shot down or hacked, it is gone for good.
-class obj_Satellite : public obj_EnemyParent {
+class obj_Satellite : public obj_SpaceEnemy {
  public:
   static constexpr int kResearchIndex = 13;
 

@@ -11,8 +11,11 @@
 #include "space/bodies/planet.h"
 #include "space/bodies/satellite.h"
 #include "space/fields/fields.h"
+#include "space/formations/convoy.h"
+#include "space/formations/fleets.h"
 #include "space/level/markers.h"
 #include "space/level/surroundings.h"
+#include "space/wildlife/solargon.h"
 
 namespace kelvoran {
 namespace {
@@ -63,7 +66,9 @@ obj_Sun::obj_Sun(SectorDescription description)
   satelliteState = system.satelliteState;
 }
 
-void obj_Sun::OnCreate() {}
+void obj_Sun::OnCreate() {
+  if (eclipse) TheWorld().Create<obj_SpaceRodideroz>(Position(), *this);
+}
 
 void obj_Sun::OnBeginStep() {
   timeToEclipse -= 1;
@@ -92,6 +97,9 @@ void obj_Sun::BreakDarkness() {
 
 void obj_Sun::FillSystem() {
   engine::World& world = TheWorld();
+  if (system.convoyState != ConvoyState::Destroyed) {
+    world.Create<obj_SpaceConvoy>(Position(), *this, system.coordenates, system.convoyState);
+  }
   if (satelliteState == SignalState::Ok) {
     world.Create<obj_Satellite>(system.satellite.position).Orbit(*this, system.coordenates);
   } else {
@@ -118,6 +126,8 @@ void obj_Sun::RunEclipse() {
 void obj_Sun::SetEclipse(bool dark) {
   eclipse = dark;
   if (!noEclipse) sprite = spr_DarkSun;
+  TheWorld().Create<obj_SpaceRodideroz>(Position(), *this);
+  for (auto& solargon : TheWorld().All<obj_Solargon>()) solargon.SetEclipse(dark);
   TellSystem();
 }
 

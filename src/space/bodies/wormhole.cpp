@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "actors/player/player.h"
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/hud_base.h"
 #include "core/scores/achievements.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/texts.h"
+#include "space/player/ship.h"
 #include "worldgen/sector.h"
 
 namespace kelvoran {
@@ -61,6 +62,7 @@ void obj_WormHole::OnStep() {
     if (DistanceSquared(Position(), actor.Position()) > reach * reach) continue;
     const double distance = DistanceTo(actor);
     Pull(actor, distance);
+    if (auto* ship = actor.As<obj_Ship>(); ship != nullptr && distance <= kEventHorizon) DrawIn(*ship);
   }
 }
 
@@ -79,6 +81,15 @@ void obj_WormHole::Pull(obj_AliveParent& actor, double distance) {
     return;
   }
   actor.MoveBy(Polar(strength, actor.DirectionTo(*this) - 90 * distance / reach));
+}
+
+void obj_WormHole::DrawIn(obj_Ship& ship) {
+  if (HudBase* hud = TheStage().GUI.Get()) hud->Remove();
+  ship.flight = Flight::Diving;
+  ZoomIn(kEventHorizon);
+  ship.scale *= kShrink;
+  ship.SetScale(ship.scaleX * kShrink);
+  if (ship.HalfWidth() <= kDiveHalfWidth) Dive(ship.Position());
 }
 
 // The sector map's arrival does the rest: a free respawn at this wormhole, and the save.

@@ -23,8 +23,7 @@ class obj_WormHole : public obj_AliveParent {
 
  private:
   void Pull(obj_AliveParent& actor, double distance);
-  // True once the ship is through.
-  static bool DrawIn(obj_Ship& ship);
+  static void DrawIn(obj_Ship& ship);
   static void Dive(Vec2 at);
 };
 

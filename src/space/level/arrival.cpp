@@ -1,11 +1,10 @@
 // How the ship comes into the level: by a beam, by a take-off, or out of a warp-jump.
 
-#include "actors/combat/tiers.h"
 #include "actors/droid/droid.h"
 #include "assets/sounds.h"
 #include "core/game.h"
 #include "core/toolkit/sounds.h"
-#include "space/bodies/sun.h"
+#include "space/bodies/astral_body.h"
 #include "space/bodies/wormhole.h"
 #include "space/level/space_controller.h"
 #include "space/player/ship.h"
@@ -76,7 +75,5 @@ void obj_SpaceController::PlaceWarpArrival() {
     TheView().top = body.y - TheView().height;
   }
 }
-
-void obj_SpaceController::SendSolargonAfter() {}
 
 }  // namespace kelvoran

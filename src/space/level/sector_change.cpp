@@ -1,5 +1,7 @@
 // Crossing a sector's border, and building the sector beyond it.
 
+#include <utility>
+
 #include "actors/bases/hunting_party.h"
 #include "actors/pickups/pickable.h"
 #include "actors/shots/proyectile_parent.h"
@@ -14,9 +16,12 @@
 #include "space/bodies/sun.h"
 #include "space/bodies/wormhole.h"
 #include "space/fields/fields.h"
+#include "space/formations/convoy.h"
+#include "space/formations/fleets.h"
 #include "space/level/markers.h"
 #include "space/level/space_controller.h"
 #include "space/level/surroundings.h"
+#include "space/ships/special_ships.h"
 
 namespace kelvoran {
 namespace {
@@ -62,6 +67,8 @@ void ClearSector() {
   world.RemoveAll<obj_WormHole>();
   world.RemoveAll<obj_Satellite>();
   world.RemoveAll<RingField>();
+  world.RemoveAll<obj_SpaceConvoy>();
+  world.RemoveAll<obj_SpaceRodideroz>();
 }
 
 void CreateWormhole(const SectorDescription& system) {
@@ -119,6 +126,7 @@ void obj_SpaceController::BuildSector() {
 
   CreateWormhole(system);
   if (state.WarpJump) PlaceWarpArrival();
+  if (system.unfading && !TheWorld().Any<obj_UnfadingShip>()) CreateShip(kSectorCentre, ShipKind::Unfading);
   TheWorld().Create<obj_Sun>(kSectorCentre, std::move(system));
   if (std::exchange(firstTimeCreation, false)) CreateHud();
 }

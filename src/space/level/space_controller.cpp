@@ -9,7 +9,10 @@
 #include "core/toolkit/camera.h"
 #include "space/bodies/sun.h"
 #include "space/fields/asteroid.h"
+#include "space/level/spawn_director.h"
 #include "space/level/surroundings.h"
+#include "space/wildlife/leviatron.h"
+#include "space/wildlife/solargon.h"
 
 namespace kelvoran {
 namespace {
@@ -21,7 +24,6 @@ constexpr double kFirstSpawnDelay = 3 * kSecond;
 // More carcass parts than this draw the Leviatron.
 constexpr int kLeviatronBait = 20;
 constexpr int kLeviatronCheckFrames = 72;
-constexpr double kLeviatronDistance = 1800;
 
 Achievement StartAchievement(PlayMode mode) {
   switch (mode) {
@@ -64,8 +66,10 @@ void obj_SpaceController::OnBeginStep() {
 
 void obj_SpaceController::OnTimer(int index) {
   obj_ControllerParent::OnTimer(index);
-  if (index == kLeviatronTimer) CallLeviatron();
-  if (index == kSolargonTimer) SendSolargonAfter();
+  if (index == kDirectorTimer) timer[kDirectorTimer].Set(RunSpawnDirector(assaultTier));
+  if (index == kLeviatronTimer) obj_Leviatron::Call();
+  if (index == kSolargonTimer && planetForTakeOff.IsInPlay())
+    obj_Solargon::TakeOffFrom(*planetForTakeOff.Get());
 }
 
 void obj_SpaceController::OnSecureSave() { QueueChanges(); }
@@ -123,8 +127,6 @@ void obj_SpaceController::WatchForCarcasses() {
     checkLeviatron = false;
   }
 }
-
-void obj_SpaceController::CallLeviatron() {}
 
 void obj_SpaceController::QueueSpawn() const {
   TheState().changes.spaceSpawns.push_back({SectorKey(TheState().CurrentSector()), spawnProv});

@@ -38,7 +38,6 @@ class obj_SpaceController : public obj_ControllerParent {
   void RunDuties();
   void SendAsteroid();
   void WatchForCarcasses();
-  void CallLeviatron();
   void QueueSpawn() const;
   void QueueChanges() const;
 
@@ -47,7 +46,6 @@ class obj_SpaceController : public obj_ControllerParent {
   Instance* FindTakeOffBody() const;
   void PlaceTakeOff();
   void PlaceWarpArrival();
-  void SendSolargonAfter();
 
   // sector_change.cpp
   void WrapSector();

@@ -12,7 +12,7 @@ class obj_ChronianFormation;
 enum class PropulsionSide { None, Back, Side, Front };
 
 // Anything but Floating takes the ship out of the player's hands.
-enum class Flight { Floating, Landing, TakingOff, OutOfWarpJump };
+enum class Flight { Floating, Landing, TakingOff, OutOfWarpJump, Diving };
 
 // The player's body in space. The HUD sets its course and its aim; the ship turns its hull into flight
 // figures, pays for speed mode, fires its guns, bumps into other ships, carries its droid and flies the three
