@@ -35,6 +35,17 @@ void Creep::OnCreate() {
   iniY = destinationY = y;
 }
 
+void Creep::Shift(Vec2 offset) {
+  obj_EnemyParent::Shift(offset);
+  SetHome(Home() + offset);
+  destinationX += offset.x;
+  destinationY += offset.y;
+  for (AttackSlot& attack : slot) {
+    attack.attackX += offset.x;
+    attack.attackY += offset.y;
+  }
+}
+
 void Creep::CreepAction() {
   attacking = sleeping = fleeing = false;
   if (IsMidAttack()) {

@@ -9,10 +9,17 @@ namespace kelvoran {
 // An enemy that goes about on a planet. Its kind chooses an `action` each frame and CreepAction carries it
 // out. An attack only winds up here: when the slot's timer fires the kind resolves the blow, or sets `charge`
 // or `jump`, which are then played out here.
-class Creep : public obj_EnemyParent, public Territory, public AttackCycle, public WalkCycle, public Nerve {
+class Creep : public obj_EnemyParent,
+              public Territory,
+              public Habits,
+              public AttackCycle,
+              public WalkCycle,
+              public Nerve {
  public:
   // Its home is where it appears.
   void OnCreate() override;
+  // With its home, its destination and the areas of its attacks.
+  void Shift(Vec2 offset) override;
 
   void CreepAction();
   // For the draw during an attack's animation: picks `currentSprite` and the frame.

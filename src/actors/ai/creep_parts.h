@@ -17,6 +17,10 @@ enum class Action { None, Fleeing, Attack, SearchFood, Sleep, Wanderer, Territor
 // Where it lives, and where it is going.
 struct Territory {
   Vec2 Home() const { return {iniX, iniY}; }
+  void SetHome(Vec2 point) {
+    iniX = point.x;
+    iniY = point.y;
+  }
   Vec2 Destination() const { return {destinationX, destinationY}; }
 
   double iniX = 0;
@@ -28,6 +32,16 @@ struct Territory {
   double spdMod = 0;
   Handle<obj_PlaceToHide> placeToHide;
   Handle<obj_MobPart> partObjective;
+};
+
+// How it lives. Its kind sets these, and the level changes them for a creature that it sends out.
+struct Habits {
+  Action conduct = Action::Wanderer;
+  // Frames toward its next pang of hunger.
+  double hungerCount = 0;
+  // It migrates: its home moves by this much every frame.
+  bool roamingMonster = false;
+  Vec2 roamingSpeed;
 };
 
 // The order of its attacks, and the one under way.
