@@ -91,6 +91,9 @@ class obj_AliveParent : public GameObject,
   std::optional<int> SpinShield();
   // Draws the flashing arcs and moves them on.
   void DrawShield(Canvas& canvas);
+  // The two halves of that, for a body that is drawn more than once.
+  void DrawShieldArcs(Canvas& canvas, Vec2 at, double turn = 0) const;
+  void AdvanceShieldArcs();
 
   std::array<AttackSlot, 4> slot;
   int currentAttack = 0;

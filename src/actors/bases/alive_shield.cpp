@@ -55,16 +55,26 @@ std::optional<int> obj_AliveParent::SpinShield() {
 }
 
 void obj_AliveParent::DrawShield(Canvas& canvas) {
+  DrawShieldArcs(canvas, Position());
+  AdvanceShieldArcs();
+}
+
+void obj_AliveParent::AdvanceShieldArcs() {
+  for (double& flash : shieldAngleCount) {
+    if (flash < kShieldFlashFrames) flash += kFlashSpeed;
+  }
+}
+
+void obj_AliveParent::DrawShieldArcs(Canvas& canvas, Vec2 at, double turn) const {
   for (int arc = 0; arc < kShieldArcs; ++arc) {
-    double& flash = shieldAngleCount[arc];
+    const double flash = shieldAngleCount[arc];
     if (flash >= kShieldFlashFrames) continue;
-    canvas.Draw(spr_EnergyShield, Position(),
+    canvas.Draw(spr_EnergyShield, at,
                 {.frame = flash,
                  .scale = shieldScale * scaleX,
-                 .angle = arc * kArcAngle,
+                 .angle = arc * kArcAngle + turn,
                  .tint = haunted ? kGreen : kWhite,
                  .alpha = haunted ? 0.5 : 1});
-    flash += kFlashSpeed;
   }
 }
 

@@ -11,7 +11,7 @@ class obj_ProyectileParent;
 
 enum class AttackType { None, Ranged, Mele, Granade, Kamikaze };
 // How the body or the weapon moves during the attack.
-enum class AttackAnimation { None, Bounce, BackAndBounce, Front };
+enum class AttackAnimation { None, Bounce, BackAndBounce, Front, Back };
 enum class TelegraphArea { Column, Cone, Circle };
 
 // What a hit does to its target. Chances are percentages.

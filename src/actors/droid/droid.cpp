@@ -19,6 +19,8 @@
 namespace kelvoran {
 namespace {
 
+// Over its owner.
+constexpr double kDepth = -150;
 constexpr int kFramesBetweenChoices = 24;
 // It outruns its owner by this much, and goes for enemies this far beyond its range.
 constexpr double kSpeedFactor = 1.2;
@@ -70,6 +72,7 @@ void DroidUpgrades::DeriveFigures() {
 }
 
 obj_rUrivoParent::obj_rUrivoParent() {
+  depth = kDepth;
   faction = kPlayerFaction;
   researchType = ResearchType::Tech;
   researchIndex = 1;

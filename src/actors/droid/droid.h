@@ -5,6 +5,7 @@
 
 namespace kelvoran {
 
+class DroidFidget;
 class obj_HackParticle;
 class obj_PickableParent;
 class obj_Player;
@@ -80,6 +81,33 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
   // What it says of a target that jams the scan.
   virtual void ReportJammed(const obj_AliveParent& target);
 
+  // Whether a scan that is measured from that point can hold the target.
+  bool IsInScanReach(Vec2 from, const Instance& target) const;
+  obj_AliveParent* NearestUnscanned(Vec2 from) const;
+  // One frame of a scan, which strips an actor of its stealth. True in the frame that ends it.
+  bool AdvanceScan();
+
+  // A few times a second, takes the loot that is nearest the point, or none.
+  void SearchForLoot(Vec2 from);
+  // One frame of the tractor beam, whose ripples run that way. Loose loot becomes the droid's.
+  void PullIn(obj_PickableParent& loot, double rippleHeading);
+
+  // How one picture of it is put together.
+  struct Pose {
+    Vec2 offset;
+    double size = 1;
+    double facing = 0;
+    // How far a shot throws the body back, and the head's travel for each unit of its drift.
+    double recoil = 0;
+    double headTravel = 1;
+    bool antenna = true;
+  };
+  // On its own: everything in proportion to its size.
+  Pose FreePose(double size) const;
+  void DrawParts(const Figure& figure, const Pose& pose, const DroidFidget& fidget) const;
+
+  // rUrivoHack, for a body's step. In the frame of success it returns the device, marked as hacked.
+  obj_AliveParent* RunHack();
   // One frame of the hacking game; run it in every mode. True in the frame of success, when `objective` is
   // still the device and the body applies the result.
   bool rUrivoHack();

@@ -43,9 +43,17 @@ void obj_rUrivoParent::StartHack(obj_AliveParent& device) {
   objective = &device;
   objectiveWasAt = device.Position();
   hackCount = device.hackTime;
-  hacking = modeIsOnAuto = followOwner = false;
-  direction = DirectionTo(device);
+  hacking = modeIsOnAuto = followOwner = attached = false;
+  angle = direction = DirectionTo(device);
   speed = spd;
+}
+
+obj_AliveParent* obj_rUrivoParent::RunHack() {
+  if (!rUrivoHack()) return nullptr;
+  obj_AliveParent* device = objective.Get();
+  device->hacked = true;
+  ClearTarget();
+  return device;
 }
 
 bool obj_rUrivoParent::rUrivoHack() {

@@ -77,7 +77,7 @@ constexpr Words<5> kTypes{"none", "mele", "ranged", "suit", "hull"};
 constexpr Words<5> kFamilies{"none", "equipment", "part", "rUrivo", "addon"};
 constexpr Words<9> kCases{"none",          "smallWeapon", "bigWeapon",    "suit", "shipSmallWeapon",
                           "shipBigWeapon", "hull",        "rUrivoWeapon", "addon"};
-constexpr Words<4> kAnimations{"none", "bounce", "backAndBounce", "front"};
+constexpr Words<5> kAnimations{"none", "bounce", "backAndBounce", "front", "back"};
 
 template <class Enum>
 std::string_view WordFor(Enum value, std::span<const std::string_view> words) {

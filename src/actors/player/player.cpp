@@ -15,6 +15,7 @@
 namespace kelvoran {
 namespace {
 
+constexpr double kDepth = -100;
 constexpr double kBareShield = 20;
 // Below this share of its life the pad throbs.
 constexpr double kWeakShare = 0.2;
@@ -24,6 +25,7 @@ constexpr double kCamouflageDelay = kSecond;
 }  // namespace
 
 obj_Player::obj_Player() {
+  depth = kDepth;
   faction = kPlayerFaction;
   researchIndex = 0;
   talkIndex = kPlayerTalker;
@@ -71,6 +73,9 @@ void obj_Player::WearProtection(const obj_Item& item, const Skills& skills) {
   if (item.AMPHIBIOUS > 0) modeMaxCln /= 2;
   modeCln = modeMaxCln = Round(modeMaxCln);
 }
+
+// However little was left, the player arrives alive.
+void obj_Player::TakeLife(double share) { hp = std::max(1.0, Round(maxHp * share)); }
 
 void obj_Player::OnStep() {
   addonAngle += 1;

@@ -60,6 +60,16 @@ class obj_Player : public obj_AliveParent,
   double addonAngle = 0;
 
  protected:
+  // That share of maxHp, in whole points.
+  void TakeLife(double share);
+
+  // Its alpha and tint outside a beam: ghostly while ethereal, faint in stealth.
+  void ChooseLook();
+  // The figure with its shield, and once more, turned about, where the decoy stands.
+  void DrawBodyAndDecoy(Canvas& canvas, bool withShadow);
+  // A puff of the Dash ability's trail.
+  void EmitJet(Vec2 at, double heading) const;
+
   // Starts the timer of every slot in hand that is idle. For the body's step, while it attacks.
   void WindUpWeapons();
   // A slot's timer has just been started.
@@ -88,6 +98,9 @@ class obj_Player : public obj_AliveParent,
   obj_AliveParent* FindChargeTarget();
   void Ram(obj_AliveParent& target);
   void EndCharge();
+
+  // player_drawing.cpp
+  void LayFigure(Canvas& canvas, Vec2 at, double turn, double opacity, bool withShadow) const;
 
   // player_fate.cpp
   void StartBeamOut();

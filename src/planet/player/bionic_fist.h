@@ -12,9 +12,6 @@ class BionicFist {
  public:
   static constexpr double fistSpeed = 60;
 
-  // For a wrap of the world.
-  void ShiftFist(Vec2 offset);
-
   // From its launch until it is home again.
   bool fistOut = false;
   Vec2 fistAt;
@@ -25,6 +22,7 @@ class BionicFist {
   void ThrowFist(Vec2 from, Vec2 toward, double reach);
   // One frame, while it is out.
   void FlyFist(obj_Player& thrower);
+  void ShiftFist(Vec2 offset);
 
  private:
   enum class Phase { Going, Locked, Returning };

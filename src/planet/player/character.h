@@ -19,6 +19,8 @@ class obj_Char : public obj_Player, public BionicFist, public WalkCycle {
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
 
+  void Shift(Vec2 offset) override;
+
   void Outfit() override;
   void Rearm() override;
 
@@ -58,6 +60,7 @@ class obj_Char : public obj_Player, public BionicFist, public WalkCycle {
   void DrawWeapon(const Figure& figure, int slotIndex, const WeaponPose& pose) const;
   void DrawTrunk(const Figure& figure, double bodyAngleMod) const;
   bool ShowsWeapon(int slotIndex) const;
+  bool LeadsTrunk(int slotIndex) const;
 
   double bodyScale = 1;
   // A suit's shoulders are this much further out.

@@ -28,6 +28,7 @@ class obj_LandedShip : public obj_AliveParent {
   void OnCreate() override;
   void OnPointerOver(const PointerEvent& event) override;
   void OnStep() override;
+  void OnEndStep() override;
   void OnDraw(Canvas& /*canvas*/) override {}
 
   // For the over-layer, which shows it over the darkness: hull, guns, relics, docked droid, shield and the
@@ -51,8 +52,6 @@ class obj_LandedShip : public obj_AliveParent {
   void TouchDown();
   void FlyOff();
   void HandOverToSpace();
-  void WaitForPilot();
-  void HoldDroid() const;
   bool IsOverCabin(Vec2 point) const;
   // Turns toward the centre, and grows with its distance from there, which it returns.
   double Bank(double turn);

@@ -19,15 +19,19 @@ class obj_PlanetrUrivo : public obj_rUrivoParent {
   // Unless it sits on the ship, which then draws it.
   void OnDraw(Canvas& canvas) override;
 
+  void Shift(Vec2 offset) override;
+
   void DrawWithShadow(Canvas& canvas) const;
 
   // It has reached its dock on the landed ship.
   bool reallyAttached = false;
-  // Where its owner stood in the last frame. A wrap moves this with the world.
+  // Where its owner stood in the last frame.
   double ownerX = 0;
   double ownerY = 0;
 
  private:
+  // In these modes it keeps step with its owner and faces its work.
+  bool IsEscorting() const;
   void KeepNear(const obj_Player& player);
   void Veer(double heading, double scatter);
   void Work(obj_Player& player);

@@ -26,6 +26,8 @@ class obj_Ship : public obj_Player {
   void OnEndStep() override;
   void OnDraw(Canvas& canvas) override;
 
+  void Shift(Vec2 offset) override;
+
   void Outfit() override;
   void Rearm() override;
 
@@ -49,7 +51,7 @@ class obj_Ship : public obj_Player {
   double speedCollisionDist = 0;
   // The part of a crystal that speed mode has burnt and not yet paid.
   double speedCost = 0;
-  // Where it was at the last end step. A wrap moves this with the ship.
+  // Where it was at the last end step.
   double xPrev = 0;
   double yPrev = 0;
 
@@ -75,11 +77,14 @@ class obj_Ship : public obj_Player {
 
   // ship_passages.cpp
   void Land();
-  void TouchDown(const obj_AstralParent& body);
+  void TouchDown(const Instance& body);
+  void BringArmyAlong();
   void TakeOff();
   void FinishTakeOff();
   void LeaveWarp();
+  void PlaceAt(Vec2 point);
   void Thrust();
+  void NotePosition() const;
   void ReturnControl();
 
   // ship_drawing.cpp
