@@ -40,6 +40,18 @@ void DrawPartialCircle(Canvas& canvas, Vec2 centre, double radius, double fracti
   canvas.Fan(std::span(fan).first(slices + 2), paint);
 }
 
+void DrawCone(Canvas& canvas, Vec2 apex, double direction, double width, double length, int extra,
+              Paint paint) {
+  const int steps = extra + 2;
+  Vec2 from = apex;
+  for (int step = 0; step <= steps; ++step) {
+    const Vec2 to = apex + Polar(length, direction - width / 2 + width * step / steps);
+    canvas.Line(from, to, 1, paint);
+    from = to;
+  }
+  canvas.Line(from, apex, 1, paint);
+}
+
 void OpenTextSurface(Canvas& canvas, const Rect& box, const std::function<void()>& fill, Color background,
                      Color border) {
   canvas.OnSurface(box, 1, [&] {

@@ -141,7 +141,8 @@ void obj_Char::Strike(int slotIndex) {
     if (actor.faction == faction || actor.invulnerable) continue;
     const double gap = Distance(swing.weaponPoint, actor.Position()) - actor.HalfWidth() - HalfWidth();
     const double bearing = Direction(swing.weaponPoint, actor.Position());
-    if (gap < swing.damageRange && AngleBetween(angle, bearing) < swing.damageAngle) damageArray.push_back(&actor);
+    if (gap < swing.damageRange && AngleBetween(angle, bearing) < swing.damageAngle)
+      damageArray.push_back(&actor);
   }
   for (obj_AliveParent* actor : damageArray) DoDamage(*actor, slotIndex);
 }

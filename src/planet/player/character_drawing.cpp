@@ -27,7 +27,8 @@ void obj_Char::OnDraw(Canvas& canvas) {
     WalkImageIndex(*this);
   }
   if (drawReflex) {
-    for (const double side : {90, -90}) EmitJet(Position() + Polar(HalfWidth(), angle + side), direction + 180);
+    for (const double side : {90, -90})
+      EmitJet(Position() + Polar(HalfWidth(), angle + side), direction + 180);
   }
 
   // What the step has tinted it shows before the look is chosen afresh. A beam does not fade it.
@@ -89,8 +90,8 @@ void obj_Char::DrawWeapon(const Figure& figure, int slotIndex, const WeaponPose&
     style.alpha = takenUp ? 1 - weaponCln / weaponMaxCln : weaponCln / weaponMaxCln;
   }
 
-  const Vec2 hand =
-      Polar(ShoulderDistance(), angle + SideOf(slotIndex) * (90 + pose.dirAngleMod)) + Polar(pose.dist, angle);
+  const Vec2 hand = Polar(ShoulderDistance(), angle + SideOf(slotIndex) * (90 + pose.dirAngleMod)) +
+                    Polar(pose.dist, angle);
   figure.Draw(slot.at(slotIndex).weaponSprite, hand, style);
   if (!left && !fistOut) {
     figure.Draw(spr_BionicHand, hand,
@@ -112,7 +113,8 @@ void obj_Char::DrawTrunk(const Figure& figure, double bodyAngleMod) const {
                 {.frame = suit->addonIndex, .scale = bodyScale, .angle = addonAngle, .tint = figureTint_});
   }
   style.frame = 0;
-  figure.Draw(fistOut ? spr_BionicShootShoulder : spr_BionicShoulder, Polar(ShoulderDistance(), facing - 90), style);
+  figure.Draw(fistOut ? spr_BionicShootShoulder : spr_BionicShoulder, Polar(ShoulderDistance(), facing - 90),
+              style);
 }
 
 }  // namespace kelvoran

@@ -109,9 +109,13 @@ void obj_LandedShip::OnEndStep() {
   }
 }
 
-Vec2 obj_LandedShip::DockPoint(double atScale) const { return Position() - Polar(kDockDistance * atScale, angle); }
+Vec2 obj_LandedShip::DockPoint(double atScale) const {
+  return Position() - Polar(kDockDistance * atScale, angle);
+}
 
-bool obj_LandedShip::IsOverCabin(Vec2 point) const { return Distance(point, Position()) < sprite.originX / 2.0; }
+bool obj_LandedShip::IsOverCabin(Vec2 point) const {
+  return Distance(point, Position()) < sprite.originX / 2.0;
+}
 
 double obj_LandedShip::Bank(double turn) {
   const double dist = Distance(Position(), kRoomCentre);

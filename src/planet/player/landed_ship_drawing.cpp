@@ -45,7 +45,8 @@ void obj_LandedShip::DrawGunShadows(Canvas& canvas) const {
   const double spread = kShadowSpread * scaleX;
   const auto shade = [&](const std::optional<WornItem>& gun, double side, double size) {
     if (!gun) return;
-    DrawSilhouette(canvas, gun->TOP, Position() + ShadowOffset() + Polar(side * kGunOffset * spread, angle + 90),
+    DrawSilhouette(canvas, gun->TOP,
+                   Position() + ShadowOffset() + Polar(side * kGunOffset * spread, angle + 90),
                    {.scale = Mirrored(size, side), .angle = angle - 90, .alpha = alpha});
   };
   shade(bigWeapon, kMiddle, spread);
@@ -53,7 +54,8 @@ void obj_LandedShip::DrawGunShadows(Canvas& canvas) const {
   shade(rightWeapon, kRight, scale);
 }
 
-void obj_LandedShip::DrawGun(Canvas& canvas, const std::optional<WornItem>& gun, double side, Color color) const {
+void obj_LandedShip::DrawGun(Canvas& canvas, const std::optional<WornItem>& gun, double side,
+                             Color color) const {
   if (!gun) return;
   const Vec2 mount = Position() + Polar(side * kGunOffset * scale, angle + 90);
   SpriteStyle style{.scale = Mirrored(scale, side), .angle = angle - 90, .tint = color, .alpha = alpha};

@@ -168,7 +168,8 @@ void obj_PlanetrUrivo::Scout(const obj_Player& player) {
   // A bush is only looked into.
   obj_AliveParent* actor = objective.InPlay();
   if (!AdvanceScan() || actor == nullptr) return;
-  if (actor->Is<obj_Chest>() && !actor->scanned[kPlayerFaction]) Talk(*this, Situation::Protect, "Chest found!");
+  if (actor->Is<obj_Chest>() && !actor->scanned[kPlayerFaction])
+    Talk(*this, Situation::Protect, "Chest found!");
   if (CompleteScan(*actor) && actor->researchType == ResearchType::Bio) TheState().CheckSkills = true;
 }
 
@@ -210,9 +211,9 @@ void obj_PlanetrUrivo::Fight(const obj_Player& player) {
     followOwner = false;
     if (player.stealthMode) {
       if (gap < range - kStealthMargin) {
- speed = 0;
- MoveBy(-Polar(spd, direction));
-}
+        speed = 0;
+        MoveBy(-Polar(spd, direction));
+      }
     } else if (gap < range) {
       ArmShot();
       followOwner = gap < range - kRangeMargin;
@@ -282,8 +283,9 @@ void obj_PlanetrUrivo::OnDraw(Canvas& canvas) {
 
 void obj_PlanetrUrivo::DrawWithShadow(Canvas& canvas) const {
   const Pose pose = FreePose(scaleX);
-  DrawParts({.canvas = canvas, .centre = Position() + ShadowOffset(), .alpha = ShadowA * alpha, .silhouette = true},
-            pose, fidget_);
+  DrawParts(
+      {.canvas = canvas, .centre = Position() + ShadowOffset(), .alpha = ShadowA * alpha, .silhouette = true},
+      pose, fidget_);
   DrawParts({.canvas = canvas, .centre = Position(), .alpha = alpha}, pose, fidget_);
 }
 

@@ -20,7 +20,9 @@ struct WeaponPose {
 constexpr double SideOf(int slotIndex) { return slotIndex == kLeftSlot ? 1 : -1; }
 
 // Whether it strikes by hand, rather than with a shot or a beam.
-inline bool IsSwung(const AttackSlot& weapon) { return weapon.type == AttackType::Mele && weapon.eraser <= 0; }
+inline bool IsSwung(const AttackSlot& weapon) {
+  return weapon.type == AttackType::Mele && weapon.eraser <= 0;
+}
 
 // The pose of the weapon in that slot, at the point that the slot's timer has reached.
 WeaponPose PoseOf(int slotIndex, const AttackSlot& weapon, const engine::Timer& timer);

@@ -3,14 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "actors/ai/steered_ship.h"
 #include "actors/combat/collisions.h"
 #include "actors/shots/firing.h"
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/gamepad.h"
+#include "space/formations/escort.h"
 #include "space/player/space_droid.h"
+#include "space/ships/enemy_ship.h"
 
 namespace kelvoran {
 namespace {
@@ -61,9 +62,10 @@ void obj_Ship::OnCreate() {
   xPrev = x;
   yPrev = y;
   if (InRoom(rm_Space)) {
-    auto& droid = TheWorld().Create<obj_SpacerUrivo>(Position());
-    droid.Serve(*this);
-    rUrivoScale = droid.scale / 2;
+    if (TheState().ChroniansInShip > 0) {
+      chronianFormation = &TheWorld().Create<obj_ChronianFormation>(Position(), *this);
+    }
+    TheWorld().Create<obj_SpacerUrivo>(Position()).Serve(*this);
   }
   angle = direction = TheRandom().Real(360);
   scaleFloatingMod = -RollPulseRate();
@@ -139,6 +141,8 @@ void obj_Ship::Fly() {
       return TakeOff();
     case Flight::OutOfWarpJump:
       return LeaveWarp();
+    case Flight::Diving:
+      return;
   }
 }
 
@@ -150,7 +154,7 @@ void obj_Ship::Pulse() {
 }
 
 void obj_Ship::BumpIntoShips() {
-  for (auto& other : TheWorld().All<SteeredShip>()) {
+  for (auto& other : TheWorld().All<obj_EnemyShipParent>()) {
     if (!other.canCollide || EdgeDistanceTo(other) > 0) continue;
     SpaceCollision(other, *this);
     ShakeFrom(DirectionTo(other));
@@ -181,7 +185,7 @@ void obj_Ship::CarryDroid() {
   if (droid != nullptr && droid->attached) droid->MoveTo(Position() + DockOffset());
 }
 
-double obj_Ship::PartsScale() const { return kFullPartsScale * scaleX / scale; }
+double obj_Ship::PartsScale() const { return kFullPartsScale * scaleX / BASESCALE; }
 
 Vec2 obj_Ship::DockOffset() const { return -Polar(kDockDistance * PartsScale(), angle); }
 

@@ -106,9 +106,6 @@ class obj_Ship : public obj_Player {
 
   double scaleFloatingFactor = 1;
   double scaleFloatingMod = 0;
-  // The docked droid's size, which shrinks and grows with the passages but does not pulse.
-  double rUrivoScale = 0;
-  double rUrivoScaleIncrement = 0;
   // Frames drawn, which the flames go by.
   int sprCount = 0;
   double speedShieldIndex = 0;

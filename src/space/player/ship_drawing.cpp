@@ -16,6 +16,8 @@ constexpr double kGunTravel = 33;
 constexpr double kJetOffset = 20;
 constexpr double kWarpFlameScale = 5;
 
+constexpr double kDockedDroidScale = 0.5;
+
 // The flames hold their first frame while the engines light.
 constexpr int sprCountMAX = 8;
 // Of the hull's width: where the flames start, and how far the big gun draws the ship forward.
@@ -66,6 +68,8 @@ void obj_Ship::DrawFigure(const Figure& figure) const {
 
   const obj_rUrivoParent* companion = rUrivo.InPlay();
   if (const auto* droid = companion != nullptr ? companion->As<obj_SpacerUrivo>() : nullptr) {
+    // It shrinks and grows with the ship's passages, but does not pulse.
+    const double rUrivoScale = kDockedDroidScale * scaleX / (BASESCALE * scaleFloatingFactor);
     droid->DrawDocked(figure, centre + DockOffset(), angle, rUrivoScale, PartsScale());
   }
 
@@ -87,7 +91,8 @@ void obj_Ship::DrawFlames(const Figure& figure) const {
   };
 
   if (speedMode > 0) {
-    burn(spr_PropulsionSide, Nozzle(), spriteFrame, kWarpFlameScale * size * speedMode / speedModeMax, direction);
+    burn(spr_PropulsionSide, Nozzle(), spriteFrame, kWarpFlameScale * size * speedMode / speedModeMax,
+         direction);
   }
   if (propulsionSide == Back) burn(spr_Propulsion, Nozzle(), spriteFrame, size, angle);
   if (propulsionSide == Side) burn(spr_Propulsion, Nozzle(), spriteFrame - 1, size, angle);
@@ -102,7 +107,8 @@ void obj_Ship::DrawGun(const Figure& figure, int slotIndex, const std::optional<
   if (!gun) return;
   const double size = PartsScale();
   const double mirror = slotIndex == kLeftSlot ? -1 : 1;
-  figure.Draw(gun->SPR, mount, {.scale = {mirror * size, size}, .angle = angle - 90, .tint = berserk ? kRed : tint});
+  figure.Draw(gun->SPR, mount,
+              {.scale = {mirror * size, size}, .angle = angle - 90, .tint = berserk ? kRed : tint});
   figure.Draw(gun->addonSprite, mount,
               {.frame = gun->addonIndex,
                .scale = {mirror * kRelicScale * size, kRelicScale * size},

@@ -54,7 +54,6 @@ void obj_Ship::Land() {
     return;
   }
   SetScale(scaleX * kShrink);
-  rUrivoScale *= kShrink;
   rotation *= kTighten;
   if (spd > cruisingSpd_ / 2) spd *= kBrake;
   angle = Rotate(angle, DirectionTo(*body), rotation / 3);
@@ -76,7 +75,7 @@ void obj_Ship::StartTakeOff(Instance& body) {
   zoomIncrement = TheStage().Zoom * (1 - kTakeOffZoom) / kTakeOffFrames;
   SetZoom(TheStage().Zoom * kTakeOffZoom);
   SetScale(scale / kTakeOffFrames);
-  rUrivoScaleIncrement = rUrivoScale /= kTakeOffFrames;
+  scaleFloatingFactor = 1;
   speedIncrement = spd /= kTakeOffFrames;
 
   SeedFromClock();
@@ -105,7 +104,6 @@ void obj_Ship::TakeOff() {
     return;
   }
   SetScale(scaleX + scale / kTakeOffFrames);
-  rUrivoScale += rUrivoScaleIncrement;
   spd = std::min(spd + speedIncrement, cruisingSpd_);
   const Instance* body = planetToLand.Get();
   if (body != nullptr && !pursued) angle = Rotate(angle, DirectionTo(*body), rotation);
