@@ -14,5 +14,6 @@ class UsageError : public std::exception {};
 
 // Each gives the program's exit status.
 int Sheet(Arguments arguments);
+int TakeTour(Arguments arguments);
 
 }  // namespace playtest

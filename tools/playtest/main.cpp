@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"sheet", "DIR", "saves labelled contact sheets of every frame of every sprite", Sheet},
+    {"tour", "DIR [AREA...]", "saves a screenshot of every screen, or of those in the areas named", TakeTour},
 };
 
 int Run(Arguments words) {

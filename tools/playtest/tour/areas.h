@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/tour/tour.h"
+
+// Each area has its stops in a file of its own.
+namespace playtest {
+
+void TourTitle(Tour& tour);
+
+struct Area {
+  std::string_view name;
+  void (*walk)(Tour&);
+};
+
+// clang-format off
+inline constexpr Area kAreas[] = {
+    {"title", TourTitle},
+};
+// clang-format on
+
+}  // namespace playtest
