@@ -85,15 +85,15 @@ TEST_F(OnFoot, TheFistPullsToARockAndDrawsACreatureHalfWay) {
 TEST_F(OnFoot, AFistThatMeetsNothingTurnsBackAtItsReachEvenAcrossAWrap) {
   obj_Char& character = Arrive();
   Order(DroidMode::Protect);
-  auto& drop = TheWorld().Create<obj_CrystalDrop>(kCentre + Vec2{3000, 0}, 5);
+  auto& drop = TheWorld().Create<obj_CrystalDrop>(kCentre + Vec2{0, 600}, 5);
   character.LaunchFist(kCentre + Vec2{9000, 0});
-  room.Step(49);
+  room.Step(9);
   drop.MoveTo(character.fistAt);
   room.Step();
   EXPECT_EQ(drop.nearest, &character);
 
   character.Shift({-10000, 0});
-  room.Step(25);
+  room.Step(65);
   EXPECT_NEAR(character.fistAt.x - character.x, 4500, 1e-6);
   EXPECT_TRUE(room.StepUntil([&] { return !character.fistOut; }));
 }
