@@ -69,7 +69,8 @@ TEST_F(OnFoot, ASweepIsWideAndALungeIsLong) {
 
 TEST_F(OnFoot, TheFistPullsToARockAndDrawsACreatureHalfWay) {
   obj_Char& character = Arrive();
-  const auto& rock = TheWorld().Create<obj_CircularObstacle>(kCentre + Vec2{900, 0}, SceneryLook{spr_CircularBlocker, 200});
+  const auto& rock =
+      TheWorld().Create<obj_CircularObstacle>(kCentre + Vec2{900, 0}, SceneryLook{spr_CircularBlocker, 200});
   character.LaunchFist(rock.Position());
   ASSERT_TRUE(room.StepUntil([&] { return !character.fistOut; }));
   EXPECT_NEAR(character.EdgeDistanceTo(rock), 7.5, 7.6);

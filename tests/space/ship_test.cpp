@@ -126,7 +126,8 @@ TEST(PlanetLight, FadesWithTheDistanceFromTheSun) {
     double distance, day, eclipse;
     int blue;
   };
-  for (const Case& row : {Case{4000, 0, 0.51, 35}, {15000, 0, 0.6, 12}, {22000, 0.30015, 0.6, 0}, {30000, 0.6, 0.6, 0}}) {
+  for (const Case& row :
+       {Case{4000, 0, 0.51, 35}, {15000, 0, 0.6, 12}, {22000, 0.30015, 0.6, 0}, {30000, 0.6, 0.6, 0}}) {
     Landing landing;
     SetPlanetLight(landing, row.distance, 20000);
     EXPECT_NEAR(landing.PlanetLightAlpha, row.day, 1e-9) << row.distance;
@@ -180,8 +181,10 @@ TEST_F(Ship, ItsDroidScansWhatStaysInReach) {
   room.Step();
   EXPECT_TRUE(target.scanned[kPlayerFaction]);
 
-  TheWorld().Create<obj_WormHole>(kStart + Vec2{0, 400}, true);
-  EXPECT_TRUE(room.StepUntil([&] { return talk.Shown() && talk.Shown()->text.starts_with("Wormhole scanned"); }));
+  TheWorld().First<obj_Ship>()->canCollide = false;
+  TheWorld().Create<obj_WormHole>(kStart + Vec2{0, 400});
+  EXPECT_TRUE(
+      room.StepUntil([&] { return talk.Shown() && talk.Shown()->text.starts_with("Wormhole scanned"); }));
 }
 
 TEST_F(Ship, ItsDroidHoldsFireInStealthAndGathersOnOrder) {

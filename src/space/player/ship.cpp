@@ -91,8 +91,6 @@ void obj_Ship::FitHull(const obj_Item& hull) {
   agility = BASEAGILITY * (1 + hull.AGILITY / 100) * SpeedFactor();
   rotation = BASEROTATION * (1 + hull.AGILITY / 100);
   baseHpRegen = hull.HEALER / kSecond;
-  // A charger doubles the bare hull's collision damage, of which there is none.
-  if (hull.CHARGER > 0) slot[kBodySlot].dmg = slot[kBodySlot].push = 0;
 }
 
 void obj_Ship::Rearm() { EquipShipWeapons(*this, equipment); }
