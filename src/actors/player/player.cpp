@@ -145,7 +145,7 @@ void obj_Player::WindUpWeapons() {
 }
 
 void obj_Player::FireWeapons() {
-  const bool canAttack = attacking && stunned <= 0 && !ethereal;
+  const bool canAttack = (attacking || berserk) && stunned <= 0 && !ethereal;
   bool attacked = false;
   for (int index = 0; index < kWeaponSlots; ++index) {
     AttackSlot& weapon = slot[index];

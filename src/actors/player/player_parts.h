@@ -99,7 +99,6 @@ struct SpeedSound {
   SoundEmitter speedSoundEmitter;
   Voice speedSound;
   bool speedSoundStarted = false;
-  bool speedSoundEnded = true;
   double speedSoundCount = 0;
   // In frames.
   double speedSoundLength = 0;

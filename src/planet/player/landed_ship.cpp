@@ -77,7 +77,8 @@ void obj_LandedShip::LoadParts() {
 
 void obj_LandedShip::OnPointerOver(const PointerEvent& event) {
   using enum PointerEvent::Kind;
-  if (event.kind != Released && event.kind != RightReleased) return;
+  // With keys and mouse the left button is the trigger, and letting go of it is no tap.
+  if (event.kind != RightReleased && (event.kind != Released || !TheSettings().TouchScreen)) return;
   if (!TheStage().OnPanel && IsOverCabin(event.inRoom)) StartTakeOff();
 }
 

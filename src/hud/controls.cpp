@@ -1,0 +1,84 @@
+#include "hud/controls.h"
+
+#include "hud/cockpit.h"
+
+namespace kelvoran {
+
+bool Control::Holds(Vec2 point) const {
+  if (const auto* disc = std::get_if<Disc>(&area)) return Distance(point, disc->centre) < disc->radius;
+  return std::get<Rect>(area).Surrounds(point);
+}
+
+std::optional<Vec2> Control::TipDot() const {
+  const auto* disc = std::get_if<Disc>(&area);
+  if (disc == nullptr || !std::holds_alternative<TipTopic>(action)) return std::nullopt;
+  return disc->centre;
+}
+
+bool ShowsModes(const Cockpit& cockpit) { return !cockpit.rUrivo.selected || !cockpit.hud.layout.touch; }
+
+std::vector<Control> LiveControls(const Cockpit& cockpit) {
+  using Disc = Control::Disc;
+  constexpr double kRight = 0, kAbove = 90, kBelow = 270;
+  const HudLayout& layout = cockpit.hud.layout;
+
+  const auto button = [&](HudButton which, Vec2 at) { return Control{which, Disc{at, layout.iconRadius}}; };
+  const auto entry = [&](auto which) {
+    return Control{which, Disc{layout.EntryAt(which), layout.iconRadius}};
+  };
+  const auto tip = [&](TipTopic topic, Vec2 of, double side) {
+    return Control{topic, Disc{of + Polar(layout.tipDist, side), layout.tipRadius}};
+  };
+  const auto entryTip = [&](TipTopic topic, auto which) { return tip(topic, layout.EntryAt(which), kRight); };
+  const auto zoom = [](HudButton which, Vec2 at) { return Control{which, Rect{-50, -5, 50, 50}.Moved(at)}; };
+
+  const bool tips = cockpit.hud.tips;
+  const bool modesOpen = ShowsModes(cockpit) && cockpit.hud.playerSelected;
+  const bool modesClosed = ShowsModes(cockpit) && !cockpit.hud.playerSelected;
+  const bool droidOpen = cockpit.rUrivo.selected;
+
+  // clang-format off
+  const std::pair<bool, Control> rows[] = {
+      {true,                       {HudButton::Map, Disc{layout.mapIcon, layout.mapIconRadius}}},
+      {true,                       button(HudButton::Data, layout.ulvarinIcon)},
+      {true,                       button(HudButton::Skills, layout.skillsIcon)},
+      {true,                       button(HudButton::Armory, layout.armoryIcon)},
+      {tips && modesClosed,        tip(TipTopic::PlayerModes, layout.changeIcon, kAbove)},
+      {modesClosed,                button(HudButton::OpenModes, layout.changeIcon)},
+      {tips && modesOpen,          entryTip(TipTopic::Stealth, ModesEntry::Stealth)},
+      {modesOpen,                  entry(ModesEntry::Stealth)},
+      {tips && modesOpen,          entryTip(TipTopic::Speed, ModesEntry::Speed)},
+      {modesOpen,                  entry(ModesEntry::Speed)},
+      {tips && modesOpen,          entryTip(TipTopic::Combat, ModesEntry::Combat)},
+      {modesOpen,                  entry(ModesEntry::Combat)},
+      {true,                       button(HudButton::Ask, layout.rurivoAsk)},
+      {true,                       {TipTopic::Eclipse, layout.eclipseText}},
+      {tips && !droidOpen,         tip(TipTopic::rUrivoModes, layout.rurivoIcon, kBelow)},
+      {!droidOpen,                 button(HudButton::OpenDroid, layout.rurivoIcon)},
+      {tips && droidOpen,          entryTip(TipTopic::rUrivoAuto, DroidCommand::Auto)},
+      {droidOpen,                  entry(DroidCommand::Auto)},
+      {tips && droidOpen,          entryTip(TipTopic::rUrivoScout, DroidCommand::Scout)},
+      {droidOpen,                  entry(DroidCommand::Scout)},
+      {tips && droidOpen,          entryTip(TipTopic::rUrivoAttack, DroidCommand::Attack)},
+      {droidOpen,                  entry(DroidCommand::Attack)},
+      {tips && droidOpen,          entryTip(TipTopic::rUrivoGather, DroidCommand::Collect)},
+      {droidOpen,                  entry(DroidCommand::Collect)},
+      {tips && droidOpen,          entryTip(TipTopic::rUrivoProtect, DroidCommand::Shield)},
+      {droidOpen,                  entry(DroidCommand::Shield)},
+      {true,                       button(HudButton::Options, layout.optionsIcon)},
+      {true,                       button(HudButton::Save, layout.saveIcon)},
+      {tips,                       tip(TipTopic::ChangeWeapons, layout.weaponIcon, kAbove)},
+      {cockpit.hud.weaponCln <= 0, button(HudButton::Weapon, layout.weaponIcon)},
+      {true,                       zoom(HudButton::ZoomIn, layout.zoomInGUI)},
+      {true,                       zoom(HudButton::ZoomOut, layout.zoomOutGUI)},
+  };
+  // clang-format on
+
+  std::vector<Control> live;
+  for (const auto& [offered, control] : rows) {
+    if (offered) live.push_back(control);
+  }
+  return live;
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+class HudState;
+class LootCounter;
+
+// The Data, Armory and Skills buttons. Each shows the resource that is spent behind it, or in green the haul
+// that is being counted up, and a red "!" while there is something to look at there.
+class HomeButtons {
+ public:
+  // Also the count-up of relics, which have no button.
+  void Draw(Canvas& canvas, const HudState& hud, const LootCounter& loot);
+
+ private:
+  double techButtonAngle = 0;
+};
+
+// The scale of the plainer buttons' icons and labels.
+double ReducedScale(const HudState& hud);
+
+}  // namespace kelvoran
