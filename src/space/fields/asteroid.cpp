@@ -25,18 +25,6 @@ constexpr double kTopDrift = 300 / kSecond;
 
 bool HoldsCrystal() { return TheRandom().Pick({true, false, false}); }
 
-// A pad rumbles more on the side of the blow.
-void ShakeShip(double towardRock) {
-  if (TheSettings().Gamepad < 0) {
-    ShakeScreen();
-    return;
-  }
-  const double rising = 0.005 * std::fmod(towardRock, 180);
-  const double falling = 0.9 - rising;
-  const bool above = towardRock < 180;
-  ShakeScreen(12, above ? rising : falling, above ? falling : rising);
-}
-
 }  // namespace
 
 obj_Asteroid::obj_Asteroid() {
@@ -115,7 +103,7 @@ void obj_Asteroid::Collide() {
     const double touching = halfWidth + other.HalfWidth();
     if (DistanceSquared(Position(), other.Position()) > touching * touching) continue;
     SpaceCollision(*this, other);
-    if (TheStage().MainPlayer == &other) ShakeShip(other.DirectionTo(*this));
+    if (TheStage().MainPlayer == &other) ShakeFrom(other.DirectionTo(*this));
   }
 }
 

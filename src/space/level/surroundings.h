@@ -12,4 +12,7 @@ double ViewReach();
 // Whether a rock or a mine is so far from the ship that it is let go.
 bool IsLeftBehind(const Instance& body);
 
+// The ship has struck something at that bearing. The screen shakes, and a pad rumbles more on that side.
+void ShakeFrom(double bearing);
+
 }  // namespace kelvoran

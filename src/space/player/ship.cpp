@@ -10,6 +10,7 @@
 #include "core/toolkit/camera.h"
 #include "core/toolkit/gamepad.h"
 #include "space/formations/escort.h"
+#include "space/level/surroundings.h"
 #include "space/player/space_droid.h"
 #include "space/ships/enemy_ship.h"
 
@@ -25,7 +26,6 @@ constexpr double kDistancePerCrystal = 1000;
 
 constexpr double kPulseDepth = 0.1;
 constexpr double kPulseRate = 1.0 / 480;
-constexpr double kBumpShake = 12;
 
 // By weapon slot, for a ship that points right.
 constexpr std::array<Vec2, kWeaponSlots> kMuzzles{{{10, 20}, {10, -20}, {10, 0}}};
@@ -33,17 +33,6 @@ constexpr std::array<Vec2, kWeaponSlots> kMuzzles{{{10, 20}, {10, -20}, {10, 0}}
 double SpeedFactor() { return 1 + 0.05 * TheState().AbilityCount(AbilityId::Speed); }
 
 double RollPulseRate() { return kPulseRate * TheRandom().Real(0.9, 1.1); }
-
-// A pad's two motors tell which side was hit.
-void ShakeFrom(double bearing) {
-  if (TheSettings().Gamepad < 0) {
-    ShakeScreen();
-    return;
-  }
-  const double rising = 0.005 * std::fmod(bearing, 180);
-  const double falling = 0.9 - rising;
-  ShakeScreen(kBumpShake, bearing < 180 ? rising : falling, bearing < 180 ? falling : rising);
-}
 
 }  // namespace
 
