@@ -101,6 +101,24 @@ void ReadSettingsFile() {
   platform.Apply({settings.AntiAliasing, settings.Vsync, settings.Interpolation});
 }
 
+void StoreOptions() {
+  const Settings& settings = TheSettings();
+  auto file = vruk_sini_open(kSettingsFile);
+  const auto write = [&](std::string_view key, double value) { file.vruk_sini_write_real("main", key, value); };
+  write("MasterVolume", TheAudio().MasterGain());
+  write("MusicVolume", settings.MusicVolume);
+  write("EffectsVolume", settings.EffectsVolume);
+  write("GlobalScale", settings.GlobalScale);
+  write("AnalogicSensibility", settings.AnalogicSensibility);
+  write("AntiAliasing", settings.AntiAliasing);
+  write("Vsync", settings.Vsync);
+  write("Interpolation", settings.Interpolation);
+  write("ShowTips", settings.ShowTips);
+  write("VibrationOn", settings.VibrationOn);
+  write("RurivoTalk", settings.RurivoTalk);
+  TheGame().services.platform.Apply({settings.AntiAliasing, settings.Vsync, settings.Interpolation});
+}
+
 void LoadGpMap(const StoreFile& file, Settings& settings) {
   for (int i = 0; i < kPadMapEntries; ++i) {
     const double code = ReadWithin(file, "g", Numbered("g", i), kPadCodes, PadCode(kDefaultGpMap[i]));

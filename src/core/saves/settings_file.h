@@ -8,6 +8,9 @@ namespace kelvoran {
 // Reads the settings file into TheSettings(), and applies the volume and the graphics options.
 void ReadSettingsFile();
 
+// Writes what the options screen sets, and applies the graphics options.
+void StoreOptions();
+
 void LoadGpMap(const StoreFile& file, Settings& settings);
 void SaveGpMap(StoreFile& file, const Settings& settings);
 

@@ -201,6 +201,8 @@ bool DeleteSlot(int slot) {
   return settings.vruk_sini_close();
 }
 
+bool SetSlotAside(int slot) { return SettlePending(slot) && engine::SetFileAside(Files(), SlotFileName(slot)); }
+
 bool StoreSavesUsed() {
   auto settings = vruk_sini_open(kSettingsFile);
   settings.vruk_sini_write_real("main", "SavesUsed", TheSettings().SavesUsed);

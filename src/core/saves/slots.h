@@ -40,6 +40,8 @@ SlotStatus CheckSlot(int slot);
 bool BeginSlot(int slot);
 // Empties the slot's file and resets its copies. SavesUsed is the caller's.
 bool DeleteSlot(int slot);
+// Renames the slot's file, so that a game that is about to be dropped can still be rescued by hand.
+[[nodiscard]] bool SetSlotAside(int slot);
 // Writes SavesUsed to the settings file.
 bool StoreSavesUsed();
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frontend/title/title_layout.h"
+
+namespace kelvoran {
+
+enum class TitlePage { Credits, Leaderboard };
+
+// A page that takes the menu's place for a while, with a fade through white each way.
+class TitleOverlay {
+ public:
+  explicit TitleOverlay(TitlePage page) : page(page) {}
+
+  void Step(const TitleLayout& layout);
+  // Heads back to the menu by the shortest way.
+  void Close();
+  void Draw(Canvas& canvas, const TitleLayout& layout) const;
+
+  bool HidesMenu() const { return stage == Stage::Shown || stage == Stage::Returning; }
+  bool IsOver() const { return stage == Stage::Closing && veil < 0; }
+
+ private:
+  // The veil rises over the menu, falls over the page, rises over the page and falls over the menu.
+  enum class Stage { Opening, Shown, Returning, Closing };
+
+  TitlePage page;
+  Stage stage = Stage::Opening;
+  // In frames of its fade.
+  int veil = 0;
+  double creditsY = 0;
+};
+
+}  // namespace kelvoran
