@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/start_up.h"
+#include "frontend/options/options_controller.h"
 
 namespace kelvoran {
 namespace {
@@ -23,6 +24,7 @@ constexpr RoomRow kRooms[] = {
     {rm_TitleScreen, LoadSettings},
     {rm_Transition, HandOver},
     {rm_Menu, HandOver},
+    {rm_Options, Create<obj_OptionsController>},
 };
 // clang-format on
 

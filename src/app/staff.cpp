@@ -1,10 +1,11 @@
 #include "app/staff.h"
 
 #include "core/game.h"
+#include "frontend/title/title_screen.h"
 
 namespace kelvoran {
 
-void Staff::CreateTitle(Vec2 /*at*/) {}
+void Staff::CreateTitle(Vec2 at) { TheWorld().Create<obj_TitleScreenController>(at); }
 
 void Staff::CreateImplants(Vec2 /*at*/) {}
 

@@ -104,7 +104,9 @@ void ReadSettingsFile() {
 void StoreOptions() {
   const Settings& settings = TheSettings();
   auto file = vruk_sini_open(kSettingsFile);
-  const auto write = [&](std::string_view key, double value) { file.vruk_sini_write_real("main", key, value); };
+  const auto write = [&](std::string_view key, double value) {
+    file.vruk_sini_write_real("main", key, value);
+  };
   write("MasterVolume", TheAudio().MasterGain());
   write("MusicVolume", settings.MusicVolume);
   write("EffectsVolume", settings.EffectsVolume);

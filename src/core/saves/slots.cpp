@@ -201,7 +201,9 @@ bool DeleteSlot(int slot) {
   return settings.vruk_sini_close();
 }
 
-bool SetSlotAside(int slot) { return SettlePending(slot) && engine::SetFileAside(Files(), SlotFileName(slot)); }
+bool SetSlotAside(int slot) {
+  return SettlePending(slot) && engine::SetFileAside(Files(), SlotFileName(slot));
+}
 
 bool StoreSavesUsed() {
   auto settings = vruk_sini_open(kSettingsFile);

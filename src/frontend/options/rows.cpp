@@ -50,7 +50,8 @@ std::vector<int> AntiAliasingLevels(int offered) {
 const SliderOption kMasterVolume{"Master Volume", [] { return TheAudio().MasterGain(); },
                                  [](double gain) { TheAudio().SetMasterGain(gain); }};
 const SliderOption kMusicVolume{"Music Volume", Read<&Settings::MusicVolume>, SetMusicVolume};
-const SliderOption kEffectsVolume{"Effects Volume", Read<&Settings::EffectsVolume>, Write<&Settings::EffectsVolume>};
+const SliderOption kEffectsVolume{"Effects Volume", Read<&Settings::EffectsVolume>,
+                                  Write<&Settings::EffectsVolume>};
 const SliderOption kScaleSlider{.label = "GUI Scale",
                                 .read = Read<&Settings::GlobalScale>,
                                 .write = Write<&Settings::GlobalScale>,
@@ -86,7 +87,8 @@ void obj_SliderRow::OnCreate() {
 }
 
 void obj_SliderRow::OnStep() {
-  if (const auto value = PollSlider()) option.write(std::lerp(option.least, option.most, *value / kSliderSteps));
+  if (const auto value = PollSlider())
+    option.write(std::lerp(option.least, option.most, *value / kSliderSteps));
 }
 
 void obj_SliderRow::OnDraw(Canvas& canvas) {

@@ -19,7 +19,7 @@ bool ClearForNewGame(int slot) {
 
 }  // namespace
 
-bool HandOver(const SlotChoice& choice) {
+bool HandOverTo(const SlotChoice& choice) {
   const int slot = choice.iniIndex;
   if (!(choice.newGame ? ClearForNewGame(slot) : LoadSlot(slot))) return false;
 

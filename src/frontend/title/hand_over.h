@@ -13,7 +13,7 @@ struct SlotChoice {
 };
 
 // Leaves the title for that game. If the slot's file cannot be got at, it changes nothing and returns false.
-[[nodiscard]] bool HandOver(const SlotChoice& choice);
+[[nodiscard]] bool HandOverTo(const SlotChoice& choice);
 
 // Says that a slot's file is out of reach.
 void ShowSlotTrouble();

@@ -33,7 +33,8 @@ bool Gives(Answer answer, const TitleLayout& layout, Vec2 point) {
   return PointInRomboid(point, box.Centre(), box.Width(), box.Height());
 }
 
-void DrawAnswer(Canvas& canvas, Answer answer, const TitleLayout& layout, std::string_view label, Color color) {
+void DrawAnswer(Canvas& canvas, Answer answer, const TitleLayout& layout, std::string_view label,
+                Color color) {
   const Rect box = ButtonOf(answer, layout);
   DrawButton(canvas, box.Centre(), box.Width(), box.Height(), kWhite);
   DrawTextShadow(canvas, box.Centre(), label, {.color = color, .scale = layout.s});

@@ -59,7 +59,10 @@ std::array<TextItem, 7> TextItems(const TitleLayout& layout) {
   return {{
       {.label = "Local#Leaderboard", .at = {left, h * 7 / 9}, .page = TitlePage::Leaderboard, .height = 100},
       {.label = "Credits", .at = {left, h * 8 / 9}, .page = TitlePage::Credits},
-      {.label = "Version " + std::string(kVersion), .at = {left, h - 30 * s}, .link = kReleaseNotesLink, .smallPrint = true},
+      {.label = "Version " + std::string(kVersion),
+       .at = {left, h - 30 * s},
+       .link = kReleaseNotesLink,
+       .smallPrint = true},
       {.label = "Rate us !", .at = {right, h - 300 * s}, .link = kStoreLink},
       {.label = "Forums", .at = {right, h - 200 * s}, .link = kForumLink},
       {.label = "Community#Page", .at = {right, h - 100 * s}, .link = kCommunityLink, .color = kGreen},
@@ -84,12 +87,15 @@ void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
   const double s = layout.s;
   for (const ServiceIcon& icon : kServiceIcons) {
     DrawWithShadow(canvas, icon.sprite, icon.at * s, kIconShadow, {.scale = s});
-    if (!AchievementsAvailable()) DrawTextShadow(canvas, icon.at * s, "Unvailable", {.color = kRed, .scale = s});
+    if (!AchievementsAvailable())
+      DrawTextShadow(canvas, icon.at * s, "Unvailable", {.color = kRed, .scale = s});
   }
   for (const SocialIcon& icon : kSocialIcons)
-    DrawWithShadow(canvas, icon.sprite, icon.At(layout), kIconShadow, {.scale = s, .tint = LinkColor(icon.link)});
+    DrawWithShadow(canvas, icon.sprite, icon.At(layout), kIconShadow,
+                   {.scale = s, .tint = LinkColor(icon.link)});
   for (const TextItem& item : TextItems(layout)) {
-    TextLook look = item.smallPrint ? TextLook{.scale = s / 2, .font = font_Label} : TextLook{.scale = 1.5 * s};
+    TextLook look =
+        item.smallPrint ? TextLook{.scale = s / 2, .font = font_Label} : TextLook{.scale = 1.5 * s};
     look.color = item.link ? LinkColor(*item.link, item.color) : item.color;
     DrawTextShadow(canvas, item.at, item.label, look);
   }

@@ -21,7 +21,9 @@ SlotSummary obj_SaveButton::Summary() const { return title.summaries.Of(index); 
 std::vector<obj_SaveButton::ModeFace> obj_SaveButton::ModeFaces() const {
   if (!confirm || Summary().status != SlotStatus::Empty) return {};
   if (index == kTrainingSlot) return {{PlayMode::Training, Position()}};
-  return {{PlayMode::Darkness, AboveFace(1)}, {PlayMode::Assault, AboveFace(-1)}, {PlayMode::Exploration, Position()}};
+  return {{PlayMode::Darkness, AboveFace(1)},
+          {PlayMode::Assault, AboveFace(-1)},
+          {PlayMode::Exploration, Position()}};
 }
 
 Vec2 obj_SaveButton::AboveFace(double faceHeights) const { return {x, y - faceHeights * layout.bH}; }

@@ -5,6 +5,7 @@
 
 #include "core/game_object.h"
 #include "core/game_state.h"
+#include "core/palette.h"
 #include "frontend/title/slot_summary.h"
 #include "frontend/title/title_layout.h"
 

@@ -129,7 +129,7 @@ void obj_TitleScreenController::OnDrawScreen(Canvas& canvas) {
 // Last in the frame, so that the level behind does not play on with another game's save. A pause that begins
 // in this very frame goes first.
 void obj_TitleScreenController::OnDrawOverScreen(Canvas& /*canvas*/) {
-  if (phase != Phase::HandOver || loadCount > 0 || TheWorld().IsChangingRoom() || HandOver(choice)) return;
+  if (phase != Phase::HandOver || loadCount > 0 || TheWorld().IsChangingRoom() || HandOverTo(choice)) return;
   phase = Phase::Menu;
   ShowMenu(true);
   ShowSlotTrouble();

@@ -13,8 +13,8 @@
 
 namespace kelvoran {
 
-// The main menu. It has no room of its own: it is drawn over the level of the game that was played last, which
-// runs on behind it without its player. Every game is started or continued from here.
+// The main menu. It has no room of its own: it is drawn over the level of the game that was played last,
+// which runs on behind it without its player. Every game is started or continued from here.
 class obj_TitleScreenController : public GameObject {
  public:
   void OnCreate() override;

@@ -1,0 +1,237 @@
+#include <algorithm>
+
+#include "actors/player/player.h"
+#include "core/saves/secure_store.h"
+#include "core/saves/slots.h"
+#include "core/scores/scores.h"
+#include "front_end.h"
+#include "frontend/title/save_button.h"
+#include "frontend/title/title_screen.h"
+#include "space/bodies/astral_body.h"
+
+namespace kelvoran {
+namespace {
+
+class Title : public FrontEnd {
+ protected:
+  static const TitleLayout& Layout() { return TheWorld().First<obj_TitleScreenController>()->layout; }
+
+  static Vec2 SlotAt(int index) {
+    for (auto& button : TheWorld().All<obj_SaveButton>()) {
+      if (button.index == index) return button.Position();
+    }
+    ADD_FAILURE() << "no slot " << index;
+    return {};
+  }
+
+  void TapCross(int index) { game->Tap(SlotAt(index) + Vec2{0.6 * Layout().bW, 0}); }
+
+  void Visit(std::string_view page) {
+    Tap(page);
+    game->Step(2 * kFade);
+    ASSERT_FALSE(game->Sees("Credits"));
+    game->Tap(kNowhere);
+    game->Step(2 * kFade);
+    ASSERT_TRUE(game->Sees("Credits"));
+  }
+
+  // Changes the settings file behind the game's back.
+  void Forge(std::string_view section, std::string_view key, double value) {
+    StoreFile(*options.files, kSettingsFile).vruk_sini_write_real(section, key, value);
+  }
+
+  bool IsSetAside(int slot) {
+    const StoreFile aside(*options.files, SlotFileName(slot) + ".damaged1");
+    return !aside.vruk_sini_read_string("main", "main").empty();
+  }
+};
+
+TEST_F(Title, ANewPlayerIsLedIntoPlayAndFindsTheGameAgain) {
+  Launch();
+  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("ULVARIN PRESENTS"); }));
+  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("PRESS TO CONTINUE"); }));
+  EXPECT_FALSE(game->Sees("NEVER!"));
+  EXPECT_LT(
+      Distance(TheView().Centre(), TheWorld().Nearest<obj_AstralParent>(TheView().Centre())->Position()),
+      200);
+  SkipIntro();
+  EXPECT_NEAR(BoxOf("TRAINING").Centre().y, 540, 1);
+
+  StartNewGame("Assault", "#OFF");
+  EXPECT_EQ(TheState().GameMode, PlayMode::Assault);
+  EXPECT_FALSE(TheState().Permadeath);
+  const double seed = TheState().SEED;
+
+  Pause();
+  Tap("BACK TO TITLE");
+  EXPECT_TRUE(game->Sees("All unsaved progress will be lost!"));
+  Tap("CONFIRM");
+  SkipIntro();
+  EXPECT_TRUE(game->Sees("Assault"));
+  EXPECT_TRUE(game->Sees("Score: 0#Time: 00:00:00"));
+  Continue("Agent 1");
+  EXPECT_EQ(TheState().SEED, seed);
+  EXPECT_FALSE(TheState().Permadeath);
+}
+
+TEST_F(Title, TrainingAsksOnlyForAName) {
+  LaunchToMenu();
+  Tap("TRAINING");
+  Tap("Confirm#Training");
+  game->Tap({5, 5});
+  EXPECT_FALSE(game->Sees("ENTER"));
+  Tap("Confirm#Training");
+  Tap("Z");
+  Tap("ENTER");
+  ASSERT_TRUE(ReachesPlay());
+  EXPECT_EQ(TheState().GameMode, PlayMode::Training);
+  EXPECT_EQ(TheState().SaveName, "Z");
+  EXPECT_FALSE(TheState().Permadeath);
+}
+
+TEST_F(Title, APressBesideTheDeathChoiceBringsNoMenuBack) {
+  LaunchToMenu();
+  Tap("NEW GAME");
+  Tap("Exploration", 2);
+  Tap("ENTER");
+  SkipIntro();
+  EXPECT_FALSE(game->Sees("TRAINING"));
+  EXPECT_TRUE(game->Sees("#ON"));
+}
+
+TEST_F(Title, TheBackdropLeavesNoTraceInAnotherGame) {
+  Save({.seed = 5, .name = "Other", .slot = 1});
+  Save({.mode = PlayMode::Assault, .seed = 6, .name = "Backdrop", .slot = 2});
+  LaunchToMenu();
+  const SlotTexts backdrop = ReadSlot(2).value();
+  Continue("Other");
+  EXPECT_EQ(TheState().SEED, 5);
+  EXPECT_EQ(TheState().GameMode, PlayMode::Darkness);
+  EXPECT_EQ(ReadSlot(2), backdrop);
+}
+
+TEST_F(Title, SlotsMakeRoomForEachOtherAndADragTapsNothing) {
+  Save({.slot = 2});
+  LaunchToMenu();
+  const double step = Layout().yStep;
+  game->Tap(SlotAt(1));
+  EXPECT_NEAR(SlotAt(2).y - SlotAt(1).y, step + Layout().bH, 0.01);
+  // Slot 2 is armed where it stood, though slot 1 folds up in the same tap.
+  game->Tap(SlotAt(2));
+  EXPECT_TRUE(game->Sees("CONFIRM"));
+  EXPECT_NEAR(SlotAt(2).y - SlotAt(1).y, step, 0.01);
+
+  const Vec2 from = SlotAt(2);
+  game->Drag(from, from - Vec2{0, 120});
+  EXPECT_NEAR(SlotAt(2).y, from.y - 120, 0.01);
+  EXPECT_FALSE(ReachesPlay());
+}
+
+TEST_F(Title, ADeletedGameStaysDeleted) {
+  Save({.name = "Last", .slot = 2});
+  Save({.name = "Middle", .slot = 1});
+  LaunchToMenu();
+  TapCross(1);
+  game->Tap(kNowhere);
+  TapCross(1);
+  EXPECT_TRUE(game->Sees("Middle"));
+  TapCross(1);
+  EXPECT_FALSE(game->Sees("Middle"));
+
+  Visit("Credits");
+  Pause();
+  Tap("BACK TO GAME");
+  game->Step();
+  EXPECT_FALSE(game->Sees("Middle"));
+  EXPECT_TRUE(game->Sees("Last"));
+
+  const Vec2 place = SlotAt(2);
+  TapCross(2);
+  TapCross(2);
+  EXPECT_EQ(TheWorld().Count<obj_SaveButton>(), 3);
+  EXPECT_NEAR(SlotAt(2).y, place.y, 0.01);
+
+  LaunchToMenu();
+  EXPECT_EQ(TheSettings().SavesUsed, 1);
+  EXPECT_FALSE(game->Sees("Agent") || game->Sees("Middle") || game->Sees("Last"));
+}
+
+TEST_F(Title, AGameThatFailsTheCrossCheckIsSetAside) {
+  Save({.name = "Suspect"});
+  Forge("saves", "Score1", 99);
+  Launch();
+  EXPECT_TRUE(game->Sees("Saves Deleted"));
+  game->Tap(kNowhere);
+  SkipIntro();
+  EXPECT_TRUE(game->Sees("NEW GAME"));
+  EXPECT_FALSE(game->Sees("Suspect"));
+  EXPECT_TRUE(IsSetAside(1));
+}
+
+TEST_F(Title, ANewGameSetsAHiddenOneAside) {
+  Save({.name = "Hidden"});
+  Forge("main", "SavesUsed", 1);
+  LaunchToMenu();
+  StartNewGame("Darkness", "#ON");
+  EXPECT_EQ(TheState().SaveName, "Agent 1");
+  EXPECT_TRUE(IsSetAside(1));
+}
+
+TEST_F(Title, APermanentDeathIsRankedOnce) {
+  LaunchToMenu();
+  StartNewGame("Darkness", "#ON");
+  AddScore(ScoreKind::Crystal, 2100);
+  TheState().Crystal = 0;
+  obj_Player& player = *TheStage().MainPlayer.Get();
+  ASSERT_TRUE(game->StepUntil([&] { return (player.hp = 0, TheState().GAMEOVER); }, 1000));
+  game->Step(10 * kFade);
+  Pause();
+  game->Tap({1870, 60});
+
+  LaunchToMenu();
+  Tap("GAME OVER");
+  EXPECT_TRUE(game->Sees("Total Score: 4200"));
+  game->Tap(kNowhere);
+  Tap("Local#Leaderboard");
+  game->Step(2 * kFade);
+  EXPECT_EQ(std::ranges::count(game->Texts(), "4200", &SeenText::text), 1);
+  EXPECT_NEAR(BoxOf("Agent 1").left, 960 - 240, 3);
+}
+
+TEST_F(Title, TheCreditsTurnBackEarlyOrEndByThemselves) {
+  LaunchToMenu();
+  Tap("TRAINING");
+  Tap("Credits");
+  game->Step(5);
+  game->Tap(kNowhere);
+  game->Step(kFade);
+  EXPECT_TRUE(game->Sees("Confirm#Training"));
+
+  Tap("Credits");
+  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("Special Thanks to:"); }, 1500));
+  EXPECT_TRUE(game->StepUntil([&] { return game->Sees("TRAINING"); }, 500));
+}
+
+TEST_F(Title, TheRatingPromptComesUntilItIsAnswered) {
+  Save({});
+  Forge("main", "TotalTime", 7200);
+  const auto asks = [&] {
+    Launch();
+    game->Step(110);
+    return game->Sees("NEVER!");
+  };
+  ASSERT_TRUE(asks());
+  SkipIntro();
+  ASSERT_TRUE(asks());
+  Tap("NEVER!");
+  EXPECT_FALSE(asks());
+}
+
+TEST_F(Title, OnlyLinksWithATargetOpen) {
+  LaunchToMenu();
+  for (const std::string_view item : {"Forums", "Trailer", "Version ", "Video Tutorial"}) Tap(item);
+  EXPECT_EQ(game->Platform().links, (std::vector<std::string>{"CHANGELOG.md", "docs/playing.md"}));
+}
+
+}  // namespace
+}  // namespace kelvoran
