@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/start_up.h"
 #include "frontend/options/options_controller.h"
+#include "home/hub/admin_controller.h"
+#include "home/research/research_controller.h"
 
 namespace kelvoran {
 namespace {
@@ -25,6 +27,9 @@ constexpr RoomRow kRooms[] = {
     {rm_Transition, HandOver},
     {rm_Menu, HandOver},
     {rm_Options, Create<obj_OptionsController>},
+    {rm_Admin, Create<obj_AdminController>},
+    {rm_Research, Create<obj_ResearchController>},
+    {rm_Laboratory, Create<obj_LaboratoryController>},
 };
 // clang-format on
 

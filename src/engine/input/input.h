@@ -13,6 +13,7 @@ enum class Key {
   Enter = 13,
   Escape = 27,
   Space = 32,
+  Home = 36,
   Left = 37,
   Up = 38,
   Right = 39,

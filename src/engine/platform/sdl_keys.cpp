@@ -13,6 +13,7 @@ constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_LEFT, Key::Left},
     {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_RIGHT, Key::Right},

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "core/vocabulary.h"
+#include "home/research/stat_sheet.h"
+
+namespace kelvoran {
+
+// What the research screen knows about one kind of creature or machine. Not every kind has an entry.
+struct ResearchEntry {
+  int index = 0;
+  std::string_view name;
+  Sprite icon;
+  // Its picture is a portrait, and is not turned with the others.
+  bool upright = false;
+  bool animated = false;
+  // Of creatures only.
+  std::string_view habitats = {};
+  // Null for a kind without a stat sheet.
+  StatSheet (*stats)() = nullptr;
+  // The description, then the findings. A creature's come one a level, and a machine's all at once. "{0}"
+  // stands for the present cost of a respawn, and "{1}" for the crystal that the emergency warp asks for.
+  std::array<std::string_view, 6> lore{};
+};
+
+// Both by rising index.
+std::span<const ResearchEntry> BioEntries();
+std::span<const ResearchEntry> TechEntries();
+
+// What it has unlocked, where it lives, and as much of its lore as the running game has researched.
+std::string ResearchText(ResearchType type, const ResearchEntry& entry);
+
+// The sheet of a new actor of a kind, which is made weaker in training as it would be in play.
+StatSheet SpecimenStats(obj_AliveParent& specimen);
+
+template <class Actor>
+StatSheet StatsOf() {
+  Actor specimen;
+  return SpecimenStats(specimen);
+}
+
+}  // namespace kelvoran

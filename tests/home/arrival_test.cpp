@@ -1,0 +1,115 @@
+#include "home/base/arrival.h"
+
+#include <gtest/gtest.h>
+
+#include "actors/items/inventory.h"
+#include "core/game.h"
+#include "core/toolkit/info_panel.h"
+#include "home/base/admin_room_controller.h"
+#include "home/base/buttons.h"
+#include "home/base/pop_up_controller.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+class HomeScreen : public EmptyRoom {
+ public:
+  explicit HomeScreen(const Room& room, const StartOptions& options = {}) : EmptyRoom(room, options) {
+    TheWorld().Create<obj_AdminRoomControllerParent>({});
+  }
+
+  static std::string Notice() {
+    const auto& shown = TheWorld().First<obj_PopUpController>()->Shown();
+    return shown ? shown->text : "";
+  }
+
+  // Lets the present notice run out.
+  int FramesShown() {
+    const std::string notice = Notice();
+    const int start = FramesRun();
+    StepUntil([&] { return Notice() != notice; });
+    return FramesRun() - start;
+  }
+};
+
+TEST(Arrival, SettlesADeathAndReportsInOrder) {
+  HomeScreen screen(rm_SectorMap);
+  GameState& state = TheState();
+  Inventory().StoreFoundRelics(99);
+  state.Time = 2 * kMinute;
+  state.Respawn = true;
+  state.PlayerRoom = Level::Planet;
+  state.FoundAddonSize = 3;
+  StartAdminRoom();
+  EXPECT_EQ(state.Crystal, 400 - 30 + 100);
+  EXPECT_EQ(state.InventoryRealSize, 100);
+
+  screen.Step();
+  EXPECT_EQ(screen.Notice(), "The respawn has cost us 30 crystals boss!");
+  screen.FramesShown();
+  EXPECT_EQ(screen.Notice(), "The inventory is full, so I have recycled the surplus addons for 100 crystal.");
+  screen.FramesShown();
+  EXPECT_EQ(screen.Notice(), "Progress Saved!");
+  EXPECT_EQ(screen.FramesShown(), 58);
+
+  StartAdminRoom();
+  EXPECT_EQ(state.Crystal, 470);
+  screen.TapKey(Key::Escape);
+  EXPECT_TRUE(InRoom(rm_Space));
+}
+
+TEST(Arrival, NotesAHintOnlyWhereItApplies) {
+  struct Case {
+    Room room;
+    double scrap;
+    double essence;
+    bool research;
+    bool armory;
+  };
+  for (const Case& c : {Case{rm_Research, 0, 2, true, false}, Case{rm_Research, 10, 1, false, false},
+                        Case{rm_Equipment, 10, 2, false, false}, Case{rm_Equipment, 10.01, 0, false, true},
+                        Case{rm_SectorMap, 20, 2, false, false}}) {
+    const HomeScreen screen(c.room);
+    TheState().UnprocessedScrap = c.scrap;
+    TheState().UnprocessedProtoplasm = c.essence;
+    StartAdminRoom();
+    EXPECT_EQ(TheState().ResearchChecked, c.research) << c.room.name << c.scrap;
+    EXPECT_EQ(TheState().ScrapChecked, c.armory) << c.room.name << c.scrap;
+  }
+}
+
+TEST(HomeScreens, RunTheClockOnTheStarMapsOnly) {
+  for (const Room& room : {rm_Map, rm_SectorMap, rm_PlanetMap, rm_Admin}) {
+    HomeScreen screen(room);
+    TheState().Time = 100;
+    screen.Step(5);
+    EXPECT_EQ(TheState().Time, room == rm_Map || room == rm_SectorMap ? 105 : 100) << room.name;
+  }
+}
+
+TEST(HomeScreens, TheBackArrowWaitsForAPanelToClose) {
+  HomeScreen screen(rm_Research);
+  TheState().PlayerRoom = Level::Planet;
+  const Vec2 arrow = CreateAdminBack().Position();
+  ShowInfo("Title", "Text");
+  screen.Tap(arrow);
+  EXPECT_TRUE(InRoom(rm_Research));
+  screen.Tap(arrow);
+  EXPECT_TRUE(InRoom(rm_Planet));
+}
+
+TEST(PopUps, AreCutShortByANewOneOrByATapOnTheBox) {
+  HomeScreen screen(rm_Admin);
+  PopUp("First", kGreen);
+  screen.Step(10);
+  PopUp("Second", kGreen);
+  screen.Step(10);
+  screen.Tap({10, 80});
+  ASSERT_TRUE(screen.TapText("Second"));
+  EXPECT_LE(screen.FramesShown(), 5);
+  EXPECT_EQ(screen.Notice(), "");
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "actors/bases/alive_parent.h"
+#include "core/game.h"
+#include "core/saves/save_texts.h"
+#include "home/base/chronian_menu.h"
+#include "home/research/research_icon.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int kLeviatron = 22;
+constexpr Vec2 kFirstCell{320, 320};
+constexpr Vec2 kSecondCell{640, 320};
+
+TEST(Hub, SaysWhatWaitsBehindEachDoor) {
+  struct Case {
+    int items;
+    int relics;
+    int designs;
+    std::string_view tip;
+  };
+  for (const Case& c :
+       {Case{5, 3, 2, "3 new relics! & 2 new craftables!"}, Case{5, 0, 2, "2 new craftables!"},
+        Case{5, 3, 0, "3 new relics!"}, Case{100, 3, 2, "INVENTORY FULL !!!"}}) {
+    Play play({.prepare =
+                   [&](GameState& state) {
+                     state.InventoryRealSize = c.items;
+                     state.NewRangedAddons = c.relics;
+                     state.NewHullAddons = 7;
+                     state.DiscoveredType[2] = c.designs;
+                   },
+               .room = rm_Admin});
+    play.Step();
+    EXPECT_EQ(play.FindText(c.tip).value_or(SeenText()).text, c.tip);
+    EXPECT_FALSE(play.Sees("unspent"));
+  }
+}
+
+TEST(Hub, BriefsAndLeadsOn) {
+  Play play({.prepare = [](GameState& state) { state.ChroniansInShip = 5; }, .room = rm_Admin});
+  play.Step();
+  EXPECT_EQ(TheWorld().Count<obj_ChronianMenu>(), 5);
+  ASSERT_TRUE(play.TapText("Mission Briefing"));
+  EXPECT_TRUE(play.Sees("Mission Briefing#Survival"));
+  EXPECT_FALSE(TheState().NewMissionInfo);
+  ASSERT_TRUE(play.TapText("RESEARCH"));
+  EXPECT_TRUE(InRoom(rm_Admin));
+  play.Tap({10, 500});
+  ASSERT_TRUE(play.TapText("RESEARCH"));
+  EXPECT_TRUE(play.StepUntil([&] { return play.Sees("Progress Saved!"); }));
+}
+
+TEST(Hub, ThePadWorksTheDoorsAndBackOpensTheOptions) {
+  Play play({.room = rm_Admin, .driver = {.padConnected = true}});
+  play.TapPad(engine::PadControl::B);
+  ASSERT_TRUE(InRoom(rm_Options));
+  TheWorld().GoTo(rm_Admin);
+  play.Step();
+  play.SetPadAxis(engine::PadControl::LeftY, 1);
+  play.Step(7);
+  play.SetPadAxis(engine::PadControl::LeftY, 0);
+  play.TapPad(engine::PadControl::A);
+  EXPECT_TRUE(InRoom(rm_Research));
+}
+
+TEST(ResearchScreen, ANewGameKnowsTheDroidAndThePlayer) {
+  Play play({.prepare = [](GameState& state) { state.Time = 3 * kMinute; }, .room = rm_Research});
+  play.Step();
+  EXPECT_EQ(TheWorld().Count<obj_ResearchIcon>(), 1);
+  play.Tap(kFirstCell);
+  EXPECT_TRUE(play.Sees("for 40 crystal"));
+  EXPECT_FALSE(play.Sees("Stats"));
+  ASSERT_TRUE(play.TapText("Essence"));
+  EXPECT_TRUE(play.Sees("SELECT A RESEARCH"));
+  play.Tap(kFirstCell);
+  EXPECT_TRUE(play.Sees("Habitats: All##"));
+  EXPECT_FALSE(play.Sees("Unlocked"));
+}
+
+TEST(ResearchScreen, GatheredPartsBecomeLoreAndAStatSheet) {
+  Play play({.prepare =
+                 [](GameState& state) {
+                   state.PlayerRoom = Level::Planet;
+                   state.UnprocessedProtoplasm = state.bio[kLeviatron].parts = 3;
+                 },
+             .room = rm_Research});
+  const int unread = TheState().ResearchUncheckedTotal;
+  play.Tap(kSecondCell);
+  play.Tap(kSecondCell);
+  EXPECT_EQ(TheState().ResearchUncheckedTotal, unread - 1);
+  EXPECT_EQ(SaveOpen()->ReadWhole("research", "BioResearchUnchecked22", 1), 0);
+  EXPECT_TRUE(play.Sees("Unlocked: Nix hability."));
+  EXPECT_TRUE(play.Sees("pick up your loot"));
+  EXPECT_FALSE(play.Sees("Eraser"));
+}
+
+TEST(ResearchScreen, EverySheetIsExplainedAndWeakerInTraining) {
+  const EmptyRoom room(rm_Research);
+  const auto life = [](const ResearchEntry& entry, PlayMode mode) {
+    TheState().GameMode = mode;
+    double hp = 0;
+    for (const StatLine& line : entry.stats()) {
+      EXPECT_FALSE(line.info.starts_with("none")) << line.info;
+      if (line.stat.starts_with("Hp: ")) hp = std::stod(line.stat.substr(4));
+    }
+    return hp;
+  };
+  for (const auto entries : {BioEntries(), TechEntries()}) {
+    for (const ResearchEntry& entry : entries) {
+      if (entry.stats == nullptr) continue;
+      const double full = life(entry, PlayMode::Darkness);
+      EXPECT_GT(full, 0) << entry.name;
+      EXPECT_NEAR(life(entry, PlayMode::Training), full / 5, 0.01) << entry.name;
+    }
+  }
+  EXPECT_EQ(TheWorld().Count<obj_AliveParent>(), 0);
+}
+
+}  // namespace
+}  // namespace kelvoran
