@@ -69,6 +69,8 @@ class obj_AliveParent : public GameObject,
   void IncreaseTier(double step = 1);
   void DecreaseTier(double factor);
   void SetHaunted(Faction side, bool permanent);
+  // The part of that which touches nobody else, for a kind that is born a ghost.
+  void BecomeGhost(Faction side, bool permanent);
 
   void HealHp(double amount);
   double GetSpeed() const;
@@ -87,8 +89,10 @@ class obj_AliveParent : public GameObject,
   void ShieldStart();
   // Flashes the arc that faces that way.
   void FlashShield(double toward);
-  // One frame of the ring that spins round a beam, the faster the fainter the body. Returns the arc flashed.
-  std::optional<int> SpinShield();
+  // One frame of the ring that spins round a beam or a warp, in arcs a frame. Returns the arc flashed.
+  std::optional<int> SpinShield(double cycleSpeed);
+  // A beam's spins the faster the fainter the body.
+  std::optional<int> SpinShield() { return SpinShield(1 - alpha); }
   // Draws the flashing arcs and moves them on.
   void DrawShield(Canvas& canvas);
   // The two halves of that, for a body that is drawn more than once.

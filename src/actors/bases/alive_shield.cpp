@@ -44,8 +44,8 @@ void obj_AliveParent::FlashShield(double toward) {
   shieldAngleCount[RoundToInt(WrapAngle(toward) / kArcAngle) % kShieldArcs] = 0;
 }
 
-std::optional<int> obj_AliveParent::SpinShield() {
-  cycleUnit += 1 - alpha;
+std::optional<int> obj_AliveParent::SpinShield(double cycleSpeed) {
+  cycleUnit += cycleSpeed;
   if (cycleUnit < 1 - kTolerance) return std::nullopt;
   cycleUnit -= 1;
   const int arc = shieldCycleIndex;

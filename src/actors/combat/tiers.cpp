@@ -80,7 +80,7 @@ void obj_AliveParent::MultiplyStrengths(double factor, double sizeFactor) {
   }
 }
 
-void obj_AliveParent::SetHaunted(Faction side, bool permanent) {
+void obj_AliveParent::BecomeGhost(Faction side, bool permanent) {
   faction = side;
   haunted = true;
   trueHaunted = permanent || side == kRodiderozFaction;
@@ -101,7 +101,10 @@ void obj_AliveParent::SetHaunted(Faction side, bool permanent) {
 
   shield = maxShield += kGhostShield * std::pow(2, Power);
   hp = maxHp;
+}
 
+void obj_AliveParent::SetHaunted(Faction side, bool permanent) {
+  BecomeGhost(side, permanent);
   if (const auto* deposit = crystalHaunted.InPlay()) {
     MoveTo(deposit->Position());
     trueHaunted = true;
