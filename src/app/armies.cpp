@@ -1,14 +1,28 @@
 #include "app/armies.h"
 
+#include "core/game.h"
+#include "space/bodies/satellite.h"
+#include "space/formations/fleets.h"
+
 namespace kelvoran {
+namespace {
 
-bool Armies::HasSatellite() { return false; }
+template <class Fleet>
+std::vector<Pursuer*> FleetsInPlay() {
+  std::vector<Pursuer*> fleets;
+  for (Fleet& fleet : TheWorld().All<Fleet>()) fleets.push_back(&fleet);
+  return fleets;
+}
 
-std::vector<Pursuer*> Armies::SpaceArmies() { return {}; }
+}  // namespace
 
-std::vector<Pursuer*> Armies::RodiderozFleets() { return {}; }
+bool Armies::HasSatellite() { return TheWorld().Any<obj_Satellite>(); }
 
-void Armies::CreateSpaceArmy(Vec2 /*at*/) {}
+std::vector<Pursuer*> Armies::SpaceArmies() { return FleetsInPlay<obj_SpaceArmy>(); }
+
+std::vector<Pursuer*> Armies::RodiderozFleets() { return FleetsInPlay<obj_SpaceRodideroz>(); }
+
+void Armies::CreateSpaceArmy(Vec2 at) { TheWorld().Create<obj_SpaceArmy>(at); }
 
 bool Armies::HasArmyOnPlanet() { return false; }
 

@@ -95,6 +95,13 @@ std::vector<Change<double>>& obj_AsteroidField::ChangeList() const {
   return TheState().changes.asteroidFields;
 }
 
+const obj_AsteroidField* AsteroidFieldAround(Vec2 point, double margin) {
+  for (const auto& field : TheWorld().All<obj_AsteroidField>()) {
+    if (Distance(field.Position(), point) < field.radius + margin) return &field;
+  }
+  return nullptr;
+}
+
 obj_MineField::obj_MineField(const Ring& ring, double startDensity, obj_PlanetParent& owner)
     : RingField(ring, startDensity, owner) {}
 

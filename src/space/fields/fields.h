@@ -67,6 +67,9 @@ class obj_AsteroidField : public RingField {
   std::vector<Change<double>>& ChangeList() const override;
 };
 
+// The first asteroid field whose outer rim, widened by `margin`, surrounds the point; null if there is none.
+const obj_AsteroidField* AsteroidFieldAround(Vec2 point, double margin = 0);
+
 class obj_MineField : public RingField {
  public:
   obj_MineField(const Ring& ring, double startDensity, obj_PlanetParent& owner);

@@ -13,7 +13,9 @@ constexpr double kInwardSpread = 80;
 
 }  // namespace
 
-bool ConvoyTour::CallsAt(const PlanetFill& planet) { return planet.signal == SignalState::Ok || planet.chestSignal > 0; }
+bool ConvoyTour::CallsAt(const PlanetFill& planet) {
+  return planet.signal == SignalState::Ok || planet.chestSignal > 0;
+}
 
 void ConvoyTour::Record(const PlaceKey& system, Vec2 position) {
   TheState().changes.convoys.push_back({system, {ConvoyState::Visible, position, TheState().Time}});

@@ -19,8 +19,16 @@ struct Place {
 };
 
 // Three arcs astern, in the order in which they fill.
-constexpr auto kPlaces = std::to_array<Place>({{100, 120}, {100, 240}, {200, 120}, {200, 180}, {200, 240},
-                                               {300, 120}, {300, 150}, {300, 180}, {300, 210}, {300, 240}});
+constexpr auto kPlaces = std::to_array<Place>({{100, 120},
+                                               {100, 240},
+                                               {200, 120},
+                                               {200, 180},
+                                               {200, 240},
+                                               {300, 120},
+                                               {300, 150},
+                                               {300, 180},
+                                               {300, 210},
+                                               {300, 240}});
 constexpr int kMostShips = kPlaces.size();
 
 constexpr double kThreatRange = 750;

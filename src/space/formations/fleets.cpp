@@ -153,15 +153,9 @@ obj_SpaceRodideroz::obj_SpaceRodideroz(obj_Sun& home) : sun(&home) {
   using enum ShipKind;
   faction = kRodiderozFaction;
   berths = {
-      {Hulk, 0, 0, 480},
-      {Herald, 300, 0, 120},
-      {Herald, 300, 25, 120},
-      {Herald, 300, -25, 120},
-      {Herald, 300, 50, 120},
-      {Herald, 300, -50, 120},
-      {Harvester, 600, -90, 240},
-      {Harvester, 600, 90, 240},
-      {Harvester, 600, -90, 240},
+      {Hulk, 0, 0, 480},          {Herald, 300, 0, 120},     {Herald, 300, 25, 120},
+      {Herald, 300, -25, 120},    {Herald, 300, 50, 120},    {Herald, 300, -50, 120},
+      {Harvester, 600, -90, 240}, {Harvester, 600, 90, 240}, {Harvester, 600, -90, 240},
       {Harvester, 300, 180, 240},
   };
 }

@@ -32,7 +32,9 @@ bool IsOpenTo(Faction faction, const Handle<obj_AliveParent>& target) {
 
 obj_ShipFormation::obj_ShipFormation() { visible = false; }
 
-void obj_ShipFormation::OnCreate() { baseRotation = std::abs(TheRandom().Real(-kQuickestTurn, kQuickestTurn)) / kSecond; }
+void obj_ShipFormation::OnCreate() {
+  baseRotation = std::abs(TheRandom().Real(-kQuickestTurn, kQuickestTurn)) / kSecond;
+}
 
 void obj_ShipFormation::OnStep() {
   const double distance = Distance(Position(), ShipPosition());
@@ -121,7 +123,8 @@ void obj_ShipFormation::FillBerths() {
 
 void obj_ShipFormation::Launch(Berth& berth, bool byWarp) {
   const Vec2 place = Position() + Polar(berth.shipDist, direction + berth.shipDir);
-  obj_EnemyShipParent& ship = byWarp ? WarpShip(place, direction, berth.shipType) : CreateShip(place, berth.shipType);
+  obj_EnemyShipParent& ship =
+      byWarp ? WarpShip(place, direction, berth.shipType) : CreateShip(place, berth.shipType);
   berth.ship = &ship;
   berth.shipState = Berth::State::Taken;
 

@@ -62,7 +62,8 @@ void AddFlagships(obj_ShipFormation& formation, int level, ShipKind kind) {
 }
 
 void AddShipToFormation(obj_ShipFormation& formation, int level, std::span<const Row> rows) {
-  for (const Row& row : rows) AddArc(formation, RoundToInt(level / row.divisor), row.kind, row.size, kRowSpread);
+  for (const Row& row : rows)
+    AddArc(formation, RoundToInt(level / row.divisor), row.kind, row.size, kRowSpread);
 }
 
 }  // namespace
@@ -74,14 +75,16 @@ obj_ShipFormation& SpawnShipFormation(int level, Vec2 at, std::optional<double> 
   return formation;
 }
 
-obj_ShipFormation& SpawnRodiderozFormation(int level, Vec2 at, std::optional<double> direction, Faction faction) {
+obj_ShipFormation& SpawnRodiderozFormation(int level, Vec2 at, std::optional<double> direction,
+                                           Faction faction) {
   obj_ShipFormation& formation = StartFormation(at, direction, faction);
   AddFlagships(formation, level, ShipKind::Hulk);
   AddShipToFormation(formation, level, kRodiderozRows);
   return formation;
 }
 
-obj_ShipFormation& SpawnPirateShipFormation(int level, Vec2 at, std::optional<double> direction, Faction faction) {
+obj_ShipFormation& SpawnPirateShipFormation(int level, Vec2 at, std::optional<double> direction,
+                                            Faction faction) {
   obj_ShipFormation& formation = StartFormation(at, direction, faction);
   do {
     AddShipToFormation(formation, level, kEmpireRows);

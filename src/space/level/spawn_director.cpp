@@ -87,7 +87,9 @@ class DirectorsTurn {
     return *rDir;
   }
 
-  Vec2 Beyond(double viewWidths, double side) const { return ship + Polar(viewWidths * TheView().width, side); }
+  Vec2 Beyond(double viewWidths, double side) const {
+    return ship + Polar(viewWidths * TheView().width, side);
+  }
   double RaiseChance() const { return 0.2 + 0.8 * assaultTier; }
 
   double FormationTier(double raiseChance) const {

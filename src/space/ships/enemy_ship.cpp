@@ -79,7 +79,10 @@ void obj_EnemyShipParent::OnDraw(Canvas& canvas) {
     if (!haunted && Position() != previous) {
       flameFrame = 1 - flameFrame;
       canvas.Draw(spr_PropulsionSide, Position() - Polar(kFlameOffset, angle),
-                  {.frame = static_cast<double>(flameFrame), .scale = kFlameScale * scaleX, .angle = angle, .alpha = alpha});
+                  {.frame = static_cast<double>(flameFrame),
+                   .scale = kFlameScale * scaleX,
+                   .angle = angle,
+                   .alpha = alpha});
     }
     DrawSelf(canvas);
   }

@@ -28,7 +28,9 @@ obj_SpaceEnemy::obj_SpaceEnemy() {
   rotation = 2.5;
 }
 
-Instance* obj_SpaceEnemy::NearestPlanet() const { return NearestInstance<obj_PlanetParent>(*this, Position()); }
+Instance* obj_SpaceEnemy::NearestPlanet() const {
+  return NearestInstance<obj_PlanetParent>(*this, Position());
+}
 
 void obj_SpaceEnemy::FireWeapons() {
   for (int z = 0; z < kWeaponSlots; ++z) {
@@ -47,7 +49,8 @@ void obj_SpaceEnemy::TrailSmoke() const {
   const Vec2 wound = Position() + Polar(kWoundReach * HalfWidth(), side);
 
   if (TheRandom().Real(1) < kSparkChance) {
-    for (ParticleType* sparks : {&TheParticles().PartProyectileImpact, &TheParticles().PartProyectileImpact2}) {
+    for (ParticleType* sparks :
+         {&TheParticles().PartProyectileImpact, &TheParticles().PartProyectileImpact2}) {
       sparks->direction = {side - 10, side + 10, TheRandom().Real(10), 5};
       PartSystem205().Burst(*sparks, wound, TheRandom().Whole(kMostSparks));
     }

@@ -124,7 +124,8 @@ void obj_Leviatron::ShowDepth() {
 void obj_Leviatron::ShoveAside(double repulsion) {
   const Vec2 toHead = Polar(HalfWidth(), direction);
   const auto shove = [&](Instance& body, double yield) {
-    const double intrusion = kWake * Width() + body.HalfWidth() - Distance(body.Position(), Position() + toHead) -
+    const double intrusion = kWake * Width() + body.HalfWidth() -
+                             Distance(body.Position(), Position() + toHead) -
                              Distance(body.Position(), Position() - toHead);
     if (intrusion > 0 && yield > 0) body.MoveBy(Polar(intrusion * repulsion * yield, DirectionTo(body)));
   };
