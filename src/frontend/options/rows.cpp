@@ -123,6 +123,7 @@ void obj_AntiAliasing::OnDraw(Canvas& canvas) {
 
 void obj_CheckRow::OnCreate() {
   OptionRow::OnCreate();
+  if (IsMirrored()) textX = x - MeasureText(option.label, {.scale = 1.5 * mainScale}).x;
   const double offset = (IsMirrored() ? 35 : -35) * mainScale;
   box = &TheWorld().Create<obj_CheckBox>({x + offset, y}, TheSettings().*option.value);
 }

@@ -55,7 +55,8 @@ void obj_Scroller::OnDraw(Canvas& canvas) {
                                     {{knobX, track.bottom}, kGreen}}};
   canvas.Strip(fill);
   drawRaised(Rect::Around({knobX, y}, kKnobWidth, 2 * KnobReach()));
-  DrawTextShadow(canvas, {knobX, y}, text, {.scale = 1.5 * mainScale, .align = kMiddleRight});
+  DrawTextBorder(canvas, {knobX - kKnobWidth, y}, text,
+                 {.scale = 1.5 * mainScale, .font = font_Normal, .align = kMiddleRight});
 }
 
 obj_Scroller& CreateScroller(Vec2 at, double position, double width, double maximum) {

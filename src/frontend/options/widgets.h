@@ -15,7 +15,7 @@ class obj_OptionsButton : public GameObject {
 
  protected:
   double mainScale = 1;
-  // The left edge of a slider row's label.
+  // The left edge of the label.
   double textX = 0;
 };
 

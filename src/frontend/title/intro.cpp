@@ -24,7 +24,7 @@ constexpr double kPlayTimeBeforeRating = 5 * kMinute;
 enum class Answer { Okey = -1, Never = 1 };
 
 Rect ButtonOf(Answer answer, const TitleLayout& layout) {
-  const Vec2 centre{layout.w / 2 + static_cast<int>(answer) * layout.w / 8, layout.h - 75 * layout.s};
+  const Vec2 centre{layout.w / 2 + static_cast<int>(answer) * layout.w / 5, layout.h - 75 * layout.s};
   return Rect::Around(centre, 300 * layout.s, 100 * layout.s);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kRingWidth = 10;
 constexpr Vec2 kShadow{3, 3};
 // A sun or a snowfield may lie right behind the lettering.
-constexpr Paint kSmokedGlass{kBlack, 0.55};
+constexpr Paint kSmokedGlass{kBlack, 0.78};
 
 // The corners of the button shape, round and back to the first.
 std::array<Vec2, 7> Outline(double w, double h) {

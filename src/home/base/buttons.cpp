@@ -22,6 +22,14 @@ constexpr int kClickPriority = 50;
 
 bool Counts(const PointerEvent& event, Kind kind) { return event.kind == kind && !TheStage().OnPanel; }
 
+// A label that would run over the button's rim is set smaller.
+TextLook LabelLook(std::string_view text, double buttonWidth) {
+  const TextLook usual{.scale = 1.5 * TheSettings().GlobalScale};
+  const double room = 0.76 * buttonWidth;
+  if (MeasureText(text, usual).x <= room) return usual;
+  return {.scale = room / MeasureText(text, {.font = font_NormalBig}).x, .font = font_NormalBig};
+}
+
 }  // namespace
 
 obj_ButtonParent::obj_ButtonParent() : clickSound(snd_Click) {}
@@ -51,7 +59,7 @@ void RomboidButton::OnPointer(const PointerEvent& event) {
 void RomboidButton::OnDraw(Canvas& canvas) {
   const Vec2 label{x, y - labelLift * height};
   DrawButton(canvas, Position(), width, height, borderColor);
-  DrawTextShadow(canvas, label, text, {.scale = 1.5 * TheSettings().GlobalScale});
+  DrawTextShadow(canvas, label, text, LabelLook(text, width));
   if (tip.empty()) return;
   DrawTextArrow(canvas, label + Vec2{width / 2 + 10, -labelLift * height}, tip);
 }
