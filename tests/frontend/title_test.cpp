@@ -110,6 +110,16 @@ TEST_F(Title, TheBackdropLeavesNoTraceInAnotherGame) {
   EXPECT_EQ(ReadSlot(2), backdrop);
 }
 
+TEST_F(Title, AGameOnAPlanetIsFilmedThereAndContinuesThere) {
+  Save({.prepare = [](GameState& state) { state.PlayerRoom = Level::Planet; }});
+  LaunchToMenu();
+  ASSERT_TRUE(InRoom(rm_Planet));
+  EXPECT_LT(Distance(TheView().Centre(), TheStage().MainPlayer.Get()->Position()), 1);
+  Tap("Agent 1", 2);
+  game->Step(3 * kFade);
+  EXPECT_TRUE(InRoom(rm_Planet) && TheStage().MainPlayer.IsInPlay());
+}
+
 TEST_F(Title, SlotsMakeRoomForEachOtherAndADragTapsNothing) {
   Save({.slot = 2});
   LaunchToMenu();

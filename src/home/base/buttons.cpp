@@ -23,8 +23,8 @@ constexpr int kClickPriority = 50;
 bool Counts(const PointerEvent& event, Kind kind) { return event.kind == kind && !TheStage().OnPanel; }
 
 // A label that would run over the button's rim is set smaller.
-TextLook LabelLook(std::string_view text, double buttonWidth) {
-  const TextLook usual{.scale = 1.5 * TheSettings().GlobalScale};
+TextLook LabelLook(std::string_view text, double scale, double buttonWidth) {
+  const TextLook usual{.scale = 1.5 * scale};
   const double room = 0.76 * buttonWidth;
   if (MeasureText(text, usual).x <= room) return usual;
   return {.scale = room / MeasureText(text, {.font = font_NormalBig}).x, .font = font_NormalBig};
@@ -46,8 +46,9 @@ RomboidButton::RomboidButton(std::string text, Vec2 size)
 }
 
 void RomboidButton::OnCreate() {
-  width *= TheSettings().GlobalScale;
-  height *= TheSettings().GlobalScale;
+  mainScale = TheSettings().GlobalScale;
+  width *= mainScale;
+  height *= mainScale;
 }
 
 void RomboidButton::OnPointer(const PointerEvent& event) {
@@ -59,7 +60,7 @@ void RomboidButton::OnPointer(const PointerEvent& event) {
 void RomboidButton::OnDraw(Canvas& canvas) {
   const Vec2 label{x, y - labelLift * height};
   DrawButton(canvas, Position(), width, height, borderColor);
-  DrawTextShadow(canvas, label, text, LabelLook(text, width));
+  DrawTextShadow(canvas, label, text, LabelLook(text, mainScale, width));
   if (tip.empty()) return;
   DrawTextArrow(canvas, label + Vec2{width / 2 + 10, -labelLift * height}, tip);
 }

@@ -46,6 +46,8 @@ class RomboidButton : public obj_ButtonParent {
 
   // Of the label and the callout above the centre, as a share of the height.
   double labelLift = 0;
+  // The GUI scale when it was made.
+  double mainScale = 1;
 };
 
 // Leads to another home screen.
