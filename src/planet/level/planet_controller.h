@@ -17,6 +17,9 @@ struct SquareContents;
 // packs, migrating herds, the Rodideroz of an eclipse, and the Solargon.
 class obj_PlanetController : public obj_ControllerParent, public PlanetRiches {
  public:
+  // Once the time to an endless eclipse is below this, nothing on the planet is alive.
+  static constexpr double deadTime = -2700;
+
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnEndStep() override;
@@ -78,7 +81,8 @@ class obj_PlanetController : public obj_ControllerParent, public PlanetRiches {
   void KeepRodiderozs();
   void WatchForSolargon();
 
-  double prevSpawnProv = 0;
+  // Both as the save had them; until it is read, nothing counts as changed.
+  double prevSpawnProv = spawnProv;
   double prevCrystalDeposit = 0;
   // Frames from the arrival to the sun's eclipse.
   double eclipseTime = 0;
