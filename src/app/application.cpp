@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/armies.h"
+#include "app/bestiary.h"
 #include "app/room_table.h"
 #include "app/staff.h"
 #include "core/toolkit/modal_panel.h"
@@ -11,12 +12,14 @@ namespace kelvoran {
 struct Application::Wiring {
   Staff staff;
   Armies armies;
+  Bestiary bestiary;
 };
 
 Application::Application(const engine::Services& services, engine::World& world)
     : game_(services, world), wiring_(std::make_unique<Wiring>()) {
   game_.upper.levelStaff = &wiring_->staff;
   game_.upper.armies = &wiring_->armies;
+  game_.upper.creatures = &wiring_->bestiary;
 }
 
 Application::~Application() = default;

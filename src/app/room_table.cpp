@@ -5,6 +5,7 @@
 #include "frontend/options/options_controller.h"
 #include "home/hub/admin_controller.h"
 #include "home/research/research_controller.h"
+#include "planet/level/planet_controller.h"
 
 namespace kelvoran {
 namespace {
@@ -26,6 +27,7 @@ constexpr RoomRow kRooms[] = {
     {rm_TitleScreen, LoadSettings},
     {rm_Transition, HandOver},
     {rm_Menu, HandOver},
+    {rm_Planet, Create<obj_PlanetController>},
     {rm_Options, Create<obj_OptionsController>},
     {rm_Admin, Create<obj_AdminController>},
     {rm_Research, Create<obj_ResearchController>},

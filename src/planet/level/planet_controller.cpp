@@ -23,8 +23,6 @@
 namespace kelvoran {
 namespace {
 
-
-
 struct Climate {
   Biome biome;
   WeatherType weatherType;

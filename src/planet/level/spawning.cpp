@@ -132,7 +132,8 @@ Creep& SpawnMobPlanet(Vec2 near, CreatureKind kind, bool beamIn, double tierIncr
 }
 
 void PlaceSolargon(Vec2 player) {
-  WeakenForTraining(TheCreatures().Create(CreatureKind::SolargonPlanet, PointAtDistance(player, kSquareSide)));
+  WeakenForTraining(
+      TheCreatures().Create(CreatureKind::SolargonPlanet, PointAtDistance(player, kSquareSide)));
 }
 
 void LandSolargon(Vec2 player) {

@@ -70,12 +70,14 @@ Vec2 obj_PlanetMineField::DrawPlace(Random& random) const {
     if (engine::Length(offset) > kFieldRadius) continue;
     const Vec2 point = Position() + offset;
     const auto* nearest = TheWorld().Nearest<obj_PlanetMine>(point);
-    if (nearest == nullptr || Distance(point, nearest->Position()) >= 2 * obj_PlanetMine::radius) return point;
+    if (nearest == nullptr || Distance(point, nearest->Position()) >= 2 * obj_PlanetMine::radius)
+      return point;
   }
 }
 
 std::string obj_PlanetMineField::State() const {
-  return mineString.find_first_not_of(kGone) == std::string::npos ? std::string(kMineFieldDestroyed) : mineString;
+  return mineString.find_first_not_of(kGone) == std::string::npos ? std::string(kMineFieldDestroyed)
+                                                                  : mineString;
 }
 
 void obj_PlanetMineField::QueueChanges() const {

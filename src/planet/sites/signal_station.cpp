@@ -57,7 +57,8 @@ obj_AutoTurret& obj_SignalPlanet::RaiseTurret(int place, double gunAngle, double
   turret.baseAngle = turretAngle;
   turret.angle = gunAngle;
   turret.rotation *= sweep;
-  if (const obj_Antenna* heart = antenna.Get(); heart != nullptr && heart->hacked) turret.faction = kPlayerFaction;
+  if (const obj_Antenna* heart = antenna.Get(); heart != nullptr && heart->hacked)
+    turret.faction = kPlayerFaction;
   mob.emplace_back(&turret);
   return turret;
 }

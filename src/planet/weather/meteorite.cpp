@@ -72,9 +72,12 @@ void Meteorite::DrawAlert(Canvas& canvas) const {
 
 void Meteorite::DrawShadow(Canvas& canvas) const {
   const double mShadowScale = DrawnScale() * (1 + 2 * mHeight / kSkyHeight);
-  canvas.Draw(
-      spr_Asteroid, Below() + Polar(kShadowPerHeight * mHeight, TheStage().ShadowDir),
-      {.frame = mImageIndex, .scale = mShadowScale, .angle = mAngle, .tint = kBlack, .alpha = 0.3 * Opacity()});
+  canvas.Draw(spr_Asteroid, Below() + Polar(kShadowPerHeight * mHeight, TheStage().ShadowDir),
+              {.frame = mImageIndex,
+               .scale = mShadowScale,
+               .angle = mAngle,
+               .tint = kBlack,
+               .alpha = 0.3 * Opacity()});
 }
 
 void Meteorite::DrawRock(Canvas& canvas) const {

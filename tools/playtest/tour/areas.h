@@ -8,6 +8,7 @@
 namespace playtest {
 
 void TourTitle(Tour& tour);
+void TourPlanet(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -17,6 +18,7 @@ struct Area {
 // clang-format off
 inline constexpr Area kAreas[] = {
     {"title", TourTitle},
+    {"planet", TourPlanet},
 };
 // clang-format on
 
