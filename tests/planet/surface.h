@@ -24,7 +24,7 @@ class Dummy : public Creep {
   CreatureKind kind;
 };
 
-class DummyFactory final : public CreatureFactory {
+class DummyFactory : public CreatureFactory {
  public:
   Creep& Create(CreatureKind kind, Vec2 at) override { return TheWorld().Create<Dummy>(at, kind); }
   Creep& CreateLandingSolargon(Vec2 at, Vec2 /*landingPoint*/) override {
