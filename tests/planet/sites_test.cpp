@@ -165,8 +165,10 @@ TEST(EscapePod, AFreedChronianFollowsTheCharacterAboard) {
   character.solid = false;
   ASSERT_TRUE(surface.StepUntil(
       [&] {
-        character.MoveBy(Polar(8, Direction(character.Position(), kPlanetCentre)));
-        return !chronian.IsThere();
+        if (!chronian.IsThere()) return true;
+        const bool keepsUp = chronian.Get()->DistanceTo(character) < 400;
+        if (keepsUp) character.MoveBy(Polar(8, Direction(character.Position(), kPlanetCentre)));
+        return false;
       },
       3000));
   EXPECT_EQ(TheState().ChroniansInShip, 1);
