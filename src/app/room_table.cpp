@@ -6,6 +6,7 @@
 #include "home/hub/admin_controller.h"
 #include "home/research/research_controller.h"
 #include "planet/level/planet_controller.h"
+#include "space/level/space_controller.h"
 
 namespace kelvoran {
 namespace {
@@ -28,6 +29,7 @@ constexpr RoomRow kRooms[] = {
     {rm_Transition, HandOver},
     {rm_Menu, HandOver},
     {rm_Planet, Create<obj_PlanetController>},
+    {rm_Space, Create<obj_SpaceController>},
     {rm_Options, Create<obj_OptionsController>},
     {rm_Admin, Create<obj_AdminController>},
     {rm_Research, Create<obj_ResearchController>},

@@ -9,6 +9,7 @@ namespace playtest {
 
 void TourTitle(Tour& tour);
 void TourPlanet(Tour& tour);
+void TourSpace(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -19,6 +20,7 @@ struct Area {
 inline constexpr Area kAreas[] = {
     {"title", TourTitle},
     {"planet", TourPlanet},
+    {"space", TourSpace},
 };
 // clang-format on
 

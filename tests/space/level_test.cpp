@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "actors/combat/self_destruct.h"
+#include "actors/droid/droid.h"
+#include "actors/pickups/drops.h"
+#include "assets/sprites.h"
+#include "core/saves/secure_save.h"
+#include "core/scores/achievements.h"
+#include "space/bodies/planet.h"
+#include "space/bodies/satellite.h"
+#include "space/bodies/sun.h"
+#include "space/bodies/wormhole.h"
+#include "space/fields/fields.h"
+#include "space/formations/fleets.h"
+#include "space/level/markers.h"
+#include "space/level/space_controller.h"
+#include "space/player/ship.h"
+#include "space/ships/special_ships.h"
+#include "space/wildlife/leviatron.h"
+#include "space/wildlife/solargon.h"
+#include "support/sectors.h"
+
+namespace kelvoran {
+namespace {
+
+obj_Ship& Ship() { return *TheWorld().First<obj_Ship>(); }
+obj_Sun& Sun() { return *TheWorld().First<obj_Sun>(); }
+
+// Over the eastern border and back.
+void LeaveAndReturn(Play& play) {
+  for (const double x : {77501, 2499}) {
+    Ship().x = x;
+    play.Step(4);
+  }
+}
+
+TEST(SpaceLevel, ANewGameIsSavedAndGrowsOutOfTheGoldenWormhole) {
+  Play play;
+  EXPECT_FALSE(TheState().FirstSave);
+  EXPECT_TRUE(HasAchievement(Achievement::StartDarkness));
+  play.Step(4);
+  const obj_WormHole& wormhole = *TheWorld().First<obj_WormHole>();
+  EXPECT_TRUE(wormhole.inverted);
+  EXPECT_EQ(TheState().linked[0].position, wormhole.Position());
+  EXPECT_EQ(Ship().flight, Flight::TakingOff);
+  EXPECT_LT(Ship().DistanceTo(wormhole), wormhole.HalfWidth());
+  EXPECT_TRUE(play.StepUntil([] { return Ship().flight == Flight::Floating; }, 30));
+}
+
+TEST(SpaceLevel, TheShipRisesFromTheMoonThatItSatOnWithTheSolargonBehind) {
+  const auto hasMoon = [](const SectorDescription& system) { return !system.planets[0].moons.empty(); };
+  const Sector sector = FindSector(hasMoon).sector;
+  const PlanetDescription moon = DescribeSector(PlayMode::Exploration, sector).planets[0].moons[0];
+  StartOptions options = InSector(PlayMode::Exploration, sector);
+  options.prepare = [&, inSector = options.prepare](GameState& state) {
+    inSector(state);
+    state.TakeOffToSpace = true;
+    state.ShipSolarSystem = 0;
+    state.ShipPlanet = 1;
+    state.ShipMoon = moon.moonIndex;
+    state.SolargonTakingOff = 10;
+  };
+  Play play(options);
+  play.Step(4);
+  EXPECT_EQ(TheWorld().Nearest<obj_Planet>(Ship().Position())->coordenates, moon.identity.coordenates);
+  play.Step(10);
+  EXPECT_TRUE(TheWorld().Any<obj_Solargon>());
+}
+
+TEST(SpaceLevel, BodiesFlyToWhereTheMapsPutThem) {
+  Play play(InSector(PlayMode::Exploration, {2, 2}, kOpenSpace, 5000));
+  play.Step(60);
+  Random random;
+  const SectorDescription system = SurveySector(TheState(), {2, 2}, {}, random);
+  int bodies = 0;
+  const auto expectThere = [&](const PlanetDescription& body) {
+    const obj_Planet& nearest = *TheWorld().Nearest<obj_Planet>(body.placed.position);
+    EXPECT_EQ(nearest.coordenates, body.identity.coordenates);
+    EXPECT_LT(Distance(nearest.Position(), body.placed.position), 25);
+    ++bodies;
+  };
+  for (const PlanetDescription& planet : system.planets) {
+    expectThere(planet);
+    std::ranges::for_each(planet.moons, expectThere);
+  }
+  EXPECT_EQ(TheWorld().Count<obj_Planet>(), bodies);
+}
+
+TEST(SpaceLevel, ACornerLeadsToTheDiagonalNeighbourWithEverythingThatFlies) {
+  Play play(InSector(PlayMode::Exploration, {2, 2}));
+  play.Step(5);
+  Ship().MoveTo({77600, 2400});
+  auto& loot = TheWorld().Create<obj_MobPart>({77000, 2400});
+  play.Step();
+  EXPECT_EQ(TheState().CurrentSector(), (Sector{3, 3}));
+  EXPECT_EQ(Ship().Position(), (Vec2{5000, 75000}));
+  EXPECT_NEAR(loot.DistanceTo(Ship()), 600, 100);
+  EXPECT_LT(Ship().rUrivo.Get()->DistanceTo(Ship()), 100);
+  EXPECT_EQ(TheWorld().Count<obj_Sun>(), 1);
+}
+
+TEST(SpaceLevel, WhatWasDoneInASectorLastsAcrossTheBorder) {
+  const Sector sector = FindSector([](const SectorDescription& system) {
+                          return system.satelliteState == SignalState::Ok && system.asteroidDensity > 0;
+                        }).sector;
+  Play play(InSector(PlayMode::Exploration, sector));
+  play.Step(5);
+  EXPECT_TRUE(TheSpaceMarkers().crystalSignalPlanet.empty() && !TheSpaceMarkers().showArmy);
+
+  TheWorld().First<obj_Satellite>()->hp = 0;
+  TheWorld().First<obj_AsteroidField>()->density = 0.125;
+  play.Step();
+  const std::size_t revealed = TheSpaceMarkers().signalPlanet.size();
+  EXPECT_GT(revealed, 0);
+  EXPECT_TRUE(TheSpaceMarkers().showArmy && TheSpaceMarkers().chestSignalPlanet.empty());
+
+  LeaveAndReturn(play);
+  ASSERT_EQ(TheState().CurrentSector(), sector);
+  EXPECT_FALSE(TheWorld().Any<obj_Satellite>());
+  EXPECT_EQ(TheWorld().First<obj_AsteroidField>()->density, 0.125);
+  EXPECT_EQ(TheSpaceMarkers().signalPlanet.size(), revealed);
+}
+
+TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
+  const Sector sector = FindSector([](const SectorDescription& system) {
+                          return system.satelliteState == SignalState::Ok;
+                        }).sector;
+  Play play(InSector(PlayMode::Exploration, sector));
+  play.Step(5);
+  obj_Satellite& satellite = *TheWorld().First<obj_Satellite>();
+  satellite.hacked = true;
+  StartSelfDestruct(satellite);
+  satellite.OnHacked();
+  play.Step(130);
+  EXPECT_NEAR(satellite.DistanceTo(Sun()), 24000, 5);
+  play.Step(5);
+  EXPECT_FALSE(TheWorld().Any<obj_Satellite>());
+  EXPECT_EQ(TheState().tech[13].level, 1);
+  ASSERT_TRUE(SecureSave());
+  EXPECT_EQ(SaveOpen()->ReadText("map", "SatelliteState" + SystemKey(sector)), "hacked");
+}
+
+TEST(SpaceLevel, TheDarknessStopsASystemForGoodUnlessTheUnfadingFalls) {
+  Play play(InSector(PlayMode::Darkness, {1, 0}, kOpenSpace, 450 * kSecond - 730));
+  play.Step(5);
+  EXPECT_FALSE(Sun().eclipse);
+  play.Step(10);
+  EXPECT_TRUE(Sun().eclipse);
+  EXPECT_EQ(TheWorld().Count<obj_SpaceRodideroz>(), 1);
+  for (const auto& planet : TheWorld().All<obj_Planet>()) EXPECT_TRUE(planet.eclipse && planet.speed == 0);
+  Sun().timeToEclipse = -5000;
+  play.Step(2);
+  EXPECT_TRUE(Sun().eclipse);
+
+  Sun().timeToEclipse = 0;
+  Sun().BreakDarkness();
+  play.Step(2);
+  EXPECT_FALSE(Sun().eclipse || TheWorld().First<obj_Planet>()->eclipse);
+  EXPECT_EQ(Sun().sprite, spr_Sun);
+}
+
+TEST(SpaceLevel, APassingEclipseBringsTwoFleetsAndNeitherOutlivesItsSun) {
+  Play play(InSector(PlayMode::Exploration, {2, 2}));
+  play.Step(5);
+  Sun().timeToEclipse = -718;
+  play.Step(2);
+  EXPECT_TRUE(Sun().eclipse);
+  play.Step();
+  EXPECT_FALSE(Sun().eclipse);
+  EXPECT_EQ(TheWorld().Count<obj_SpaceRodideroz>(), 2);
+  LeaveAndReturn(play);
+  EXPECT_FALSE(TheWorld().Any<obj_SpaceRodideroz>());
+}
+
+TEST(SpaceLevel, ThereIsOnlyOneUnfading) {
+  Play play(InSector(PlayMode::Darkness, {0, 0}));
+  play.Step(5);
+  LeaveAndReturn(play);
+  EXPECT_EQ(TheWorld().Count<obj_UnfadingShip>(), 1);
+}
+
+TEST(SpaceLevel, ALitSunBurnsWhatComesTooNear) {
+  Play play(InSector(PlayMode::Exploration, {2, 2}, kSectorCentre + Vec2{1500, 0}));
+  auto& near = TheWorld().Create<obj_AliveParent>(kSectorCentre + Vec2{0, 500});
+  near.hp = near.maxHp = 1000;
+  play.Step(25);
+  const double left = near.hp;
+  EXPECT_NEAR(left, 990, 3);
+  Ship().x += 1000;
+  play.Step(25);
+  EXPECT_EQ(near.hp, left);
+}
+
+TEST(SpaceLevel, AWormholeSwallowsOthersButLinksToTheShip) {
+  const Sector sector =
+      FindSector([](const SectorDescription& system) { return system.wormhole.has_value(); }).sector;
+  const Vec2 hole = DescribeSector(PlayMode::Exploration, sector).wormhole->position;
+  Play play(InSector(PlayMode::Exploration, sector, hole + Vec2{900, 0}));
+  const Handle<obj_AliveParent> flotsam = &TheWorld().Create<obj_AliveParent>(hole + Vec2{200, 0});
+  ASSERT_TRUE(play.StepUntil([&] { return !flotsam.IsThere(); }));
+
+  Ship().MoveTo(hole + Vec2{250, 0});
+  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_SectorMap); }));
+  ASSERT_EQ(TheState().linked.size(), 2);
+  EXPECT_EQ(TheState().linked[1].sector, sector);
+  TheWorld().GoTo(rm_Space);
+  play.Step(3);
+  EXPECT_TRUE(TheWorld().First<obj_WormHole>()->inverted);
+}
+
+TEST(SpaceLevel, ACrowdOfCarcassesCallsTheLeviatron) {
+  Play play(InSector(PlayMode::Exploration, {2, 2}));
+  for (int i = 0; i < 21; ++i) TheWorld().Create<obj_MobPart>(kOpenSpace + Vec2{0, 900});
+  play.Step(25);
+  EXPECT_FALSE(TheWorld().Any<obj_Leviatron>());
+  play.Step(5);
+  EXPECT_TRUE(TheWorld().Any<obj_Leviatron>());
+}
+
+}  // namespace
+}  // namespace kelvoran
