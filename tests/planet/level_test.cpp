@@ -5,8 +5,10 @@
 
 #include "actors/droid/droid.h"
 #include "actors/terrain/obstacles.h"
+#include "core/saves/save_game.h"
 #include "core/saves/secure_save.h"
 #include "planet/level/planet_markers.h"
+#include "planet/player/landed_ship.h"
 #include "surface.h"
 
 namespace kelvoran {
@@ -143,6 +145,28 @@ TEST(PlanetLevel, AHuntedOutPlanetStaysQuiet) {
   EXPECT_EQ(Surface::Level().spawnProv, 0);
   surface.TravelTo(Square{3, 0}.Centre());
   EXPECT_EQ(TheWorld().Count<Dummy>(), CountOf(CreatureKind::SolargonPlanet));
+}
+
+TEST(PlanetLevel, ALandingAndATakeOffCarryTheVisitsChangesIntoTheSave) {
+  Surface surface([](GameState& state) { state.PositionPlayer = true; });
+  ASSERT_FALSE(Surface::Character().IsInPlay());
+  ASSERT_TRUE(surface.StepUntil([] { return Surface::Character().IsInPlay(); }));
+  surface.Step();
+  Surface::Level().ThinOut(70);
+  const PlaceKey key = "PlanetSpawn" + Surface::Level().layout.coordenates;
+
+  TheWorld().First<obj_LandedShip>()->StartTakeOff();
+  ASSERT_TRUE(surface.StepUntil([] { return InRoom(rm_Space); }, 480));
+  FlushChangeLists();
+  EXPECT_EQ(SaveOpen()->ReadNumber("map", key), 6);
+}
+
+TEST(PlanetLevel, BehindTheTitleThePlayerSleepsAndTheSquaresAreFull) {
+  Surface surface([](GameState& /*state*/) { TheStage().OnTitleScreen = true; });
+  surface.Step(48);
+  EXPECT_FALSE(Surface::Character().IsInPlay() || TheStage().MainrUrivo.IsInPlay() ||
+               TheStage().LandedShip.IsInPlay());
+  EXPECT_GE(TheWorld().Count<Dummy>(), 18);
 }
 
 TEST(PlanetSpawning, PacksKeepToTheirBudgetAndOffTheRocks) {

@@ -19,7 +19,7 @@ constexpr double kSlowestChange = 10 * kSecond;
 constexpr double kLongestGust = 4 * kSecond;
 
 constexpr double kRainWidth = 3;
-constexpr double kGrainRadius = 2.5;
+constexpr double kGrainRadius = 3.5;
 
 struct FallStyle {
   // The fall a frame and the streak, in units of height.
