@@ -1,0 +1,173 @@
+#include "space/ships/enemy_ship.h"
+
+#include "actors/pickups/drops.h"
+#include "actors/shots/proyectile_parent.h"
+#include "core/toolkit/explosion.h"
+#include "open_space.h"
+#include "space/bodies/satellite.h"
+#include "space/formations/fleets.h"
+#include "space/wildlife/leviatron.h"
+#include "space/wildlife/solargon.h"
+
+namespace kelvoran {
+namespace {
+
+using enum ShipKind;
+using EnemyShips = OpenSpace;
+using Wildlife = OpenSpace;
+
+TEST(ShipKinds, GiveTheirStatsWithoutAGame) {
+  const struct {
+    int research;
+    const char* name;
+    double shield;
+    double ram;
+    bool haunted;
+  } kCases[] = {{6, "Blade", 60, 0, false},      {12, "Trek", 150, 3, false},    {11, "Zero", 10, 0, false},
+                {10, "Ghost", 60, 1, false},     {8, "Falcon", 500, 13, false},  {17, "Herald", 180, 1, true},
+                {19, "Hulk", 950, 11, true},     {20, "Unfading", 2000, 30, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const ShipKind kind = ShipKindOfResearch(c.research).value();
+    const auto ship = MakeShip(kind);
+    EXPECT_EQ(ShipName(kind), c.name);
+    EXPECT_EQ(ship->shield, c.shield);
+    EXPECT_EQ(ship->slot[kBodySlot].dmg, c.ram);
+    EXPECT_EQ(ship->haunted, c.haunted);
+  }
+  EXPECT_EQ(obj_Solargon().slot[kBodySlot].dmg, 8);
+  EXPECT_EQ(obj_Leviatron().hp, 1000);
+}
+
+TEST_F(EnemyShips, EveryKindFindsThePlayerAndHurts) {
+  for (int kind = 0; kind <= static_cast<int>(Unfading); ++kind) {
+    SCOPED_TRACE(ShipName(static_cast<ShipKind>(kind)));
+    MovePlayer(kHome);
+    player.hp = kLife;
+    CreateShip(kHome - Vec2{700, 0}, static_cast<ShipKind>(kind));
+    EXPECT_TRUE(room.StepUntil([&] { return player.hp < kLife - 1; }, 20 * 24));
+    TheWorld().RemoveAll<obj_EnemyShipParent>();
+    TheWorld().RemoveAll<obj_ProyectileParent>();
+  }
+}
+
+TEST_F(EnemyShips, AWarpInTakes38FramesAndSurvivesAWrapAndAKnock) {
+  auto& plain = WarpShip(kHome + Vec2{0, 3000}, 90, Shark);
+  room.Step(38);
+  EXPECT_TRUE(plain.inWarpJump);
+  room.Step();
+  EXPECT_FALSE(plain.inWarpJump);
+  EXPECT_NEAR(plain.y, kHome.y + 3000 + 145, 5);
+
+  auto& jolted = WarpShip(kHome, 0, Shark);
+  room.Step(5);
+  jolted.Shift({-20000, 0});
+  jolted.y += 600;
+  ASSERT_TRUE(room.StepUntil([&] { return !jolted.inWarpJump; }, 40));
+  EXPECT_LE(Distance(jolted.Position(), kHome - Vec2{20000, 0}), 150);
+}
+
+TEST_F(EnemyShips, AGhostStaysHiddenUntilItFires) {
+  auto& ghost = CreateShip(kHome + Vec2{5000, 0}, Ghost);
+  room.Step(48);
+  EXPECT_TRUE(ghost.stealthed[kPlayerFaction]);
+  ghost.MoveTo(kHome + Vec2{500, 0});
+  ASSERT_TRUE(room.StepUntil([&] { return ghost.attacking; }));
+  EXPECT_FALSE(ghost.stealthed[kPlayerFaction]);
+}
+
+TEST_F(EnemyShips, CallTheArmyBelow70PercentWhileTheirSatelliteLasts) {
+  auto& satellite = TheWorld().Create<obj_Satellite>({100, 100});
+  auto& falcon = CreateShip(kHome + Vec2{700, 0}, Falcon);
+  const auto calls = [&](double life) {
+    TheWorld().RemoveAll<obj_SpaceArmy>();
+    falcon.hp = life * falcon.maxHp;
+    return room.StepUntil([] { return TheWorld().Any<obj_SpaceArmy>(); }, 100);
+  };
+  EXPECT_FALSE(calls(0.7));
+  EXPECT_TRUE(calls(0.69));
+  satellite.Remove();
+  TheWorld().Create<obj_Satellite>({100, 100});
+  EXPECT_FALSE(calls(0.69));
+}
+
+TEST_F(EnemyShips, AZeroShotDownBlastsItsOwnSideAndLeavesWreckage) {
+  auto& near = CreateShip({5000, 5000}, Titan);
+  auto& far = CreateShip({5000, 5400}, Titan);
+  CreateShip({5000, 5140}, Zero).hp = 0;
+  room.Step();
+  EXPECT_LT(near.shield, near.maxShield);
+  EXPECT_EQ(far.shield, far.maxShield);
+  EXPECT_EQ(TheWorld().Count<obj_Explosion>(), 2);
+  EXPECT_TRUE(TheWorld().Any<obj_MobPart>());
+}
+
+TEST_F(EnemyShips, TheUnfadingsDeathEndsTheDarknessButNotBehindTheTitle) {
+  const obj_Sun& sun = MakeSun([](SectorDescription& system) {
+    system.sun.noEclipse = false;
+    system.sun.placed.eclipse = true;
+    system.sun.placed.timeToEclipse = 0;
+  });
+  for (const bool title : {true, false}) {
+    TheStage().OnTitleScreen = title;
+    CreateShip(kSectorCentre, Unfading).hp = 0;
+    room.Step(3);
+    EXPECT_EQ(TheState().UnfadingDead, !title);
+    EXPECT_EQ(sun.eclipse, title);
+  }
+}
+
+TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
+  auto& wreck = CreateShip(kHome, Titan);
+  wreck.hp = 0;
+  player.fixed = true;
+  room.Step();
+  obj_Leviatron::Call();
+  obj_Leviatron::Call();
+  ASSERT_EQ(TheWorld().Count<obj_Leviatron>(), 1);
+  const Handle<obj_Leviatron> giant = TheWorld().First<obj_Leviatron>();
+  obj_Leviatron& body = *giant.Get();
+
+  // Held out of reach of its meal, it comes all the way up.
+  const auto hold = [&] { body.MoveTo(kHome + Vec2{1300, 0}); };
+  for (int frame = 1; frame <= 240; ++frame) {
+    EXPECT_TRUE(body.invulnerable);
+    hold();
+    room.Step();
+  }
+  EXPECT_TRUE(!body.invulnerable && body.canCollide);
+
+  auto& light = TheWorld().Create<obj_AliveParent>(body.Position() + Vec2{0, 100});
+  auto& heavy = TheWorld().Create<obj_AliveParent>(light.Position());
+  heavy.mass = 100;
+  room.Step();
+  EXPECT_GT(light.y - heavy.y, 300);
+  EXPECT_EQ(heavy.Position(), heavy.previous);
+
+  EXPECT_TRUE(room.StepUntil([] { return !TheWorld().Any<obj_MobPart>(); }, 400));
+  EXPECT_TRUE(room.StepUntil([&] { return !giant.IsThere(); }, 125));
+}
+
+TEST_F(Wildlife, ASolargonGrowsOutOfAPlanetHungersByItsWoundsAndHuntsOnceHit) {
+  MakeSun();
+  auto& planet = TheWorld().Create<GameObject>(kHome - Vec2{1200, 0});
+  auto& solargon = obj_Solargon::TakeOffFrom(planet);
+  const Handle<obj_Solargon> handle = &solargon;
+  EXPECT_FALSE(solargon.eclipse);
+  solargon.hp = 75;
+  room.Step(71);
+  EXPECT_TRUE(solargon.takingOff && !solargon.canCollide);
+  EXPECT_EQ(solargon.hunger, 3);
+  EXPECT_FALSE(solargon.objective.IsSet());
+  room.Step();
+  EXPECT_NEAR(solargon.Width(), 160, 0.01);
+
+  solargon.shield = 1;
+  EXPECT_TRUE(room.StepUntil([&] { return player.hp < kLife - 1; }));
+  MovePlayer(kHome + Vec2{5000, 0});
+  room.Step();
+  EXPECT_FALSE(handle.IsThere());
+}
+
+}  // namespace
+}  // namespace kelvoran
