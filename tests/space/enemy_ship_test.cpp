@@ -23,9 +23,9 @@ TEST(ShipKinds, GiveTheirStatsWithoutAGame) {
     double shield;
     double ram;
     bool haunted;
-  } kCases[] = {{6, "Blade", 60, 0, false},      {12, "Trek", 150, 3, false},    {11, "Zero", 10, 0, false},
-                {10, "Ghost", 60, 1, false},     {8, "Falcon", 500, 13, false},  {17, "Herald", 180, 1, true},
-                {19, "Hulk", 950, 11, true},     {20, "Unfading", 2000, 30, true}};
+  } kCases[] = {{6, "Blade", 60, 0, false},  {12, "Trek", 150, 3, false},     {11, "Zero", 10, 0, false},
+                {10, "Ghost", 60, 1, false}, {8, "Falcon", 500, 13, false},   {17, "Herald", 180, 1, true},
+                {19, "Hulk", 950, 11, true}, {20, "Unfading", 2000, 30, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const ShipKind kind = ShipKindOfResearch(c.research).value();
@@ -121,6 +121,7 @@ TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
   auto& wreck = CreateShip(kHome, Titan);
   wreck.hp = 0;
   player.fixed = true;
+  player.hunger = -1;
   room.Step();
   obj_Leviatron::Call();
   obj_Leviatron::Call();
@@ -129,11 +130,11 @@ TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
   obj_Leviatron& body = *giant.Get();
 
   // Held out of reach of its meal, it comes all the way up.
-  const auto hold = [&] { body.MoveTo(kHome + Vec2{1300, 0}); };
   for (int frame = 1; frame <= 240; ++frame) {
-    EXPECT_TRUE(body.invulnerable);
-    hold();
+    ASSERT_TRUE(body.invulnerable);
+    body.MoveTo(kHome + Vec2{1300, 0});
     room.Step();
+    ASSERT_TRUE(giant.IsThere());
   }
   EXPECT_TRUE(!body.invulnerable && body.canCollide);
 

@@ -25,14 +25,16 @@ std::string Rows(const obj_ShipFormation& formation) {
   }
   std::string text;
   for (const auto& [dist, row] : rows) {
-    text += std::to_string(row.second) + std::string(ShipName(row.first)) + std::to_string(int(dist + 0.01)) + " ";
+    text += std::to_string(row.second) + std::string(ShipName(row.first)) + std::to_string(int(dist + 0.01)) +
+            " ";
   }
   return text + std::to_string(RoundToInt(formation.radius));
 }
 
 TEST_F(Formations, SquadronsGrowWithTheirLevel) {
   EXPECT_EQ(Rows(SpawnShipFormation(1, {})), "1Blade35 2Shark105 2Zero175 210");
-  EXPECT_EQ(Rows(SpawnShipFormation(2, {})), "1Titan70 1Ghost192 1Trident297 1Blade385 4Shark455 4Zero525 560");
+  EXPECT_EQ(Rows(SpawnShipFormation(2, {})),
+            "1Titan70 1Ghost192 1Trident297 1Blade385 4Shark455 4Zero525 560");
   EXPECT_EQ(Rows(SpawnShipFormation(3, {})),
             "1Trek140 1Titan350 1Ghost472 2Trident577 2Blade665 6Shark735 6Zero805 840");
   EXPECT_EQ(Rows(SpawnRodiderozFormation(1, {})), "0");

@@ -35,7 +35,8 @@ class OpenSpace : public testing::Test {
   }
 
   // A lit sun without a system or an eclipse to come, unless it is given them.
-  static obj_Sun& MakeSun(const std::function<void(SectorDescription&)>& describe = [](SectorDescription&) {}) {
+  static obj_Sun& MakeSun(const std::function<void(SectorDescription&)>& describe = [](SectorDescription&) {
+  }) {
     SectorDescription system;
     system.convoyState = ConvoyState::Destroyed;
     system.sun.scale = kSunScale;

@@ -43,10 +43,8 @@ const Instance* ConvoyTour::NextStop(Vec2 position) {
     return currentPlanet;
   }
   for (std::size_t k = 1; k < planetArray.size(); ++k) {
-    planetArrayIndex += k;
-    if (planetArrayIndex >= planetArray.size()) planetArrayIndex = 0;
-    const Instance* next = planetArray[planetArrayIndex].InPlay();
-    if (next != nullptr && next != currentPlanet) return next;
+    planetArrayIndex = (planetArrayIndex + 1) % planetArray.size();
+    if (const Instance* next = planetArray[planetArrayIndex].InPlay()) return next;
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 namespace playtest {
 
 void TourTitle(Tour& tour);
+void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
 void TourSpace(Tour& tour);
 
@@ -19,6 +20,7 @@ struct Area {
 // clang-format off
 inline constexpr Area kAreas[] = {
     {"title", TourTitle},
+    {"ships", TourShips},
     {"planet", TourPlanet},
     {"space", TourSpace},
 };

@@ -33,9 +33,12 @@ void TourKinds(Tour& tour) {
   OpenSpace play;
   for (int kind = 0; kind <= static_cast<int>(ShipKind::Unfading); ++kind) {
     const Vec2 place = kind < 8 ? Vec2{-800 + 220.0 * kind, -250} : Vec2{-700 + 430.0 * (kind - 8), 220};
-    CreateShip(play.ship.Position() + place, static_cast<ShipKind>(kind)).direction = 90;
+    obj_EnemyShipParent& model = CreateShip(play.ship.Position() + place, static_cast<ShipKind>(kind));
+    model.direction = 90;
+    model.stunned = kMinute;
+    model.unarmed = true;
   }
-  play.Step(2);
+  play.Step(36);
   tour.Shoot(play, "kinds");
 }
 
