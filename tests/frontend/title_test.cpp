@@ -116,8 +116,8 @@ TEST_F(Title, AGameOnAPlanetIsFilmedThereAndContinuesThere) {
   ASSERT_TRUE(InRoom(rm_Planet));
   EXPECT_LT(Distance(TheView().Centre(), TheStage().MainPlayer.Get()->Position()), 1);
   Tap("Agent 1", 2);
-  game->Step(3 * kFade);
-  EXPECT_TRUE(InRoom(rm_Planet) && TheStage().MainPlayer.IsInPlay());
+  EXPECT_TRUE(game->StepUntil([] { return TheStage().MainPlayer.IsInPlay(); }));
+  EXPECT_TRUE(InRoom(rm_Planet));
 }
 
 TEST_F(Title, SlotsMakeRoomForEachOtherAndADragTapsNothing) {

@@ -78,12 +78,24 @@ void Pause(Tour& tour) {
   tour.Shoot(game, "options-leaving");
 }
 
+void OverAPlanet(Tour& tour) {
+  Play game(
+      {.prepare = [](GameState& state) { state.PlayerRoom = Level::Planet; }, .driver = Tour::Rendered()});
+  game.Step(10 * kFade);
+  SecureSave();
+  game.Relaunch();
+  game.Tap(kBesidePanel);
+  game.Step(kFade);
+  tour.Shoot(game, "over-a-planet");
+}
+
 }  // namespace
 
 void TourTitle(Tour& tour) {
   FirstStart(tour);
   Return(tour);
   Pause(tour);
+  OverAPlanet(tour);
 }
 
 }  // namespace playtest
