@@ -43,7 +43,15 @@ void Blink(obj_AliveParent& creature) {
 
 void Teleporter::PlanetTeleport(obj_AliveParent& creature) {
   const bool hurt = std::ranges::any_of(creature.damageReceived, [](double amount) { return amount > 1; });
-  if (hurt && teleportCount <= 0) {
+  if (hurt) {
+    BlinkRegularly(creature);
+  } else {
+    teleportCount -= 1;
+  }
+}
+
+void Teleporter::BlinkRegularly(obj_AliveParent& creature) {
+  if (teleportCount <= 0) {
     teleportCount = kFramesBetweenBlinks;
     Blink(creature);
   }

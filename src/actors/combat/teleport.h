@@ -12,10 +12,12 @@ void TeleportBurst(engine::Vec2 at, const engine::Drift& direction, const engine
 // Jumps as far as the creature walks in a second, in any direction.
 void Blink(obj_AliveParent& creature);
 
-// A creature's way of blinking away when it is hurt.
+// A creature's way of blinking, every five seconds at most.
 struct Teleporter {
   // One frame. It reacts to damage that has not been shown yet, so it belongs before the actor's base step.
   void PlanetTeleport(obj_AliveParent& creature);
+  // One frame for a creature that blinks whenever it can, hurt or not.
+  void BlinkRegularly(obj_AliveParent& creature);
 
   // Frames before the next blink.
   double teleportCount = 0;

@@ -1,0 +1,271 @@
+#include "creatures/species/species.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "assets/sounds.h"
+#include "assets/sprites.h"
+
+namespace kelvoran {
+namespace {
+
+using enum Move::Kind;
+
+// clang-format off
+constexpr Species kAquark{
+    .kind = CreatureKind::Aquark, .index = 20, .scanAchievement = Achievement::ScanAquark,
+    .body = spr_Aquark, .width = 100, .carcass = spr_AquarkParts, .bloodColor = kCyan,
+    .walk = {0, 1, 2, 3, 2, 1}, .cries = {snd_AquarkCalm, snd_AquarkHostile},
+    .tier = 3, .maxHp = 270, .trueArmor = 20, .weakness = {.fire = 2},
+    .conduct = Action::Territorial, .hunger = 0, .rest = Rest::None,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Cone, .range = Widths(1), .windUp = 28.8, .cooldown = 14.4,
+         .harm = {.iceDmg = 20, .fireDmg = 20, .elecDmg = 20, .push = 20, .stun = 20},
+         .sprite = spr_AquarkAttack},
+        {.kind = Jump, .range = Pixels(200), .windUp = 28.8, .cooldown = 14.4,
+         .harm = {.iceDmg = 20, .fireDmg = 20, .elecDmg = 20, .push = 20, .stun = 20},
+         .sprite = spr_AquarkAttack}},
+    .combo = {1, 0}};
+
+constexpr Species kBoxaur{
+    .kind = CreatureKind::Boxaur, .index = 18, .scanAchievement = Achievement::ScanBoxaur,
+    .body = spr_Boxaur, .width = 150, .carcass = spr_BoxaurParts, .bloodColor = kRed,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_BoxaurCalm, snd_BoxaurHostile},
+    .tier = 3, .maxHp = 270, .armor = 20, .resist = {.fire = 10}, .weakness = {.ice = 2},
+    .conduct = Action::Wanderer, .hunger = 1, .rest = Rest::Night,
+    .speed = 200, .turn = 480, .perception = 1,
+    .moves = {
+        {.kind = Column, .windUp = 12, .cooldown = 6, .harm = {.dmg = 15}, .sprite = spr_BoxaurAttack,
+         .mirror = true},
+        {.kind = Charge, .range = Widths(4), .windUp = 12, .cooldown = 6, .harm = {.dmg = 15},
+         .sprite = spr_BoxaurAttack2, .mirror = true},
+        {.kind = Cone, .windUp = 24, .cooldown = 12, .harm = {.dmg = 45, .fireDmg = 10, .push = 45},
+         .opening = 135, .sprite = spr_BoxaurTaleAttack, .mirror = true}},
+    .combo = {0, 0, 1, 1, 2}};
+
+constexpr Species kClopant{
+    .kind = CreatureKind::Clopant, .index = 19, .scanAchievement = Achievement::ScanClopant,
+    .body = spr_Clopant, .width = 75, .carcass = spr_ClopantParts, .bloodColor = kDarkGreen,
+    .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_ClopantCalm, snd_ClopantHostile},
+    .tier = 2, .maxHp = 30, .hpRegen = 3, .armor = 15, .resist = {.elec = 10}, .weakness = {.fire = 2},
+    .conduct = Action::Ambusher, .hunger = 1, .rest = Rest::Day,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Column, .windUp = 24, .cooldown = 12, .harm = {.dmg = 30}, .sprite = spr_ClopantAttack},
+        {.kind = Shot, .range = Pixels(500), .windUp = 24, .cooldown = 0, .harm = {.dmg = 15},
+         .sprite = spr_ClopantAttack, .shot = spr_ClopantSpit}},
+    .combo = {1, 0}};
+
+constexpr Species kCrabma{
+    .kind = CreatureKind::Crabma, .index = 4, .scanAchievement = Achievement::ScanCrabma,
+    .body = spr_Crabma, .width = 100, .carcass = spr_CrabmaParts, .bloodColor = kDarkRed,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_CrabmaCalm, snd_CrabmaHostile},
+    .tier = 3, .maxHp = 180, .armor = 50, .resist = {.fire = 50},
+    .conduct = Action::Wanderer, .hunger = 1, .rest = Rest::Day,
+    .speed = 200, .turn = 320, .perception = 3,
+    .moves = {
+        {.kind = Column, .windUp = 24, .cooldown = 12, .harm = {.dmg = 45, .stun = 45},
+         .sprite = spr_CrabmaAttack},
+        {.kind = Charge, .range = Widths(3), .windUp = 24, .cooldown = 12, .harm = {.dmg = 45, .stun = 45},
+         .sprite = spr_CrabmaAttack}},
+    .combo = {0, 1}};
+
+constexpr Species kDumart{
+    .kind = CreatureKind::Dumart, .index = 5, .scanAchievement = Achievement::ScanDumart,
+    .body = spr_Dumart, .width = 200, .carcass = spr_DumartParts, .bloodColor = kDarkRed,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_DumartCalm, snd_DumartHostile},
+    .tier = 4, .maxHp = 1080,
+    .conduct = Action::Territorial, .hunger = 0, .rest = Rest::Night,
+    .speed = 150, .turn = 160, .perception = 5, .viewAngle = 180,
+    .moves = {
+        {.kind = Cone, .range = Widths(1), .windUp = 12, .cooldown = 6, .harm = {.dmg = 135},
+         .sprite = spr_DumartAttack},
+        {.kind = Cone, .range = Widths(1), .windUp = 12, .cooldown = 6, .harm = {.dmg = 135},
+         .sprite = spr_DumartAttack2},
+        {.kind = Charge, .range = Widths(4), .windUp = 12, .cooldown = 6, .harm = {.dmg = 35, .stun = 100},
+         .breadth = 0.6, .sprite = spr_DumartStun}},
+    .combo = {0, 0, 1, 1, 2}};
+
+constexpr Species kFrock{
+    .kind = CreatureKind::Frock, .index = 6, .scanAchievement = Achievement::ScanFrock,
+    .body = spr_Frock, .width = 100, .carcass = spr_FrockParts, .bloodColor = kRed,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_FrockCalm, snd_FrockHostile},
+    .tier = 3, .maxHp = 45,
+    .armor = 2, .resist = {.fire = 10, .ice = 10, .elec = 10}, .weakness = {.fire = 2},
+    .conduct = Action::Ambusher, .hunger = 1, .rest = Rest::Day,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Jump, .range = Pixels(200), .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10},
+         .sprite = spr_FrockAttack},
+        {.kind = Cone, .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10}, .length = Widths(0.7),
+         .sprite = spr_FrockAttack}},
+    .combo = {1, 0}};
+
+constexpr Species kGorilax{
+    .kind = CreatureKind::Gorilax, .index = 7, .scanAchievement = Achievement::ScanGorilax,
+    .body = spr_Gorilax, .width = 100, .carcass = spr_GorilaxParts, .bloodColor = kPurple,
+    .walk = {0, 1, 2, 3}, .cries = {snd_GorilaxCalm, snd_GorilaxHostile},
+    .tier = 3, .maxHp = 360,
+    .conduct = Action::Territorial, .hunger = 0, .rest = Rest::Night,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Charge, .range = Pixels(300), .windUp = 15.84, .cooldown = 7.92,
+         .harm = {.dmg = 60, .stun = 20}, .sprite = spr_GorilaxAttack},
+        {.kind = Jump, .range = Pixels(200), .windUp = 24, .cooldown = 12, .harm = {.dmg = 60, .stun = 60},
+         .sprite = spr_GorilaxAttack}},
+    .combo = {1, 0, 0, 0}};
+
+constexpr Species kIcety{
+    .kind = CreatureKind::Icety, .index = 8, .scanAchievement = Achievement::ScanIcety,
+    .body = spr_Icety, .width = 150, .carcass = spr_IcetyParts, .bloodColor = kCyan,
+    .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_IcetyCalm, snd_IcetyHostile},
+    .tier = 4, .maxHp = 1080, .armor = 5, .resist = {.ice = 30}, .weakness = {.fire = 2},
+    .conduct = Action::Territorial, .hunger = 1, .rest = Rest::Night,
+    .speed = 200, .turn = 320, .perception = 2,
+    .moves = {
+        {.kind = Column, .windUp = 12, .cooldown = 6, .harm = {.dmg = 135}, .sprite = spr_IcetyAttack},
+        {.kind = Cone, .range = Widths(1), .windUp = 12, .cooldown = 6, .harm = {.iceDmg = 100, .stun = 35},
+         .sprite = spr_IcetyIceAttack},
+        {.kind = Charge, .range = Widths(4), .windUp = 12, .cooldown = 6, .harm = {.dmg = 135},
+         .sprite = spr_IcetyAttack}},
+    .combo = {2, 1, 0, 0}};
+
+constexpr Species kBluerry{
+    .kind = CreatureKind::Bluerry, .index = 9, .scanAchievement = Achievement::ScanBluerry,
+    .body = spr_Bluerry, .width = 75, .carcass = spr_BluerryParts, .bloodColor = kBlue,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_BluerryCalm, snd_BluerryHostile},
+    .tier = 2, .maxHp = 30, .resist = {.elec = 10},
+    .conduct = Action::Wanderer, .hunger = 0, .rest = Rest::Day,
+    .speed = 250, .turn = 480, .perception = 5,
+    .moves = {
+        {.kind = Circle, .windUp = 24, .cooldown = 12, .harm = {.dmg = 15, .elecDmg = 15}, .assasin = 10,
+         .sprite = spr_BluerryAttack}},
+    .combo = {0}};
+
+constexpr Species kMonskito{
+    .kind = CreatureKind::Monskito, .index = 10, .scanAchievement = Achievement::ScanMonskito,
+    .body = spr_Monskito, .width = 50, .carcass = spr_MonskitoParts, .bloodColor = kOlive,
+    .walk = {1, 2, 1, 0, 1, 3, 4, 5}, .cries = {snd_MonskitoCalm, snd_MonskitoHostile},
+    .tier = 2, .maxHp = 15, .armor = 2, .weakness = {.fire = 2},
+    .conduct = Action::Wanderer, .hunger = 1, .rest = Rest::None,
+    .speed = 250, .turn = 480, .flyes = true, .perception = 3,
+    .moves = {
+        {.kind = Jump, .range = Pixels(500), .windUp = 15.84, .cooldown = 7.92,
+         .harm = {.dmg = 15, .lifeSteal = 10}, .sprite = spr_MonskitoAttack}},
+    .combo = {0}};
+
+constexpr Species kRockster{
+    .kind = CreatureKind::Rockster, .index = 11, .scanAchievement = Achievement::ScanRockster,
+    .body = spr_Rockster, .width = 120, .carcass = spr_RocksterParts, .bloodColor = kGrey,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_RocksterCalm, snd_RocksterHostile},
+    .tier = 4, .maxHp = 540, .armor = 50, .effectsResist = 50, .resist = {.fire = 50, .ice = 50, .elec = 50},
+    .conduct = Action::Ambusher, .hunger = 0, .rest = Rest::None,
+    .speed = 150, .turn = 160, .perception = 1,
+    .moves = {
+        {.kind = Column, .range = Widths(4.5), .windUp = 24, .cooldown = 24,
+         .harm = {.dmg = 50, .push = 30, .stun = 20}, .sprite = spr_RocksterAttack}},
+    .combo = {0}};
+
+constexpr Species kScheegle{
+    .kind = CreatureKind::Scheegle, .index = 12, .scanAchievement = Achievement::ScanScheegle,
+    .body = spr_Scheegle, .width = 75, .carcass = spr_ScheegleParts, .bloodColor = kGreen,
+    .walk = {0}, .cries = {snd_ScheegleCalm, snd_ScheegleHostile},
+    .tier = 3, .maxHp = 180, .hpRegen = 3, .armor = 10, .resist = {.ice = 2, .elec = 10},
+    .conduct = Action::Wanderer, .hunger = 1, .rest = Rest::Night,
+    .speed = 250, .turn = 480, .perception = 4,
+    .moves = {
+        {.kind = Jump, .range = Pixels(350), .windUp = 24, .cooldown = 12, .harm = {.dmg = 1, .elecDmg = 1},
+         .sprite = spr_ScheegleAttack}},
+    .combo = {0}};
+
+constexpr Species kShork{
+    .kind = CreatureKind::Shork, .index = 13, .scanAchievement = Achievement::ScanShork,
+    .body = spr_Shork, .width = 100, .carcass = spr_ShorkParts, .bloodColor = kMagenta,
+    .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_ShorkCalm, snd_ShorkHostile},
+    .tier = 3, .maxHp = 360, .armor = 5, .resist = {.fire = 20, .ice = 20}, .weakness = {.elec = 2},
+    .conduct = Action::Wanderer, .hunger = 0, .rest = Rest::Night,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Cone, .windUp = 16.8, .cooldown = 8.4, .harm = {.dmg = 45, .stun = 20}, .opening = 135,
+         .sprite = spr_ShorkAttack, .mirror = true},
+        {.kind = Charge, .range = Widths(4), .windUp = 16.8, .cooldown = 8.4,
+         .harm = {.dmg = 45, .stun = 20}, .sprite = spr_ShorkAttack, .mirror = true}},
+    .combo = {1, 0}};
+
+constexpr Species kTreeman{
+    .kind = CreatureKind::Treeman, .index = 15, .scanAchievement = Achievement::ScanTreeman,
+    .body = spr_Treeman, .width = 200, .carcass = spr_TreemanParts, .bloodColor = kOlive,
+    .walk = {0, 1, 2, 1, 0, 3, 4, 3},
+    .tier = 4, .maxHp = 1080, .armor = 20, .resist = {.elec = 50}, .weakness = {.fire = 2},
+    .conduct = Action::Ambusher, .hunger = 0, .rest = Rest::None,
+    .speed = 150, .turn = 160, .perception = 2,
+    .moves = {
+        {.kind = Column, .windUp = 24, .cooldown = 12, .harm = {.dmg = 215}, .sprite = spr_TreemanAttack},
+        {.kind = Column, .range = Widths(1), .windUp = 24, .cooldown = 12,
+         .harm = {.dmg = 30, .push = 30, .stun = 100}, .sprite = spr_TreemanStun},
+        {.kind = Charge, .range = Widths(3), .windUp = 24, .cooldown = 12,
+         .harm = {.dmg = 30, .push = 30, .stun = 100}, .sprite = spr_TreemanStun}},
+    .combo = {2, 0, 0, 1}, .firstEntry = 3};
+
+constexpr Species kTurbox{
+    .kind = CreatureKind::Turbox, .index = 16, .scanAchievement = Achievement::ScanTurbox,
+    .body = spr_Turbox, .width = 100, .carcass = spr_TurboxParts, .bloodColor = kOrange,
+    .walk = {0, 1, 2, 1, 3, 4, 5, 4},
+    .tier = 3, .maxHp = 360, .armor = 15, .resist = {.fire = 10}, .weakness = {.ice = 2},
+    .conduct = Action::Wanderer, .hunger = 0, .rest = Rest::Night,
+    .speed = 150, .turn = 160, .perception = 1,
+    .moves = {
+        {.kind = Charge, .range = Widths(1.4), .windUp = 24, .cooldown = 12,
+         .harm = {.dmg = 60, .push = 15, .stun = 15}, .sprite = spr_TurboxAttack},
+        {.kind = Charge, .range = Widths(1.4), .windUp = 24, .cooldown = 12,
+         .harm = {.push = 30, .stun = 60}, .sprite = spr_TurboxDodge}},
+    .combo = {0, 0, 1}};
+
+constexpr Species kVoldo{
+    .kind = CreatureKind::Voldo, .index = 17, .scanAchievement = Achievement::ScanVoldo,
+    .body = spr_Voldo, .width = 125, .carcass = spr_VoldoParts, .bloodColor = kMagenta,
+    .walk = {0},
+    .tier = 3, .maxHp = 270, .armor = 10, .resist = {.fire = 25},
+    .conduct = Action::Wanderer, .hunger = 0, .rest = Rest::Night,
+    .speed = 250, .turn = 320, .perception = 4,
+    .moves = {
+        {.kind = Column, .windUp = 24 / 2.2, .cooldown = 12 / 2.2, .harm = {.dmg = 45},
+         .sprite = spr_VoldoAttack},
+        {.kind = Column, .windUp = 24 / 2.2, .cooldown = 12 / 2.2, .harm = {.push = 45, .stun = 30},
+         .sprite = spr_VoldoAttack2},
+        {.kind = Charge, .range = Pixels(500), .windUp = 24, .cooldown = 24, .harm = {.dmg = 45},
+         .sprite = spr_VoldoAttack2}},
+    .combo = {2, 1, 0, 1, 0}};
+
+constexpr Species kSolargon{
+    .kind = CreatureKind::SolargonPlanet, .index = 3, .scanAchievement = Achievement::ScanSolargon,
+    .body = spr_SolargonS, .width = 250, .carcass = spr_SolargonParts, .bloodColor = kRed,
+    .walk = {0, 1, 2, 1}, .cries = {snd_SolargonCalm, snd_SolargonHostile},
+    .tier = 4, .maxHp = 1080, .hpRegen = 1, .armor = 10, .resist = {.fire = 20, .ice = 20, .elec = 20},
+    .conduct = Action::Ambusher, .hunger = 1, .rest = Rest::None,
+    .speed = 200, .turn = 480, .perception = 3,
+    .moves = {
+        {.kind = Charge, .range = Pixels(300), .windUp = 15.84, .cooldown = 7.92,
+         .harm = {.dmg = 75, .push = 75, .stun = 25}, .sprite = spr_SolargonTakeOff},
+        {.kind = Jump, .range = Pixels(300), .windUp = 12, .cooldown = 24,
+         .harm = {.dmg = 75, .push = 75, .stun = 25}, .length = Widths(0.5), .sprite = spr_SolargonTakeOff}},
+    .combo = {1, 0, 0, 0}};
+// clang-format on
+
+constexpr std::array kSpecies{&kAquark,  &kBoxaur,  &kClopant, &kCrabma,   &kDumart,   &kFrock,
+                              &kGorilax, &kIcety,   &kBluerry, &kMonskito, &kRockster, &kScheegle,
+                              &kShork,   &kTreeman, &kTurbox,  &kVoldo,    &kSolargon};
+
+}  // namespace
+
+std::span<const Species* const> AllSpecies() { return kSpecies; }
+
+const Species& SpeciesOf(CreatureKind kind) {
+  for (const Species* species : kSpecies) {
+    if (species->kind == kind) return *species;
+  }
+  throw std::invalid_argument("That kind of creature is no animal.");
+}
+
+}  // namespace kelvoran
