@@ -1,6 +1,7 @@
 #include "app/armies.h"
 
 #include "core/game.h"
+#include "creatures/army/army_on_planet.h"
 #include "space/bodies/satellite.h"
 #include "space/formations/fleets.h"
 
@@ -24,8 +25,8 @@ std::vector<Pursuer*> Armies::RodiderozFleets() { return FleetsInPlay<obj_SpaceR
 
 void Armies::CreateSpaceArmy(Vec2 at) { TheWorld().Create<obj_SpaceArmy>(at); }
 
-bool Armies::HasArmyOnPlanet() { return false; }
+bool Armies::HasArmyOnPlanet() { return TheWorld().Any<obj_ArmyOnPlanet>(); }
 
-void Armies::CreateArmyOnPlanet(bool /*alreadyThere*/) {}
+void Armies::CreateArmyOnPlanet(bool alreadyThere) { TheWorld().Create<obj_ArmyOnPlanet>({}, alreadyThere); }
 
 }  // namespace kelvoran

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_object.h"
+#include "planet/level/wrap.h"
 
 namespace kelvoran {
 
@@ -8,7 +8,7 @@ class obj_AliveParent;
 
 // Clopant slime, which clings to an actor for five seconds. It drags at it and keeps it from hiding; a
 // Clopant it also heals. More goo on the same actor only makes the first last.
-class obj_ClopAntGoo : public GameObject {
+class obj_ClopAntGoo : public SkyObject {
  public:
   explicit obj_ClopAntGoo(obj_AliveParent& victim);
 

@@ -1,10 +1,8 @@
 #include "planet/level/spawning.h"
 
 #include "actors/ai/creep.h"
-#include "actors/ai/targeting.h"
 #include "actors/combat/tiers.h"
 #include "actors/pickups/crystal_concentration.h"
-#include "actors/pickups/drops.h"
 #include "actors/terrain/obstacles.h"
 #include "core/game.h"
 #include "engine/runtime/solids.h"
@@ -139,11 +137,7 @@ void PlaceSolargon(Vec2 player) {
 void LandSolargon(Vec2 player) {
   const Vec2 start = PointAtDistance(player, TheView().width / 2 + kSolargonApproach);
   const Vec2 landingPoint = PointAtDistance(player, TheView().width / 3);
-  Creep& solargon = TheCreatures().CreateLandingSolargon(start, landingPoint);
-  solargon.objective = NearestEnemy(solargon);
-  if (!solargon.objective.IsSet()) solargon.partObjective = TheWorld().Nearest<obj_MobPart>(start);
-  solargon.hunger = solargon.tier;
-  WeakenForTraining(solargon);
+  WeakenForTraining(TheCreatures().CreateLandingSolargon(start, landingPoint));
   TheState().SolargonOnPlanet = true;
 }
 
