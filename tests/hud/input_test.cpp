@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "actors/bases/enemy_parent.h"
+#include "assets/sprites.h"
+#include "bridge.h"
+
+namespace kelvoran {
+namespace {
+
+using engine::CharacterKey;
+using engine::PadControl;
+
+constexpr Vec2 kCentreOfScreen{960, 540};
+
+TEST(KeyScheme, KeysGiveTheCourse) {
+  const std::pair<std::string_view, double> kCases[] = {{"W", 90}, {"WA", 135},  {"SD", 315},  {"WS", 90},
+                                                        {"AD", 0}, {"WSA", 180}, {"SAD", 270}, {"WASD", 90}};
+  Bridge bridge(rm_Planet);
+  for (const auto& [keys, course] : kCases) {
+    for (const char key : std::string_view("WASD"))
+      bridge.SetKey(CharacterKey(key), keys.find(key) != keys.npos);
+    bridge.Step();
+    const Vec2 from = bridge.player.Position();
+    bridge.Step();
+    EXPECT_NEAR(AngleBetween(Direction(from, bridge.player.Position()), course), 0, 0.01) << keys;
+  }
+}
+
+TEST(KeyScheme, FliesAndFiresAtOnceAndCeasingFirePressesNothing) {
+  Bridge bridge;
+  bridge.SetKey(Key::Right, true);
+  bridge.Press(kCentreOfScreen + Vec2{0, -200});
+  bridge.Step(100);
+  EXPECT_GT(bridge.player.x, Bridge::kStart.x + 50);
+  EXPECT_NEAR(WrapAngle(bridge.player.angle), 90, 0.01);
+
+  bridge.SetKey(Key::Right, false);
+  bridge.MovePointer(bridge.layout.mapIcon);
+  bridge.Step(2);
+  EXPECT_TRUE(bridge.player.attacking);
+  EXPECT_EQ(bridge.player.speed, 0);
+  bridge.Release();
+  bridge.Step();
+  EXPECT_FALSE(bridge.player.attacking);
+  EXPECT_FALSE(bridge.player.IsBeamingOut());
+
+  bridge.Tap(bridge.layout.mapIcon);
+  EXPECT_TRUE(bridge.player.IsBeamingOut());
+  EXPECT_EQ(bridge.player.beamRoom, rm_SectorMap);
+}
+
+TEST(KeyScheme, ARightClickAimsAnAbilityAndTwoThrowTheFist) {
+  Bridge bridge(rm_Planet, WithAbilities({std::nullopt, AbilityId::Bomb}));
+  IdleAbility& bomb = bridge.Ability(0);
+  const auto& character = *bridge.player.As<obj_Char>();
+  const Vec2 target = Bridge::kStart + Vec2{400, 0};
+  bridge.TapKey(CharacterKey('2'));
+  bridge.Tap(bridge.OnDisplay(target));
+  EXPECT_TRUE(bomb.selected);
+  EXPECT_FALSE(bomb.go);
+
+  bridge.RightClick(bridge.OnDisplay(target));
+  EXPECT_TRUE(bomb.go);
+  EXPECT_NEAR(bomb.X, target.x, 0.01);
+  bomb.selected = false;
+  bridge.RightClick(bridge.OnDisplay(target));
+  EXPECT_FALSE(character.fistOut);
+  bridge.RightClick(bridge.OnDisplay(target));
+  EXPECT_TRUE(character.fistOut);
+}
+
+TEST(Hotbar, ACaseFiresOnceUntilReadiedEvenInAnInactiveHud) {
+  Bridge bridge(rm_Space, WithAbilities({AbilityId::Heal}));
+  IdleAbility& heal = bridge.Ability(0);
+  const auto fires = [&] {
+    bridge.Tap(bridge.layout.abilityIcon[0]);
+    return std::exchange(heal.selected, false);
+  };
+  EXPECT_TRUE(fires());
+  EXPECT_FALSE(fires());
+  bridge.hud.SetActive(false);
+  heal.ReadyCase();
+  bridge.hud.SetActive(true);
+  EXPECT_TRUE(fires());
+}
+
+TEST(TouchScheme, TwoSticksMoveAndFireAndTheirReleasesAreNoTaps) {
+  Bridge bridge(rm_Space, ByTouch());
+  const Vec2 onRadar = bridge.layout.mapIcon;
+  bridge.Press(onRadar - Vec2{50, 0}, 0);
+  bridge.Press({1300, 600}, 1);
+  bridge.Step();
+  bridge.MovePointer(onRadar, 0);
+  bridge.MovePointer({1300, 900}, 1);
+  bridge.Step(100);
+  EXPECT_DOUBLE_EQ(bridge.player.analSpeedMod, 0.5);
+  EXPECT_GT(bridge.player.x, Bridge::kStart.x);
+  EXPECT_NEAR(WrapAngle(bridge.player.angle), 270, 0.01);
+  EXPECT_TRUE(bridge.player.attacking);
+
+  bridge.Release(0);
+  bridge.Release(1);
+  bridge.Step();
+  EXPECT_EQ(bridge.player.speed, 0);
+  EXPECT_FALSE(bridge.player.attacking);
+  EXPECT_FALSE(bridge.player.IsBeamingOut());
+}
+
+TEST(TouchScheme, TheSideColumnsAndTheBarsSwallowTaps) {
+  Bridge bridge(rm_Space, ByTouch(WithAbilities({AbilityId::Bomb})));
+  bridge.Tap(bridge.layout.abilityIcon[0]);
+  for (const Vec2 swallowed : {Vec2{100, 600}, Vec2{1850, 600}, Vec2{700, 1060}}) bridge.Tap(swallowed);
+  EXPECT_FALSE(bridge.Ability(0).go);
+  bridge.Tap({700, 700});
+  EXPECT_TRUE(bridge.Ability(0).go);
+}
+
+TEST(TouchScheme, ATapScansThenHacksAndFreesTheStunned) {
+  Bridge bridge(rm_Planet, ByTouch());
+  auto& device = TheWorld().Create<obj_EnemyParent>(Bridge::kStart + Vec2{300, 0});
+  device.SetSprite(spr_Mine, 50);
+  device.hackable = device.unarmed = true;
+  device.hackTime = 500;
+  bridge.Tap(bridge.OnDisplay(device.Position()));
+  EXPECT_EQ(bridge.droid.mode, DroidMode::Scout);
+  EXPECT_TRUE(bridge.droid.objective == &device);
+
+  device.scanned[kPlayerFaction] = true;
+  bridge.Tap(bridge.OnDisplay(device.Position()));
+  EXPECT_EQ(bridge.droid.mode, DroidMode::Hack);
+  EXPECT_FALSE(bridge.player.As<obj_Char>()->fistOut);
+
+  bridge.player.stunned = 100;
+  bridge.Tap(kCentreOfScreen);
+  EXPECT_EQ(bridge.player.stunned, 0);
+}
+
+TEST(Buttons, EachMenuClosesTheOtherAndAnUnarmedDroidRefusesToAttack) {
+  Bridge bridge;
+  bridge.Tap(bridge.layout.changeIcon);
+  EXPECT_TRUE(bridge.Sees("Combat"));
+  bridge.Tap(bridge.layout.rurivoIcon);
+  EXPECT_FALSE(bridge.Sees("Combat"));
+  ASSERT_TRUE(bridge.TapText("Collect"));
+  EXPECT_EQ(bridge.droid.mode, DroidMode::Gather);
+  EXPECT_FALSE(bridge.droid.modeIsOnAuto);
+
+  bridge.droid.slot[0].type = AttackType::None;
+  bridge.Tap(bridge.layout.rurivoIcon);
+  ASSERT_TRUE(bridge.TapText("No weapon"));
+  EXPECT_TRUE(bridge.droid.modeIsOnAuto);
+  EXPECT_TRUE(bridge.HasSaid("Negative boss, I do not have any weapon equipped."));
+}
+
+TEST(Buttons, ATipPausesAndPlayResumesWithNothingHeld) {
+  Bridge bridge(rm_Space, ByTouch());
+  bridge.Press({500, 600}, 1);
+  bridge.Step();
+  bridge.MovePointer({600, 600}, 1);
+  bridge.Step(3);
+  bridge.Tap(bridge.layout.weaponIcon - Vec2{0, bridge.layout.tipDist});
+  EXPECT_TRUE(InRoom(rm_Options));
+  EXPECT_EQ(TheStage().TipTitle, "Weapons");
+  EXPECT_NE(TheStage().TipText.find("drag a finger"), std::string::npos);
+
+  TheWorld().GoTo(rm_Space);
+  bridge.Step(3);
+  EXPECT_FALSE(bridge.player.move);
+}
+
+TEST(Buttons, AHeldZoomButtonStepsEveryEighthFrame) {
+  Bridge bridge;
+  const double before = TheStage().Zoom;
+  bridge.Press(bridge.layout.zoomInGUI - Vec2{0, 2});
+  bridge.Step(20);
+  EXPECT_NEAR(TheStage().Zoom, before - 0.3, kTolerance);
+}
+
+TEST(PadScheme, SticksFlyAndFireAndAnIdlePadLeavesThePointerAlone) {
+  Bridge bridge(rm_Space, WithPad());
+  bridge.SetPadAxis(PadControl::LeftX, 1);
+  bridge.SetPadAxis(PadControl::LeftY, 1);
+  bridge.SetPadAxis(PadControl::RightX, -1);
+  bridge.Step(100);
+  EXPECT_EQ(bridge.player.analSpeedMod, 1);
+  EXPECT_NEAR(WrapAngle(bridge.player.direction), 315, 0.01);
+  EXPECT_NEAR(WrapAngle(bridge.player.angle), 180, 0.01);
+
+  bridge.SetPadAxis(PadControl::LeftX, 0.1);
+  bridge.SetPadAxis(PadControl::LeftY, 0);
+  bridge.Step();
+  EXPECT_EQ(bridge.player.speed, 0);
+  EXPECT_TRUE(bridge.player.attacking);
+
+  bridge.SetPadAxis(PadControl::RightX, 0);
+  bridge.Tap(bridge.layout.saveIcon);
+  EXPECT_TRUE(bridge.player.beamSave);
+}
+
+TEST(PadScheme, FaceButtonsFireTheFilledCasesAndTheTriggerAims) {
+  Bridge bridge(rm_Space, WithPad(WithAbilities({AbilityId::Heal, std::nullopt, AbilityId::Bomb})));
+  bridge.TapPad(PadControl::RightStick);
+  bridge.TapPad(PadControl::B);
+  EXPECT_FALSE(bridge.Ability(1).selected);
+  bridge.TapPad(PadControl::RightStick);
+  bridge.TapPad(PadControl::B);
+  EXPECT_TRUE(bridge.Ability(1).selected);
+  EXPECT_FALSE(bridge.Ability(0).selected);
+
+  bridge.SetPadAxis(PadControl::RightY, 0.5);
+  bridge.TapPad(PadControl::RightTrigger);
+  EXPECT_NEAR(bridge.Ability(1).Y, bridge.player.y + 250, 0.01);
+}
+
+TEST(PadScheme, CyclesBothKindsOfMode) {
+  Bridge bridge(rm_Space, WithPad());
+  for (const PersonalMode mode : {PersonalMode::Combat, PersonalMode::Speed, PersonalMode::Stealth}) {
+    bridge.TapPad(PadControl::LeftStick);
+    EXPECT_EQ(bridge.hud.playerMode, mode);
+  }
+  bridge.droid.slot[0].type = AttackType::None;
+  for (const DroidMode mode : {DroidMode::Scout, DroidMode::Gather, DroidMode::Protect}) {
+    bridge.TapPad(PadControl::Select);
+    EXPECT_EQ(bridge.droid.mode, mode);
+    EXPECT_FALSE(bridge.droid.modeIsOnAuto);
+  }
+  bridge.TapPad(PadControl::Select);
+  EXPECT_TRUE(bridge.droid.modeIsOnAuto);
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "bridge.h"
+#include "core/saves/secure_save.h"
+#include "core/scores/scores.h"
+#include "core/toolkit/info_panel.h"
+#include "hud/screen/badges.h"
+
+namespace kelvoran {
+namespace {
+
+double Scored(ScoreKind kind) { return TheState().ScoreCount[static_cast<int>(kind)]; }
+
+TEST(LootCounter, ABigHaulIsCountedFaster) {
+  Bridge bridge;
+  for (const auto& [amount, frames] : {std::pair{1, 1}, {24, 24}, {48, 47}, {100, 68}, {1000, 125}}) {
+    bridge.hud.gottenCrystal = amount;
+    const int start = bridge.FramesRun();
+    bridge.StepUntil([&] { return bridge.hud.gottenCrystal == 0; });
+    EXPECT_EQ(bridge.FramesRun() - start, frames) << amount;
+  }
+  bridge.Step(72);
+  EXPECT_TRUE(bridge.Sees("+1173"));
+  EXPECT_EQ(Scored(ScoreKind::Crystal), 0);
+  bridge.Step();
+  EXPECT_FALSE(bridge.Sees("+1173"));
+  EXPECT_GT(Scored(ScoreKind::Crystal), 0);
+}
+
+TEST(LootCounter, AHaulEntersTheAllTimeTotalOnceWhateverCutsIn) {
+  const std::function<void(Bridge&)> kInterruptions[] = {
+      [](Bridge&) { SecureSave(); },
+      [](Bridge& bridge) { bridge.hud.Remove(); },
+      [](Bridge&) {
+        SecureSave();
+        TheWorld().GoTo(rm_Research);
+      },
+  };
+  for (const auto& interrupt : kInterruptions) {
+    Bridge bridge;
+    bridge.hud.gottenScrap = 30;
+    bridge.Step(10);
+    interrupt(bridge);
+    EXPECT_EQ(TheState().AllTimeScrap, 30);
+    bridge.Step(200);
+    EXPECT_EQ(TheState().AllTimeScrap, 30);
+  }
+}
+
+TEST(Advice, NamesTheFirstThingThatIsLacking) {
+  Bridge bridge;
+  TheState().Crystal = 200;
+  bridge.Tap(bridge.layout.rurivoAsk);
+  EXPECT_TRUE(bridge.HasSaid("We need Crystal. We could collect it from asteroids or planets"));
+  TheState().Crystal = 201;
+  TheState().RefinedScrap = 501;
+  bridge.Tap(bridge.layout.rurivoAsk);
+  EXPECT_TRUE(bridge.HasSaid("If could get some Essence by collecting the remains of any monster."));
+}
+
+class BadgeWall : public GameObject {
+ public:
+  void OnDraw(Canvas& canvas) override { inWorld.DrawPower(canvas, {1500, 1200}); }
+  void OnDrawScreen(Canvas& canvas) override { onScreen.DrawCrystal(canvas, {100, 100}); }
+
+  ResourceBadges inWorld{BadgePass::World};
+  ResourceBadges onScreen;
+};
+
+TEST(Badges, APressOpensOnePanelInEitherPass) {
+  EmptyRoom room(rm_SectorMap);
+  TheView().left = TheView().top = 1000;
+  TheWorld().Create<BadgeWall>({});
+  room.Tap({500, 200});
+  ASSERT_TRUE(TheWorld().Any<obj_InfoPanel>());
+  EXPECT_EQ(TheWorld().First<obj_InfoPanel>()->title, "Essence");
+
+  room.Tap({100, 100});
+  EXPECT_FALSE(TheWorld().Any<obj_InfoPanel>());
+  room.Tap({100, 100});
+  ASSERT_EQ(TheWorld().Count<obj_InfoPanel>(), 1);
+  EXPECT_EQ(TheWorld().First<obj_InfoPanel>()->title, "Crystal");
+}
+
+}  // namespace
+}  // namespace kelvoran
