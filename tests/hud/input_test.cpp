@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/bases/enemy_parent.h"
+#include "actors/shots/proyectile_parent.h"
 #include "assets/sprites.h"
 #include "bridge.h"
 
@@ -195,6 +196,13 @@ TEST(PadScheme, SticksFlyAndFireAndAnIdlePadLeavesThePointerAlone) {
   bridge.SetPadAxis(PadControl::RightX, 0);
   bridge.Tap(bridge.layout.saveIcon);
   EXPECT_TRUE(bridge.player.beamSave);
+}
+
+TEST(PadScheme, ABerserkFiresWithTheRightStickAtRest) {
+  Bridge bridge(rm_Space, WithPad());
+  bridge.player.berserk = true;
+  bridge.SetPadAxis(PadControl::LeftX, 1);
+  EXPECT_TRUE(bridge.StepUntil([] { return TheWorld().Any<obj_ProyectileParent>(); }));
 }
 
 TEST(PadScheme, FaceButtonsFireTheFilledCasesAndTheTriggerAims) {

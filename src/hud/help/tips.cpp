@@ -154,15 +154,21 @@ void TutorialArrow::TextArrow(Canvas& canvas, Vec2 target, double direction, dou
   const double pulse = static_cast<double>(pressArrowCount) / pressArrowCountMax;
   const double scale = TheSettings().GlobalScale;
   const double travel = 50 * scale;
-  const Vec2 label = target + Polar(distance + travel, direction);
-  const Vec2 arrow = label - Polar(travel * pulse, direction);
+  const Vec2 furthest = target + Polar(distance + travel, direction);
+  const Vec2 arrow = furthest - Polar(travel * pulse, direction);
 
   const double angle = direction - 180;
   canvas.Draw(spr_Arrow, arrow + Vec2{2, 2} * scale,
               {.scale = scale, .angle = angle, .tint = kBlack, .alpha = 0.75});
   canvas.Draw(spr_Arrow, arrow, {.scale = scale, .angle = angle, .tint = kRed});
-  DrawTextShadow(canvas, label, text,
-                 {.color = kRed, .scale = scale * (0.5 + pulse / 2), .font = font_Normal});
+
+  // The words keep behind the arrow's tail, where red does not fall on red.
+  const Vec2 away = Polar(1, direction);
+  DrawTextShadow(canvas, furthest + away * (spr_Arrow.originX * scale), text,
+                 {.color = kRed,
+                  .scale = scale * (0.5 + pulse / 2),
+                  .font = font_Normal,
+                  .align = {(1 - away.x) / 2, (1 - away.y) / 2}});
 }
 
 }  // namespace kelvoran

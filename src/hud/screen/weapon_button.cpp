@@ -14,6 +14,12 @@ constexpr Vec2 kGlossOffset{0, 3};
 // A weapon's origin is where it is held, so here it is centred by its size, and made that tall.
 void DrawWeapon(Canvas& canvas, Sprite weapon, Vec2 at, double height, double side = 1) {
   if (!weapon) return;
+  if (weapon == spr_BareFist) {
+    // The knuckle guard alone would be a speck, so the whole hand stands for it.
+    canvas.Draw(spr_BionicShootHand, at - Vec2{0, 0.1 * height},
+                {.scale = 0.6 * height / spr_BionicShootHand.height, .angle = 180});
+    return;
+  }
   const double scale = height / weapon.height;
   const Vec2 offCentre{side * (weapon.originX - weapon.width / 2.0), weapon.originY - weapon.height / 2.0};
   canvas.Draw(weapon, at + offCentre * scale, {.scale = {side * scale, scale}});

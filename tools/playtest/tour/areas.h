@@ -11,6 +11,7 @@ void TourTitle(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
 void TourSpace(Tour& tour);
+void TourHud(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -23,6 +24,7 @@ inline constexpr Area kAreas[] = {
     {"ships", TourShips},
     {"planet", TourPlanet},
     {"space", TourSpace},
+    {"hud", TourHud},
 };
 // clang-format on
 

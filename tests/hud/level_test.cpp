@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "bridge.h"
+#include "space/bodies/planet.h"
+#include "space/fields/fields.h"
+#include "space/formations/fleets.h"
+
+namespace kelvoran {
+namespace {
+
+// A new game, from the moment that the ship is in the player's hands.
+class InSpace : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(play.StepUntil([] { return TheStage().GUI.IsInPlay(); }, 30 * kSecond));
+    ASSERT_TRUE(play.StepUntil([] { return !Ship().beaming; }));
+  }
+
+  static obj_Player& Ship() { return *TheStage().MainPlayer.Get(); }
+  static const HudLayout& Layout() { return FindHud()->layout; }
+
+  Play play{{.mode = PlayMode::Exploration}};
+};
+
+TEST_F(InSpace, MovingCancelsASaveBeamAndWaitingCompletesIt) {
+  play.Tap(Layout().saveIcon);
+  play.Step(10);
+  EXPECT_TRUE(Ship().IsBeamingOut());
+  play.TapKey(Key::Up);
+  EXPECT_FALSE(Ship().IsBeamingOut());
+
+  const double lastSaved = TheState().PrevTime;
+  play.Tap(Layout().saveIcon);
+  EXPECT_TRUE(play.StepUntil([&] { return TheState().PrevTime != lastSaved; }, 80));
+}
+
+TEST_F(InSpace, ARightClickLandsAndTheArmyFollows) {
+  obj_Planet& planet = *TheWorld().First<obj_Planet>();
+  Ship().MoveTo(planet.Position() + Vec2{planet.HalfWidth(), 0});
+  play.Step(13);
+  play.RightClick(play.OnDisplay(planet.Position() + Vec2{planet.HalfWidth() + 100, 0}));
+  ASSERT_NE(FindHud(), nullptr);
+
+  auto& army = TheWorld().Create<obj_SpaceArmy>(Ship().Position());
+  army.objective = &Ship();
+  planet.playerIn = true;
+  play.RightClick(play.OnDisplay(planet.Position()));
+  EXPECT_EQ(FindHud(), nullptr);
+  EXPECT_TRUE(TheState().ArmyOnPlanet);
+  EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 30 * kSecond));
+}
+
+TEST_F(InSpace, AnAsteroidRingAheadHoldsTheWarpBack) {
+  TheWorld().RemoveAll<obj_AsteroidField>();
+  FindHud()->playerMode = PersonalMode::Speed;
+  auto& field = TheWorld().Create<obj_AsteroidField>({}, Ring{}, 1.0, *TheWorld().First<obj_Planet>());
+  field.innerRadius = 1000;
+  field.radius = 1100;
+  Ship().MoveTo(field.Position() + Vec2{1500, 0});
+
+  play.SetKey(Key::Left, true);
+  play.Step(5);
+  EXPECT_TRUE(play.Sees("Asteroid#detected"));
+  EXPECT_EQ(Ship().speedMode, 0);
+  play.SetKey(Key::Left, false);
+  play.SetKey(Key::Right, true);
+  EXPECT_TRUE(play.StepUntil([] { return Ship().speedMode > 0; }, 48));
+}
+
+}  // namespace
+}  // namespace kelvoran
