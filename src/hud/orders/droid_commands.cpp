@@ -49,7 +49,9 @@ void CommandDroid(obj_rUrivoParent& droid, DroidCommand command) {
 void GiveNextCommand(obj_rUrivoParent& droid) {
   const auto standing = droid.modeIsOnAuto ? std::nullopt : std::optional(droid.mode);
   for (const CommandRow& row : kCommands) {
-    if (row.mode == standing) CommandDroid(droid, row.nextOnPad);
+    if (row.mode != standing) continue;
+    CommandDroid(droid, row.nextOnPad);
+    if (!droid.modeIsOnAuto) droid.ClearTarget();
   }
 }
 
