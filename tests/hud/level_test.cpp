@@ -44,7 +44,11 @@ TEST_F(InSpace, ARightClickLandsAndTheArmyFollows) {
   auto& army = TheWorld().Create<obj_SpaceArmy>(Ship().Position());
   army.objective = &Ship();
   planet.playerIn = true;
-  play.RightClick(play.OnDisplay(planet.Position()));
+  // Within one frame, before the army can lose sight of the ship.
+  play.MovePointer(play.OnDisplay(planet.Position()));
+  TheInput().FeedRightButton(true);
+  TheInput().FeedRightButton(false);
+  play.Step();
   EXPECT_EQ(FindHud(), nullptr);
   EXPECT_TRUE(TheState().ArmyOnPlanet);
   EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 30 * kSecond));
@@ -56,7 +60,7 @@ TEST_F(InSpace, AnAsteroidRingAheadHoldsTheWarpBack) {
   auto& field = TheWorld().Create<obj_AsteroidField>({}, Ring{}, 1.0, *TheWorld().First<obj_Planet>());
   field.innerRadius = 1000;
   field.radius = 1100;
-  Ship().MoveTo(field.Position() + Vec2{1500, 0});
+  field.MoveTo(Ship().Position() - Vec2{1500, 0});
 
   play.SetKey(Key::Left, true);
   play.Step(5);

@@ -31,8 +31,14 @@ void DrawLabel(Canvas& canvas, const HudState& hud, Vec2 at, std::string_view la
 void DrawFigure(Canvas& canvas, const HudState& hud, Vec2 at, double haul, double balance,
                 Color color = kWhite) {
   const bool counting = haul > 0;
-  DrawTextBorder(canvas, at, counting ? "+" + ShownNumber(haul) : ShownNumber(balance),
-                 {.color = counting ? kGreen : color, .scale = kFigureScale * ReducedScale(hud)});
+  const std::string figure = counting ? "+" + ShownNumber(haul) : ShownNumber(balance);
+  TextLook look{.color = counting ? kGreen : color, .scale = kFigureScale * ReducedScale(hud)};
+  // A long figure would run into the next button, or off the screen.
+  if (const double room = 0.95 * hud.layout.iconDiameter; MeasureText(figure, look).x > room) {
+    look.font = font_NormalBig;
+    look.scale = room / MeasureText(figure, {.font = font_NormalBig}).x;
+  }
+  DrawTextBorder(canvas, at, figure, look);
 }
 
 void DrawHintMark(Canvas& canvas, const HudState& hud, Vec2 button, double side) {
