@@ -2,6 +2,7 @@
 
 #include "bridge.h"
 #include "space/bodies/planet.h"
+#include "space/bodies/sun.h"
 #include "space/fields/fields.h"
 #include "space/formations/fleets.h"
 
@@ -57,7 +58,7 @@ TEST_F(InSpace, ARightClickLandsAndTheArmyFollows) {
 TEST_F(InSpace, AnAsteroidRingAheadHoldsTheWarpBack) {
   TheWorld().RemoveAll<obj_AsteroidField>();
   FindHud()->playerMode = PersonalMode::Speed;
-  auto& field = TheWorld().Create<obj_AsteroidField>({}, Ring{}, 1.0, *TheWorld().First<obj_Planet>());
+  auto& field = TheWorld().Create<obj_AsteroidField>({}, Ring{}, 1.0, *TheWorld().First<obj_Sun>());
   field.innerRadius = 1000;
   field.radius = 1100;
   field.MoveTo(Ship().Position() - Vec2{1500, 0});

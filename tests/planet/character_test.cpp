@@ -158,15 +158,17 @@ TEST_F(OnFoot, TheShipFliesInAndOnlyATapFromInsideTakesItOff) {
 
   character.x += 150;
   room.Step();
-  room.Tap(room.OnDisplay(ship.Position()));
+  room.RightClick(room.OnDisplay(ship.Position()));
   character.x -= 150;
   room.Step();
-  room.Tap(room.OnDisplay(ship.Position() + Vec2{150, 0}));
+  room.RightClick(room.OnDisplay(ship.Position() + Vec2{150, 0}));
+  // The left button only fires.
+  room.Tap(room.OnDisplay(ship.Position()));
   EXPECT_FALSE(ship.takingOff);
 
   character.hp = 10;
   TheWorld().Create<Chaser>(kCentre + Vec2{900, 0}).objective = &character;
-  room.Tap(room.OnDisplay(ship.Position()));
+  room.RightClick(room.OnDisplay(ship.Position()));
   ASSERT_TRUE(room.StepUntil([&] { return Droid().reallyAttached; }, 48));
   ASSERT_TRUE(room.StepUntil([] { return InRoom(rm_Space); }));
   EXPECT_TRUE(TheState().TakeOffToSpace);

@@ -1,5 +1,6 @@
 #include "hud/screen/home_buttons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sprites.h"
@@ -32,12 +33,11 @@ void DrawFigure(Canvas& canvas, const HudState& hud, Vec2 at, double haul, doubl
                 Color color = kWhite) {
   const bool counting = haul > 0;
   const std::string figure = counting ? "+" + ShownNumber(haul) : ShownNumber(balance);
-  TextLook look{.color = counting ? kGreen : color, .scale = kFigureScale * ReducedScale(hud)};
-  // A long figure would run into the next button, or off the screen.
-  if (const double room = 0.95 * hud.layout.iconDiameter; MeasureText(figure, look).x > room) {
-    look.font = font_NormalBig;
-    look.scale = room / MeasureText(figure, {.font = font_NormalBig}).x;
-  }
+  // A long figure is made smaller, or it would run into the next button or off the screen.
+  const double widest = 0.95 * hud.layout.iconDiameter / MeasureText(figure, {.font = font_NormalBig}).x;
+  const double usual = kFigureScale * ReducedScale(hud) * font_Normal.size / font_NormalBig.size;
+  const TextLook look{
+      .color = counting ? kGreen : color, .scale = std::min(usual, widest), .font = font_NormalBig};
   DrawTextBorder(canvas, at, figure, look);
 }
 

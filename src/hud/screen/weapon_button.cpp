@@ -16,8 +16,9 @@ void DrawWeapon(Canvas& canvas, Sprite weapon, Vec2 at, double height, double si
   if (!weapon) return;
   if (weapon == spr_BareFist) {
     // The knuckle guard alone would be a speck, so the whole hand stands for it.
-    canvas.Draw(spr_BionicShootHand, at - Vec2{0, 0.1 * height},
-                {.scale = 0.6 * height / spr_BionicShootHand.height, .angle = 180});
+    const double scale = 0.6 * height / spr_BionicHand.width;
+    const double toWrist = spr_BionicHand.width / 2.0 - spr_BionicHand.originX;
+    canvas.Draw(spr_BionicHand, at + Vec2{0, toWrist * scale}, {.scale = scale, .angle = 90});
     return;
   }
   const double scale = height / weapon.height;
