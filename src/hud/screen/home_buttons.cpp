@@ -54,7 +54,7 @@ void DrawData(Canvas& canvas, const HudState& hud, double haul) {
   const double cost = GetRespawnCost();
   canvas.Draw(spr_CrystalIcon, at, {.frame = ShimmerFrame(), .scale = scale, .alpha = 0.8});
   DrawTextBorder(canvas, at - Vec2{0, 60 * scale}, ShownNumber(Round(cost)),
-                 {.color = kRed, .scale = 1.25 * scale});
+                 {.color = kRed, .scale = 1.25 * scale, .font = font_Normal});
   DrawFigure(canvas, hud, at - Vec2{0, 30 * scale}, Round(haul), Round(state.Crystal),
              state.Crystal > cost ? kWhite : kRed);
   DrawLabel(canvas, hud, at, "Data");
