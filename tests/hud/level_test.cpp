@@ -59,9 +59,9 @@ TEST_F(InSpace, AnAsteroidRingAheadHoldsTheWarpBack) {
   TheWorld().RemoveAll<obj_AsteroidField>();
   FindHud()->playerMode = PersonalMode::Speed;
   auto& field = TheWorld().Create<obj_AsteroidField>({}, Ring{}, 1.0, *TheWorld().First<obj_Sun>());
-  field.innerRadius = 1000;
-  field.radius = 1100;
-  field.MoveTo(Ship().Position() - Vec2{1500, 0});
+  field.innerRadius = 9000;
+  field.radius = 9100;
+  field.MoveTo(Ship().Position() - Vec2{9500, 0});
 
   play.SetKey(Key::Left, true);
   play.Step(5);
