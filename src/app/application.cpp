@@ -5,6 +5,7 @@
 #include "app/room_table.h"
 #include "app/staff.h"
 #include "core/toolkit/modal_panel.h"
+#include "progression/armory_state.h"
 
 namespace kelvoran {
 
@@ -13,6 +14,7 @@ struct Application::Wiring {
   Staff staff;
   Armies armies;
   Bestiary bestiary;
+  ArmoryState armory;
 };
 
 Application::Application(const engine::Services& services, engine::World& world)
@@ -20,6 +22,7 @@ Application::Application(const engine::Services& services, engine::World& world)
   game_.upper.levelStaff = &wiring_->staff;
   game_.upper.armies = &wiring_->armies;
   game_.upper.creatures = &wiring_->bestiary;
+  game_.upper.armory = &wiring_->armory;
 }
 
 Application::~Application() = default;

@@ -1,0 +1,46 @@
+#include "progression/press_button.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/shapes.h"
+#include "core/toolkit/texts.h"
+
+namespace kelvoran {
+
+PressButton::PressButton(Vec2 size) : width(size.x), height(size.y) { clickable = true; }
+
+void PressButton::OnCreate() {
+  mainScale = TheSettings().GlobalScale;
+  width *= mainScale;
+  height *= mainScale;
+}
+
+void PressButton::OnPointer(const PointerEvent& event) {
+  if (event.kind != PointerEvent::Kind::Pressed) return;
+  if (!TheStage().OnPanel && Covers(event.inRoom)) {
+    OnPress();
+  } else {
+    OnPressBeside();
+  }
+}
+
+bool PressButton::Covers(Vec2 point) const { return PointInRomboid(point, Position(), width, height); }
+
+void PressButton::DrawFace(Canvas& canvas, Color rim, std::string_view label, Color labelColor,
+                           double labelScale) const {
+  DrawButton(canvas, Position(), width, height, rim);
+  const double room = 0.9 * width - 0.4 * height;
+  const double fitting = room / std::max(MeasureText(label).x, 1.0);
+  DrawTextShadow(
+      canvas, Position(), label,
+      {.color = labelColor, .scale = std::min(labelScale * mainScale, fitting), .font = font_Normal});
+}
+
+void DrawNewMark(Canvas& canvas, Vec2 at) {
+  DrawTextBorder(canvas, at, "!",
+                 {.color = kRed, .scale = TheSettings().GlobalScale, .font = font_NormalBig});
+}
+
+}  // namespace kelvoran
