@@ -94,6 +94,13 @@ TEST(ResearchScreen, GatheredPartsBecomeLoreAndAStatSheet) {
   EXPECT_TRUE(play.Sees("Unlocked: Nix hability."));
   EXPECT_TRUE(play.Sees("pick up your loot"));
   EXPECT_FALSE(play.Sees("Eraser"));
+
+  play.Drag({1500, 700}, {1500, 800});
+  ASSERT_TRUE(play.TapText("Stats"));
+  const std::optional<SeenText> life = play.FindText("Hp: ");
+  ASSERT_TRUE(life);
+  play.Tap({life->box.left - 50 * TheSettings().GlobalScale, life->box.Centre().y});
+  EXPECT_TRUE(TheStage().OnPanel);
 }
 
 TEST(ResearchScreen, EverySheetIsExplainedAndWeakerInTraining) {

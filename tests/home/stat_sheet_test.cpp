@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "actors/bases/alive_parent.h"
+#include "core/game.h"
 #include "core/toolkit/glossary.h"
+#include "planet/player/character.h"
+#include "space/player/ship.h"
+#include "support/play.h"
 
 namespace kelvoran {
 namespace {
@@ -56,6 +60,18 @@ Attack
 }
 )");
   EXPECT_EQ(sheet[5].info, StatInfo("Armor"));
+}
+
+TEST(StatSheet, ShowsThePlayersPresentLifeAndChangesNothing) {
+  const EmptyRoom room(rm_Equipment);
+  const std::string healthy = Joined(GetPlayerStats(obj_Char()));
+  EXPECT_EQ(healthy.find("Tier"), std::string::npos);
+  EXPECT_NE(healthy.find("Attack"), std::string::npos);
+
+  TheState().PlanetHp = 0.5;
+  EXPECT_NE(Joined(GetPlayerStats(obj_Char())), healthy);
+  EXPECT_FALSE(GetPlayerStats(obj_Ship()).empty());
+  EXPECT_EQ(TheState().PlanetHp, 0.5);
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ void obj_AdminRoomControllerParent::OnCreate() {
   TheWorld().Create<obj_PopUpController>(Position());
 }
 
+void obj_AdminRoomControllerParent::OnRoomStart() {
+  if (pausedCursor) static_cast<MenuCursor&>(TheStage()) = *pausedCursor;
+}
+
 void obj_AdminRoomControllerParent::OnKeyReleased(Key key) {
   if (key == Key::Escape || key == Key::Backspace) GoBack();
 }
@@ -25,6 +29,8 @@ void obj_AdminRoomControllerParent::OnKeyReleased(Key key) {
 void obj_AdminRoomControllerParent::OnStep() {
   if (InRoom(rm_Map) || InRoom(rm_SectorMap)) TheState().Time += 1;
 }
+
+void obj_AdminRoomControllerParent::OnRoomEnd() { pausedCursor = static_cast<const MenuCursor&>(TheStage()); }
 
 void obj_AdminRoomControllerParent::GoBack() { SpawnPlayer(); }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game_object.h"
+#include "core/stage.h"
 
 namespace kelvoran {
 
@@ -10,8 +13,10 @@ namespace kelvoran {
 class obj_AdminRoomControllerParent : public GameObject {
  public:
   void OnCreate() override;
+  void OnRoomStart() override;
   void OnKeyReleased(Key key) override;
   void OnStep() override;
+  void OnRoomEnd() override;
 
   // The display's size and the options, as they were when the screen opened.
   double w = 0;
@@ -22,6 +27,10 @@ class obj_AdminRoomControllerParent : public GameObject {
  protected:
   // Escape or Backspace. As a rule it leaves the home dimension.
   virtual void GoBack();
+
+ private:
+  // The pad's focus waits here while the options screen has the cursor.
+  std::optional<MenuCursor> pausedCursor;
 };
 
 // Gives a screen whose view is the display a picture behind everything, scaled to cover it.

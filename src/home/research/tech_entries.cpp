@@ -1,10 +1,22 @@
 #include "assets/sprites.h"
+#include "creatures/army/troopers.h"
 #include "home/research/research_entry.h"
+#include "planet/sites/antenna.h"
+#include "planet/sites/auto_turret.h"
+#include "planet/sites/escape_pod.h"
+#include "space/bodies/satellite.h"
 #include "space/fields/space_mine.h"
+#include "space/ships/enemy_ship.h"
+#include "space/ships/ship_kinds.h"
 
 // The droid's field notes on all that is built.
 namespace kelvoran {
 namespace {
+
+template <ShipKind kind>
+StatSheet ShipStats() {
+  return SpecimenStats(*MakeShip(kind));
+}
 
 constexpr ResearchEntry kEntries[] = {
     {.index = 1,
@@ -26,6 +38,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 4,
      .name = "Trident",
      .icon = spr_ShipTridentTOP,
+     .stats = ShipStats<ShipKind::Trident>,
      .lore = {"Three barrels, and a warp coil that was fitted the wrong way round. Every few seconds it "
               "hiccups forward through space, and by the time the fault was found the pilots refused to have "
               "it mended.##It is on you sooner than you think, and sprays everything at close range. From "
@@ -33,12 +46,14 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 5,
      .name = "Shark",
      .icon = spr_ShipSharkTOP,
+     .stats = ShipStats<ShipKind::Shark>,
      .lore = {"The Empire's first answer to every question, stamped from a single sheet and flown by whoever "
               "failed the latest exam. It is quick, it is thin, and it only bites straight ahead.##One Shark "
               "is scrap on its way to you. There is seldom one."}},
     {.index = 6,
      .name = "Blade",
      .icon = spr_ShipBladeTOP,
+     .stats = ShipStats<ShipKind::Blade>,
      .lore = {"A shipbreaker's cutting torch with a seat behind it. It was put into service when somebody "
               "noticed that the ships need not be abandoned first.##Its beam is short and never misses, but "
               "it turns in a wide arc. Do not let it get on your tail."}},
@@ -52,6 +67,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 8,
      .name = "Falcon",
      .icon = spr_ShipFalconTOP,
+     .stats = ShipStats<ShipKind::Falcon>,
      .lore =
          {"An admiral's flagship, with a ballroom, an aviary, and missile batteries on three sides so that "
           "the admiral need never turn round. The shield alone draws more power than most colonies.##It has "
@@ -59,6 +75,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 9,
      .name = "Titan",
      .icon = spr_ShipTitanTOP,
+     .stats = ShipStats<ShipKind::Titan>,
      .lore =
          {"A siege gun, and as much ship as it takes to hold one. It was designed to knock on the doors of "
           "planets, and it makes no allowance for smaller targets.##Its shells burst wide, and its missiles "
@@ -66,6 +83,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 10,
      .name = "Ghost",
      .icon = spr_ShipGhostTOP,
+     .stats = ShipStats<ShipKind::Ghost>,
      .lore =
          {"The ship of the Empire's secret police. Officially there is no such thing, and the hull does its "
           "best to agree. It sees in all directions, trails its suspect unseen, and sends a homing missile "
@@ -73,6 +91,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 11,
      .name = "Zero",
      .icon = spr_ShipZeroTOP,
+     .stats = ShipStats<ShipKind::Zero>,
      .lore =
          {"An engine, a bomb, and just enough mind to introduce the one to you. It is named for the number "
           "of times that it is expected to land.##The Empire's records show no complaints about the design.",
@@ -80,6 +99,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 12,
      .name = "Trek",
      .icon = spr_ShipTrekTOP,
+     .stats = ShipStats<ShipKind::Trek>,
      .lore = {"Built for a long voyage of peaceful discovery, and requisitioned on the launch pad. Its "
               "laboratories now serve to keep the rest of the squadron in the fight, and its holds carry the "
               "Empire's treasure.",
@@ -87,6 +107,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 13,
      .name = "Satellite",
      .icon = spr_Satellite,
+     .stats = StatsOf<obj_Satellite>,
      .lore = {"The first thing that the Empire brings to a system, ahead even of the taxes. It circles the "
               "sun, listens to everything, and sings the anthem on every frequency at once.",
               "It jams long-range sensors, and it calls the Empire's army when an Empire ship in its system "
@@ -97,6 +118,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 14,
      .name = "Antenna",
      .icon = spr_AntennaFull,
+     .stats = StatsOf<obj_Antenna>,
      .lore = {"Under imperial law, a planet belongs to whoever has a dish on it. Most stations were dropped "
               "from orbit and have not been visited since. They still report every hour, and they still have "
               "the password that they left the factory with.",
@@ -105,6 +127,7 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 15,
      .name = "Support Robot",
      .icon = spr_SupportRobotTop,
+     .stats = StatsOf<obj_PlanetSupportRobot>,
      .lore = {"The Empire's fast-response troops. They hang folded in a warehouse between dimensions until "
               "an antenna sends a distress signal, and then warp in, already firing.##They were sold as "
               "technical support, and it is true that nobody has ever reported the same problem twice.",
@@ -113,12 +136,14 @@ constexpr ResearchEntry kEntries[] = {
     {.index = 21,
      .name = "Turret",
      .icon = spr_TurretFull,
+     .stats = StatsOf<obj_AutoTurret>,
      .lore = {"A sentry that never sleeps, never deserts and never asks to be paid, which makes it the most "
               "decorated soldier in the Empire.##It is meant to challenge a stranger three times before it "
               "fires. To save time, it now does so afterwards."}},
     {.index = 23,
      .name = "Scape Pod",
      .icon = spr_EscapePod,
+     .stats = StatsOf<obj_PlanetEscapePod>,
      .lore = {"One seat, one beacon and one very long sleep. The lock is made to keep out anything that a "
               "wild planet can send against it, and so it keeps out rescuers as well.##There are tally marks "
               "on the inside of the glass.",

@@ -12,6 +12,7 @@ void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
 void TourSpace(Tour& tour);
 void TourHud(Tour& tour);
+void TourHome(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -25,6 +26,7 @@ inline constexpr Area kAreas[] = {
     {"planet", TourPlanet},
     {"space", TourSpace},
     {"hud", TourHud},
+    {"home", TourHome},
 };
 // clang-format on
 
