@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "actors/shots/proyectile_parent.h"
+#include "actors/terrain/obstacles.h"
+#include "actors/combat/teleport.h"
+#include "arena.h"
+#include "creatures/species/species.h"
+
+namespace kelvoran {
+namespace {
+
+using enum CreatureKind;
+
+struct Fighter {
+  CreatureKind kind;
+  // What each slot of its combo takes off a bare target. 0 is a blow that does no harm.
+  std::vector<std::pair<int, double>> harm;
+};
+
+const Fighter kFighters[] = {
+    {Aquark, {{0, 60}, {1, 60}}},
+    {Boxaur, {{0, 15}, {1, 15}, {2, 55}}},
+    {Clopant, {{0, 30}, {1, 15}}},
+    {Crabma, {{0, 45}, {1, 45}}},
+    {Dumart, {{0, 135}, {1, 135}, {2, 35}}},
+    {Frock, {{0, 20}, {1, 20}}},
+    {Gorilax, {{0, 60}, {1, 60}}},
+    {Icety, {{0, 135}, {1, 100}, {2, 135}}},
+    {Bluerry, {{0, 130}}},
+    {Monskito, {{0, 15}}},
+    {Rockster, {{0, 50}}},
+    {Scheegle, {{0, 2}}},
+    {Shork, {{0, 45}, {1, 45}}},
+    {Treeman, {{0, 215}, {1, 30}, {2, 30}}},
+    {Turbox, {{0, 60}, {1, 0}}},
+    {Voldo, {{0, 45}, {1, 0}, {2, 45}}},
+    {SolargonPlanet, {{0, 75}, {1, 75}}},
+    {Rodideroz, {{0, 75}}},
+    {Soldier, {{0, 40}, {2, 10}}},
+    {PlanetSupportRobot, {{0, 40}, {2, 20}}},
+    {EliteSoldier, {{0, 30}, {1, 30}}},
+    {GiantRobot, {{0, 200}, {1, 200}, {2, 400}}},
+};
+
+// One attack on a target well inside the slot's range, from its start to the end of whatever it sent flying.
+double HarmOfOneAttack(Driver& room, CreatureKind kind, int slotIndex) {
+  auto& target = PlaceTarget({}, kPlayerFaction);
+  obj_PlanetEnemy& creature = SetOn(target, kind);
+  if (auto* blinker = dynamic_cast<Teleporter*>(&creature)) blinker->teleportCount = kMinute;
+  AttackSlot& blow = creature.slot[slotIndex];
+  blow.critical = 0;
+  creature.attackCombo = {slotIndex};
+  creature.attackComboIndex = 0;
+  const double gap = blow.dispersion > 0 ? 20 : 0.6 * blow.range;
+  creature.angle = 0;
+  target.MoveTo(kRing + Vec2{creature.HalfWidth() + gap + target.HalfWidth(), 0});
+
+  room.Step();
+  EXPECT_TRUE(creature.attacking);
+  creature.attackOnCln = kMinute;
+  room.Step(static_cast<int>(std::ceil(blow.fireRate)) - 1);
+  EXPECT_GT(creature.attackAnimationCount, 0);
+  EXPECT_EQ(LifeLost(target), 0);
+  room.Step();
+  EXPECT_TRUE(room.StepUntil([&] { return !creature.IsMidAttack() && !TheWorld().Any<obj_ProyectileParent>(); }));
+
+  const double harm = LifeLost(target);
+  TheWorld().RemoveAll<obj_AliveParent>();
+  return harm;
+}
+
+TEST(CreatureAttacks, EveryAttackOfEveryComboWindsUpAndResolves) {
+  EmptyRoom room(rm_Planet);
+  for (const auto& [kind, harm] : kFighters) {
+    std::set<int> tried;
+    for (const auto& [slotIndex, expected] : harm) {
+      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", slot " << slotIndex);
+      EXPECT_NEAR(HarmOfOneAttack(room, kind, slotIndex), expected, 0.01);
+      tried.insert(slotIndex);
+    }
+    const std::vector<int> combo = MakeCreature(kind)->attackCombo;
+    EXPECT_EQ(tried, std::set<int>(combo.begin(), combo.end()));
+  }
+}
+
+TEST(CreatureAttacks, AnAreaHitsKinTooAndMissesWhoeverStepsOut) {
+  EmptyRoom room(rm_Planet);
+  // A column, a cone and a circle, with a point just outside each.
+  const std::pair<CreatureKind, Vec2> cases[] = {{Rockster, {200, 50}}, {Dumart, {150, 155}}, {Bluerry, {0, 102}}};
+  for (const auto& [kind, outside] : cases) {
+    auto& target = PlaceTarget(kRing + Vec2{SpeciesOf(kind).width / 2 + 50, 0}, kPlayerFaction);
+    const obj_PlanetEnemy& creature = SetOn(target, kind);
+    auto& kin = PlaceTarget(target.Position(), creature.faction);
+    room.Step(2);
+    target.MoveTo(kRing + outside);
+    ASSERT_TRUE(room.StepUntil([&] { return !creature.IsMidAttack(); }));
+    EXPECT_EQ(LifeLost(target), 0);
+    EXPECT_GT(LifeLost(kin), 0);
+    TheWorld().RemoveAll<obj_AliveParent>();
+  }
+}
+
+TEST(CreatureAttacks, AChargerLuredIntoARockIsStunned) {
+  EmptyRoom room(rm_Planet);
+  auto& bait = PlaceTarget(kRing + Vec2{300, 0}, kPlayerFaction);
+  auto& rock = TheWorld().Create<obj_CircularObstacle>({}, RollRock(Biome::Ice, TheRandom()));
+  rock.MoveTo(kRing + Vec2{350 + rock.HalfWidth(), 0});
+  const obj_PlanetEnemy& shork = SetOn(bait, Shork);
+  room.Step(2);
+  bait.y += 300;
+  EXPECT_TRUE(room.StepUntil([&] { return shork.stunned > 0; }, 48));
+  EXPECT_EQ(LifeLost(bait), 0);
+}
+
+TEST(CreatureAttacks, AJumpSwellsByHalfAtMostAlsoBackwardOrOnTheSpot) {
+  EmptyRoom room(rm_Planet);
+  for (const double distance : {380.0, 80.0, 0.0}) {
+    auto& target = PlaceTarget(kRing + Vec2{distance, 0}, kPlayerFaction);
+    const obj_PlanetEnemy& scheegle = SetOn(target, Scheegle);
+    ASSERT_TRUE(room.StepUntil([&] { return scheegle.jump > 0; }));
+    double largest = 1;
+    for (; scheegle.jump > 0; room.Step()) {
+      ASSERT_GE(scheegle.scale, 1);
+      largest = std::max(largest, scheegle.scale);
+    }
+    EXPECT_NEAR(largest, 1.45, 0.051);
+    EXPECT_TRUE(scheegle.solid && scheegle.scale == 1);
+    TheWorld().RemoveAll<obj_AliveParent>();
+  }
+}
+
+TEST(CreatureAttacks, TheVoldoOpensItsGuardAndTheBluerryHardens) {
+  EmptyRoom room(rm_Planet);
+  auto& target = PlaceTarget(kRing + Vec2{650, 0}, kPlayerFaction);
+  const obj_PlanetEnemy& voldo = SetOn(target, Voldo);
+  const obj_PlanetEnemy& bluerry = SetOn(target, Bluerry, target.Position() + Vec2{200, 0});
+  room.Step(2);
+  EXPECT_EQ(voldo.armor, 30);
+  EXPECT_EQ(bluerry.trueArmor, 0);
+  room.Step(18);
+  EXPECT_EQ(voldo.armor, 10);
+  EXPECT_EQ(bluerry.trueArmor, 20);
+}
+
+TEST(CreatureAttacks, TheShorkBossStrikesNothing) {
+  EmptyRoom room(rm_Planet);
+  auto& target = PlaceTarget(kRing + Vec2{110, 0}, kPlayerFaction);
+  obj_PlanetEnemy& boss = SetOn(target, ShorkBoss);
+  ASSERT_TRUE(room.StepUntil([&] { return boss.attacking; }));
+  boss.attackOnCln = kMinute;
+  room.Step(100);
+  EXPECT_FALSE(boss.timer[0].IsRunning());
+  EXPECT_EQ(LifeLost(target), 0);
+}
+
+}  // namespace
+}  // namespace kelvoran
