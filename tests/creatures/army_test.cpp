@@ -4,7 +4,7 @@
 #include "actors/ai/army_calls.h"
 #include "arena.h"
 #include "core/overlay_base.h"
-#include "core/toolkit/explosion.h"
+#include "core/hud_base.h"
 #include "creatures/army/army_on_planet.h"
 #include "creatures/army/mec_soldiers.h"
 #include "creatures/army/troopers.h"
@@ -25,6 +25,7 @@ class Battlefield : public Surface {
   explicit Battlefield(const std::function<void(GameState&)>& prepare = {}) : Surface(prepare) {
     TheGame().upper.creatures = &bestiary_;
     Level().spawnProv = 0;
+    TheStage().GUI.Get()->playerMode = PersonalMode::Combat;
   }
 
   void TakeOff() {
@@ -140,8 +141,6 @@ TEST(Solargon, OneThatHuntsThePlayerFollowsTheShipAtOnce) {
   Battlefield planet(Land);
   ASSERT_TRUE(planet.StepUntil([] { return Surface::Character().IsInPlay(); }));
   obj_PlanetEnemy& solargon = SetOn(Surface::Character(), SolargonPlanet, kPlanetCentre + Vec2{900, 0});
-  Surface::Character().stealthLvl = 0;
-  Surface::Character().stealthed.fill(false);
   Surface::Character().MoveTo(TheStage().LandedShip.Get()->Position());
   planet.Step();
   TheWorld().First<obj_LandedShip>()->StartTakeOff();

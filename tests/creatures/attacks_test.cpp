@@ -15,19 +15,19 @@ using enum CreatureKind;
 
 struct Fighter {
   CreatureKind kind;
-  // What each slot of its combo takes off a bare target. 0 is a blow that does no harm.
+  // What each slot of its combo takes off a bare target. A blow of elements alone adds 1 point.
   std::vector<std::pair<int, double>> harm;
 };
 
 const Fighter kFighters[] = {
-    {Aquark, {{0, 60}, {1, 60}}},
+    {Aquark, {{0, 61}, {1, 61}}},
     {Boxaur, {{0, 15}, {1, 15}, {2, 55}}},
     {Clopant, {{0, 30}, {1, 15}}},
     {Crabma, {{0, 45}, {1, 45}}},
     {Dumart, {{0, 135}, {1, 135}, {2, 35}}},
     {Frock, {{0, 20}, {1, 20}}},
     {Gorilax, {{0, 60}, {1, 60}}},
-    {Icety, {{0, 135}, {1, 100}, {2, 135}}},
+    {Icety, {{0, 135}, {1, 101}, {2, 135}}},
     {Bluerry, {{0, 130}}},
     {Monskito, {{0, 15}}},
     {Rockster, {{0, 50}}},
@@ -46,7 +46,7 @@ const Fighter kFighters[] = {
 
 // One attack on a target well inside the slot's range, from its start to the end of whatever it sent flying.
 double HarmOfOneAttack(Driver& room, CreatureKind kind, int slotIndex) {
-  auto& target = PlaceTarget({}, kPlayerFaction);
+  auto& target = PlaceTarget({}, kPlayerFaction, 30);
   obj_PlanetEnemy& creature = SetOn(target, kind);
   if (auto* blinker = dynamic_cast<Teleporter*>(&creature)) blinker->teleportCount = kMinute;
   AttackSlot& blow = creature.slot[slotIndex];

@@ -27,6 +27,7 @@ constexpr double kHeadSetBack = 5;
 constexpr double kLowHeight = 0.2;
 constexpr double kTailAtRest = 4;
 
+constexpr double kVoldoStride = 10;
 constexpr double kVoldoGuardArmor = 30;
 constexpr double kVoldoOpenArmor = 10;
 
@@ -64,6 +65,10 @@ void Articulated::DrawLimb(Canvas& canvas, Sprite limb, Vec2 offset, engine::Sca
                            double limbFrame) const {
   const Vec2 at = Position() + Polar(offset.x, angle) + Polar(offset.y, angle - 90);
   DrawWithShadow(canvas, limb, at, ShadowOffset(height), {limbFrame, size, angle, tint, alpha});
+}
+
+double Articulated::Gait() const {
+  return 4 * Swing(headAnimationCount, kHeadRhythm.period) / kHeadRhythm.period - 1;
 }
 
 double Articulated::ArmLead() const {
@@ -122,7 +127,7 @@ void obj_Voldo::DrawBody(Canvas& canvas) {
 }
 
 void obj_Voldo::DrawLegs(Canvas& canvas) const {
-  const Vec2 hip{pose == Pose::Walking ? 10 * scale - 5 : 0, HalfWidth() / 2};
+  const Vec2 hip{pose == Pose::Walking ? kVoldoStride * Gait() * scale : 0, HalfWidth() / 2};
   DrawLimb(canvas, spr_VoldoLeg, hip, scale, kLowHeight * scale);
   DrawLimb(canvas, spr_VoldoLeg, -hip, {scale, -scale}, kLowHeight * scale);
 }

@@ -10,6 +10,7 @@ namespace playtest {
 void TourTitle(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
+void TourCreatures(Tour& tour);
 void TourSpace(Tour& tour);
 void TourHud(Tour& tour);
 void TourHome(Tour& tour);
@@ -24,6 +25,7 @@ inline constexpr Area kAreas[] = {
     {"title", TourTitle},
     {"ships", TourShips},
     {"planet", TourPlanet},
+    {"creatures", TourCreatures},
     {"space", TourSpace},
     {"hud", TourHud},
     {"home", TourHome},

@@ -2,6 +2,7 @@
 
 #include "actors/ai/army_calls.h"
 #include "actors/player/player.h"
+#include "core/hud_base.h"
 #include "creatures/army/army_on_planet.h"
 #include "creatures/make_creature.h"
 #include "creatures/species/solargon_planet.h"
@@ -24,7 +25,7 @@ class Clearing : public Play {
     FindPlanetController()->spawnProv = 0;
     TheWorld().RemoveAll<obj_PlanetEnemy>();
     character.invulnerable = true;
-    character.mode = PersonalMode::Combat;
+    TheStage().GUI.Get()->playerMode = PersonalMode::Combat;
     Step(48);
   }
 
