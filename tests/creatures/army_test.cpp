@@ -2,16 +2,16 @@
 
 #include "../planet/surface.h"
 #include "actors/ai/army_calls.h"
+#include "app/bestiary.h"
 #include "arena.h"
-#include "core/overlay_base.h"
 #include "core/hud_base.h"
+#include "core/overlay_base.h"
 #include "creatures/army/army_on_planet.h"
 #include "creatures/army/mec_soldiers.h"
 #include "creatures/army/troopers.h"
 #include "creatures/rig/rodideroz.h"
 #include "creatures/species/solargon_planet.h"
 #include "planet/sites/auto_turret.h"
-#include "app/bestiary.h"
 #include "space/formations/fleets.h"
 
 namespace kelvoran {
@@ -145,7 +145,8 @@ TEST(Solargon, OneThatHuntsThePlayerFollowsTheShipAtOnce) {
   planet.Step();
   TheWorld().First<obj_LandedShip>()->StartTakeOff();
   EXPECT_TRUE(solargon.As<obj_SolargonPlanet>()->takingOff);
-  EXPECT_FALSE(planet.StepUntil([] { return InRoom(rm_Planet) && !TheWorld().Any<obj_SolargonPlanet>(); }, 480));
+  EXPECT_FALSE(
+      planet.StepUntil([] { return InRoom(rm_Planet) && !TheWorld().Any<obj_SolargonPlanet>(); }, 480));
   EXPECT_TRUE(InRoom(rm_Space));
 }
 

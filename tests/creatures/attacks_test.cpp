@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "actors/combat/teleport.h"
 #include "actors/shots/proyectile_parent.h"
 #include "actors/terrain/obstacles.h"
-#include "actors/combat/teleport.h"
 #include "arena.h"
 #include "creatures/species/species.h"
 
@@ -64,7 +64,8 @@ double HarmOfOneAttack(Driver& room, CreatureKind kind, int slotIndex) {
   EXPECT_GT(creature.attackAnimationCount, 0);
   EXPECT_EQ(LifeLost(target), 0);
   room.Step();
-  EXPECT_TRUE(room.StepUntil([&] { return !creature.IsMidAttack() && !TheWorld().Any<obj_ProyectileParent>(); }));
+  EXPECT_TRUE(
+      room.StepUntil([&] { return !creature.IsMidAttack() && !TheWorld().Any<obj_ProyectileParent>(); }));
 
   const double harm = LifeLost(target);
   TheWorld().RemoveAll<obj_AliveParent>();
@@ -88,7 +89,8 @@ TEST(CreatureAttacks, EveryAttackOfEveryComboWindsUpAndResolves) {
 TEST(CreatureAttacks, AnAreaHitsKinTooAndMissesWhoeverStepsOut) {
   EmptyRoom room(rm_Planet);
   // A column, a cone and a circle, with a point just outside each.
-  const std::pair<CreatureKind, Vec2> cases[] = {{Rockster, {200, 50}}, {Dumart, {150, 155}}, {Bluerry, {0, 102}}};
+  const std::pair<CreatureKind, Vec2> cases[] = {
+      {Rockster, {200, 50}}, {Dumart, {150, 155}}, {Bluerry, {0, 102}}};
   for (const auto& [kind, outside] : cases) {
     auto& target = PlaceTarget(kRing + Vec2{SpeciesOf(kind).width / 2 + 50, 0}, kPlayerFaction);
     const obj_PlanetEnemy& creature = SetOn(target, kind);

@@ -98,7 +98,7 @@ constexpr Species kFrock{
     .moves = {
         {.kind = Jump, .range = Pixels(200), .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10},
          .sprite = spr_FrockAttack},
-        {.kind = Cone, .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10}, .length = Widths(1.2),
+        {.kind = Cone, .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10},
          .sprite = spr_FrockAttack}},
     .combo = {1, 0}};
 

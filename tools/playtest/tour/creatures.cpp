@@ -16,6 +16,7 @@ namespace {
 using namespace kelvoran;
 
 constexpr int kLargePlanet = 8;
+constexpr int kTutorialDone = 4;
 
 // The character, out of stealth and proof against anything, on a planet that sends nobody of its own.
 class Clearing : public Play {
@@ -33,7 +34,7 @@ class Clearing : public Play {
   void Surround(const std::vector<CreatureKind>& kinds) {
     double bearing = 0;
     for (const CreatureKind kind : kinds) {
-      obj_PlanetEnemy& creature = CreateCreature(kind, character.Position() + Polar(480, bearing));
+      obj_PlanetEnemy& creature = CreateCreature(kind, character.Position() + Polar(400, bearing));
       creature.objective = &character;
       creature.blockObjectiveSearch = true;
       creature.scanned[kPlayerFaction] = creature.showScan = !creature.scanJam;
@@ -51,6 +52,7 @@ class Clearing : public Play {
       state.FirstSave = state.PositionPlayer = false;
       state.PlayerX = kPlanetCentre.x + 1500;
       state.PlayerY = kPlanetCentre.y;
+      state.Quest = kTutorialDone;
       state.Planet = biome;
       state.PlanetSize = kLargePlanet;
       state.PlanetSatelliteState = SignalState::None;
@@ -84,6 +86,8 @@ void TourSolargon(Tour& tour) {
   Clearing play(Biome::Ice);
   LandSolargon(play.character.Position());
   auto& solargon = *TheWorld().First<obj_SolargonPlanet>();
+  solargon.objective = &play.character;
+  solargon.blockObjectiveSearch = true;
   play.StepUntil([&] { return !solargon.landing || solargon.DistanceTo(play.character) < 450; });
   tour.Shoot(play, "solargon-landing");
   play.StepUntil([&] { return !solargon.landing; });
@@ -96,10 +100,13 @@ void TourSolargon(Tour& tour) {
 }  // namespace
 
 void TourCreatures(Tour& tour) {
-  const std::pair<Biome, const char*> biomes[] = {
-      {Biome::Desert, "desert"}, {Biome::Ice, "ice"}, {Biome::Jungle, "jungle"}, {Biome::Volcanic, "volcanic"}};
+  const std::pair<Biome, const char*> biomes[] = {{Biome::Desert, "desert"},
+                                                  {Biome::Ice, "ice"},
+                                                  {Biome::Jungle, "jungle"},
+                                                  {Biome::Volcanic, "volcanic"}};
   Random unused;
-  for (const auto& [biome, name] : biomes) TourPack(tour, biome, name, SetRandomMobs(biome, kLargePlanet, unused));
+  for (const auto& [biome, name] : biomes)
+    TourPack(tour, biome, name, SetRandomMobs(biome, kLargePlanet, unused));
 
   using enum CreatureKind;
   TourPack(tour, Biome::Desert, "armed", {Soldier, PlanetSupportRobot, EliteSoldier, Rodideroz, ShorkBoss});
