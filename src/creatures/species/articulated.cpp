@@ -117,7 +117,7 @@ void obj_Voldo::PoseBody() {
   if (pose == Pose::Attacking) armor = kVoldoOpenArmor;
   if (pose == Pose::Walking) {
     armor = kVoldoGuardArmor;
-    TurnToward(Direction(previous, Position()));
+    TurnToward(direction);
   }
 }
 
