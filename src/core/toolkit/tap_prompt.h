@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/toolkit/texts.h"
+
+namespace kelvoran {
+
+// A bordered text, centred on something in the world that answers to a tap.
+void DrawTapPrompt(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look);
+
+// With the mouse a tap is a right click, which a small picture under such a text shows.
+void DrawTapButton(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look);
+
+}  // namespace kelvoran

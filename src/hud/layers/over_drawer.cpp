@@ -1,0 +1,110 @@
+#include "hud/layers/over_drawer.h"
+
+#include "actors/player/player.h"
+#include "core/game.h"
+#include "core/toolkit/floating_text.h"
+#include "core/toolkit/texts.h"
+#include "hud/layers/bushes.h"
+#include "hud/layers/dangers.h"
+#include "hud/layers/depths.h"
+#include "hud/layers/droid_displays.h"
+#include "hud/layers/landing_marks.h"
+#include "hud/layers/planet_gps.h"
+#include "hud/layers/prompts.h"
+#include "planet/player/landed_ship.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr double kFadeFrames = 4 * kSecond;
+
+}  // namespace
+
+obj_OverDrawer::obj_OverDrawer() { depth = kOverLayerDepth; }
+
+void obj_OverDrawer::OnCreate() {
+  TheStage().OverDrawer = this;
+  sectorX = TheState().SectorX;
+  sectorY = TheState().SectorY;
+  clock_.Start(*this);
+  daylight_.Start(*this);
+  if (InRoom(rm_Space)) timer[kPlanetBelowTimer].Set(kSecond);
+}
+
+void obj_OverDrawer::OnTimer(int /*index*/) {
+  timer[kPlanetBelowTimer].Set(kSecond / 2);
+  const obj_Player* ship = TheStage().MainPlayer.InPlay();
+  if (ship != nullptr && TheStage().GUI.IsInPlay()) FindPlanetBelow(*ship);
+}
+
+void obj_OverDrawer::OnStep() {
+  // Behind the title the player is inactive, and the light is still measured from there.
+  if (const obj_Player* player = TheStage().MainPlayer.Get()) gps_.origin = player->Position();
+  statusIcons_.Step();
+  sunEclipseTime -= 1;
+  RunLight();
+  gps_.Clear();
+  if (TheStage().MainPlayer.IsInPlay()) BuildMarkers();
+}
+
+void obj_OverDrawer::OnDrawOverWorld(Canvas& canvas) {
+  if (blackScreen) return;
+  DrawBushes(canvas, eclipse);
+  darkness_.Draw(canvas, daylight_.lightColour, lightAlpha);
+
+  DrawHackPrompts(canvas);
+  DrawGrenadeAreas(canvas, 0.5);
+  statusIcons_.Draw(canvas);
+  DrawWarpArrivals(canvas, 0.5);
+  DrawLandingMarks(canvas, eclipse);
+  DrawFloatingTexts(canvas);
+  DrawNotes(canvas);
+  for (auto& ship : TheWorld().All<obj_LandedShip>()) ship.DrawShip(canvas);
+  DrawDroidDisplays(canvas);
+  // The player has moved since the step.
+  if (const obj_Player* player = TheStage().MainPlayer.InPlay()) gps_.origin = player->Position();
+}
+
+void obj_OverDrawer::OnDrawOverScreen(Canvas& canvas) {
+  if (gameOver) {
+    FadeToGameOver(canvas);
+  } else if (!blackScreen) {
+    gps_.Draw(canvas);
+    if (!TheStage().OnTitleScreen) DrawEclipseText(canvas, sunEclipseTime);
+  }
+}
+
+void obj_OverDrawer::OnRoomEnd() {
+  if (InRoom(rm_Space) && !TheWorld().IsRoomKept()) StoreRoutePosition();
+}
+
+void obj_OverDrawer::RunLight() {
+  if (InRoom(rm_Space)) {
+    daylight_.FollowSun(*this, gps_.origin);
+    return;
+  }
+  if (clock_.RunWindow(*this)) daylight_.SetEclipse(eclipse);
+  daylight_.TurnPlanet(*this);
+}
+
+void obj_OverDrawer::BuildMarkers() {
+  for (const auto& actor : TheWorld().All<obj_AliveParent>()) {
+    if (actor.showScan) gps_.AddGpsDot(actor, actor.scannedColour);
+  }
+  if (InRoom(rm_Space)) {
+    spaceGps_.AddArrows(gps_, *this);
+    spaceRoute_.Check();
+    spaceRoute_.AddGoal(gps_);
+  } else {
+    AddPlanetArrows(gps_, eclipse);
+  }
+}
+
+void obj_OverDrawer::FadeToGameOver(Canvas& canvas) {
+  gameOverCount += 1 / kFadeFrames;
+  if (gameOverCount > 1 + kTolerance) TheWorld().Restart();
+  canvas.Fill({kWhite, gameOverCount});
+  DrawTextShadow(canvas, DisplaySize() / 2, "GAME OVER", {.scale = 2 * TheSettings().GlobalScale});
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,79 @@
+#include "hud/talk/talk_controller.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/toolkit/texts.h"
+#include "hud/layers/depths.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr double kTop = 50;
+constexpr double kSideMargin = 50;
+// From the bubble's top left corner.
+constexpr Vec2 kPortraitOffset{-55, 2};
+
+double MaxTextWidth() { return 0.75 * DisplaySize().x; }
+
+Rect Flattened(const Rect& box, double by) {
+  by = std::min(by, box.Height() / 2);
+  return {box.left, box.top + by, box.right, box.bottom - by};
+}
+
+}  // namespace
+
+obj_TalkController::obj_TalkController() { depth = kBubbleDepth; }
+
+void obj_TalkController::OnStep() {
+  if (IsTapped()) CutShort();
+  TalkQueue::OnStep();
+}
+
+void obj_TalkController::OnDrawOverScreen(Canvas& canvas) {
+  if (!Shown()) return;
+  const double fromEitherEnd = std::min(Duration() - FramesLeft(), FramesLeft());
+  if (fromEitherEnd < loadTime) {
+    if (fromEitherEnd > 0) DrawBox(canvas, BoxAt(fromEitherEnd / loadTime), kGrey);
+    return;
+  }
+  const Rect box = BoxAt(1);
+  DrawBox(canvas, box, kDarkGrey);
+  canvas.Draw(look.portrait, Vec2{box.left, box.top} + kPortraitOffset);
+  DrawLongTextShadow(canvas, {box.Centre().x, box.top + fontHeight * fontScale / 2}, Shown()->text,
+                     MaxTextWidth(), fontHeight,
+                     {.scale = fontScale, .font = look.font, .align = kTopCentre});
+}
+
+void obj_TalkController::OnLineStart() {
+  const double mainScale = TheSettings().GlobalScale;
+  look = LookOf(Shown()->talkIndex);
+  fontScale = 1.5 * mainScale;
+  fontHeight = MeasureText("A", {.font = look.font}).y;
+  const Vec2 text =
+      MeasureLongText(Shown()->text, MaxTextWidth(), fontHeight, {.scale = fontScale, .font = look.font});
+  const double textWidth = text.x + 2 * look.font.size * fontScale;
+  const double textHeight = text.y + fontHeight * fontScale;
+  fullBox = Rect::Around({DisplaySize().x / 2, kTop * mainScale + textHeight / 2}, textWidth, textHeight);
+}
+
+// The second finger counts too, since the first is often on a stick.
+bool obj_TalkController::IsTapped() const {
+  return std::ranges::any_of(std::array{0, 1}, [&](int finger) {
+    const engine::Pointer& pointer = TheInput().PointerAt(finger);
+    return pointer.pressed && fullBox.Surrounds(pointer.at);
+  });
+}
+
+Rect obj_TalkController::BoxAt(double share) const {
+  const double width = std::min(fullBox.Width() * share, DisplaySize().x - 2 * kSideMargin);
+  return Rect::Around(fullBox.Centre(), width, fullBox.Height() * share);
+}
+
+void obj_TalkController::DrawBox(Canvas& canvas, const Rect& box, Color inside) const {
+  canvas.RoundRectangle(box, look.color);
+  canvas.RoundRectangle(Flattened(box, 2), kBlack);
+  canvas.RoundRectangle(Flattened(box, 5), inside);
+}
+
+}  // namespace kelvoran
