@@ -3,6 +3,9 @@
 #include "core/game.h"
 #include "frontend/title/title_screen.h"
 #include "hud/hud.h"
+#include "hud/layers/below_drawer.h"
+#include "hud/layers/over_drawer.h"
+#include "hud/talk/talk_controller.h"
 
 namespace kelvoran {
 namespace {
@@ -15,7 +18,11 @@ void Staff::CreateTitle(Vec2 at) { TheWorld().Create<obj_TitleScreenController>(
 
 void Staff::CreateImplants(Vec2 /*at*/) {}
 
-void Staff::CreateOverlays(Vec2 /*at*/) {}
+void Staff::CreateOverlays(Vec2 at) {
+  TheWorld().Create<obj_TalkController>(at);
+  TheWorld().Create<obj_OverDrawer>(at);
+  TheWorld().Create<obj_BelowDrawer>(at);
+}
 
 void Staff::CreateHud(Vec2 at) { TheWorld().Create<obj_GUIParent>(at, CreateAbility); }
 

@@ -40,6 +40,8 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
 
   // Sends it to the device, off automatic. The caller does the talking.
   void StartHack(obj_AliveParent& device);
+  // Gives the hack up without a word, and goes back to gathering.
+  void DropHack();
 
   Handle<obj_Player> owner;
   DroidMode mode = DroidMode::Protect;
@@ -128,7 +130,6 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
   void Sweep();
   void SendSignals(obj_AliveParent& device);
   void LeaveHack(DroidMode next);
-  void DropHack();
   void FailHack();
   void WinHack();
 

@@ -7,10 +7,6 @@ namespace kelvoran {
 
 void DrawTapPrompt(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look) {
   DrawTextBorder(canvas, at, text, look);
-  DrawTapButton(canvas, at, text, look);
-}
-
-void DrawTapButton(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look) {
   if (TheSettings().TouchScreen) return;
   TextLook plain = look;
   plain.font = look.font.value_or(font_Normal);

@@ -6,10 +6,8 @@
 
 namespace kelvoran {
 
-// A bordered text, centred on something in the world that answers to a tap.
+// A bordered text, centred on something in the world that answers to a tap. With the mouse that is a right
+// click, which a small picture under the text shows.
 void DrawTapPrompt(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look);
-
-// With the mouse a tap is a right click, which a small picture under such a text shows.
-void DrawTapButton(Canvas& canvas, Vec2 at, std::string_view text, const TextLook& look);
 
 }  // namespace kelvoran

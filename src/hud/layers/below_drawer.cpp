@@ -45,7 +45,8 @@ void MarkOnPlanet(Canvas& canvas, obj_EnemyParent& enemy, const obj_Player& play
 
 void DrawUnderSpace(Canvas& canvas, const obj_Player& player) {
   for (auto& enemy : TheWorld().All<obj_EnemyParent>()) {
-    if (enemy.showScan && enemy.faction != kPlayerFaction && IsSightOnView(enemy)) MarkEnemy(canvas, enemy, player);
+    if (enemy.showScan && enemy.faction != kPlayerFaction && IsSightOnView(enemy))
+      MarkEnemy(canvas, enemy, player);
   }
   MarkRocks<obj_Asteroid>(canvas);
   DrawWarpArrivals(canvas, 0.75);

@@ -10,7 +10,8 @@ namespace kelvoran {
 
 void DrawGrenadeAreas(Canvas& canvas, double alpha) {
   for (const auto& grenade : TheWorld().All<obj_Granade>()) {
-    if (grenade.distLeft <= 0 && OnView(grenade)) canvas.Circle(grenade.Position(), grenade.radius, {kRed, alpha});
+    if (grenade.distLeft <= 0 && OnView(grenade))
+      canvas.Circle(grenade.Position(), grenade.radius, {kRed, alpha});
   }
 }
 

@@ -18,7 +18,8 @@ void DrawSignal(Canvas& canvas, const obj_HackParticle& signal) {
                          signal.negative ? kRed : kGreen);
   }
   if (!signal.negative) {
-    DrawTapPrompt(canvas, signal.Position(), "Press", {.color = kGreen, .scale = signal.fontScale, .font = font_Hud});
+    DrawTapPrompt(canvas, signal.Position(), "Press",
+                  {.color = kGreen, .scale = signal.fontScale, .font = font_Hud});
   }
 }
 
@@ -46,7 +47,8 @@ void DrawScan(Canvas& canvas, const obj_rUrivoParent& droid, const Instance& tar
   const Vec2 toBase = Polar(droid.DistanceTo(target) - target.Width() / 2 * (1 - sweep), heading);
   const Vec2 toCorner = Polar(target.Width() * (1 + sweep) / 4, heading - 90);
 
-  for (const double aside : {-1.0, -0.5, 0.0, 0.5, 1.0}) canvas.Line(eye, eye + toBase + toCorner * aside, 2, kGreen);
+  for (const double aside : {-1.0, -0.5, 0.0, 0.5, 1.0})
+    canvas.Line(eye, eye + toBase + toCorner * aside, 2, kGreen);
   for (int rung = 1; rung <= kRungs; ++rung) {
     const double along = static_cast<double>(rung) / kRungs;
     canvas.Line(eye + (toBase + toCorner) * along, eye + (toBase - toCorner) * along, 1, kGreen);

@@ -25,15 +25,19 @@ constexpr PointerLook kDotLook{0.55, 0.45, kGreen};
 // The radius of the markers' circle. A target nearer than this gets none.
 double GpsLimit() { return 0.4 * DisplaySize().y; }
 
-bool Shows(const GpsMarker& marker) { return !marker.onView && (!marker.distance || *marker.distance > GpsLimit()); }
+bool Shows(const GpsMarker& marker) {
+  return !marker.onView && (!marker.distance || *marker.distance > GpsLimit());
+}
 
 std::string ShownDistance(double distance) { return ShownNumber(std::floor(distance / kDistanceUnit)); }
 
-void DrawPointer(Canvas& canvas, double gpsDir, const PointerLook& look, std::string_view label, Color color) {
+void DrawPointer(Canvas& canvas, double gpsDir, const PointerLook& look, std::string_view label,
+                 Color color) {
   const Vec2 at = DisplaySize() / 2 + Polar(GpsLimit(), gpsDir);
   canvas.Draw(spr_Triangle, at, {.scale = look.rimScale, .angle = gpsDir, .tint = color});
   canvas.Draw(spr_Triangle, at, {.scale = look.scale, .angle = gpsDir, .tint = look.color});
-  DrawTextBorder(canvas, at, label, {.color = color, .scale = 0.6 * TheSettings().GlobalScale, .font = font_Label});
+  DrawTextBorder(canvas, at, label,
+                 {.color = color, .scale = 0.6 * TheSettings().GlobalScale, .font = font_Label});
 }
 
 }  // namespace
@@ -67,7 +71,8 @@ void GpsMarkers::DrawGpsArrow(Canvas& canvas, const GpsMarker& arrow) const {
 }
 
 void GpsMarkers::DrawGpsDot(Canvas& canvas, const GpsMarker& dot) const {
-  if (Shows(dot)) DrawPointer(canvas, Direction(origin, dot.target), kDotLook, ShownDistance(*dot.distance), dot.color);
+  if (Shows(dot))
+    DrawPointer(canvas, Direction(origin, dot.target), kDotLook, ShownDistance(*dot.distance), dot.color);
 }
 
 void DrawCoolDot(Canvas& canvas, Vec2 at, Color color, double size) {

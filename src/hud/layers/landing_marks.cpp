@@ -20,7 +20,8 @@ constexpr double kLandingReach = 200;
 // The first icon lies straight ahead and the others beside it, this many of their radii to the right.
 constexpr std::array kIconSlots{0.0, 2.2, -2.2};
 
-void DrawPlanetIcon(Canvas& canvas, const obj_Planet& planet, Vec2 ship, int slot, Sprite icon, Color rim, double frame) {
+void DrawPlanetIcon(Canvas& canvas, const obj_Planet& planet, Vec2 ship, int slot, Sprite icon, Color rim,
+                    double frame) {
   const double radius = obj_Planet::iconWidth * planet.iconScale;
   const double ahead = Direction(ship, planet.Position());
   const Vec2 at = planet.Position() + Polar(planet.HalfWidth() * planet.iconScale + radius, ahead) +
@@ -57,7 +58,8 @@ void DrawLandingMarks(Canvas& canvas, bool eclipse) {
   if (ship == nullptr) return;
   for (auto& planet : TheWorld().All<obj_Planet>()) {
     // Once the landing has begun there is no HUD to take the tap.
-    if (planet.playerIn && TheStage().GUI.IsInPlay()) DrawTapPrompt(canvas, planet.Position(), "Tap#To Land", {.scale = 1.5});
+    if (planet.playerIn && TheStage().GUI.IsInPlay())
+      DrawTapPrompt(canvas, planet.Position(), "Tap#To Land", {.scale = 1.5});
     if (eclipse) continue;
     const double growth = planet.playerIn ? obj_Planet::iconScaleIncrement : -obj_Planet::iconScaleIncrement;
     planet.iconScale = std::clamp(planet.iconScale + growth, 0.0, obj_Planet::maxIconScale);

@@ -48,7 +48,8 @@ void Lighting::LightGhosts() const {
   for (const auto& actor : TheWorld().All<obj_AliveParent>()) {
     if (!actor.haunted || !OnView(actor, actor.Width())) continue;
     Glow(spr_light_mask_point, actor.Position(),
-         {.scale = {actor.lightScaleX * actor.scaleX * glowScale, actor.lightScaleY * actor.scaleY * glowScale},
+         {.scale = {actor.lightScaleX * actor.scaleX * glowScale,
+                    actor.lightScaleY * actor.scaleY * glowScale},
           .angle = actor.angle,
           .tint = CrystalColor()});
   }
@@ -65,7 +66,9 @@ void Lighting::LightShots() const {
     if (shot.IsBeam()) {
       if (!OnView(shot, 1.5 * shot.slot.range)) continue;
       Lamp(spr_light_mask_3, shot.Position(),
-           {.scale = {shot.w * glowScale, 0.015 * shot.slot.range * glowScale}, .angle = shot.angle + 90, .tint = shot.tint});
+           {.scale = {shot.w * glowScale, 0.015 * shot.slot.range * glowScale},
+            .angle = shot.angle + 90,
+            .tint = shot.tint});
     } else if (OnView(shot, 100)) {
       const double length = shot.slot.dispersion > 0 ? 1 : 2;
       Lamp(spr_light_mask_point_small, shot.Position(),

@@ -23,15 +23,18 @@ void DrawTriangle(Canvas& canvas, Vec2 base, double length, double width, double
   canvas.Line(apex, base - left, 1, paint);
 }
 
-void DrawBoldCone(Canvas& canvas, Vec2 apex, double direction, double width, double length, int extra, Paint paint) {
-  for (const double grown : {1, 0, -1}) DrawCone(canvas, apex, direction, width + grown, length + grown, extra, paint);
+void DrawBoldCone(Canvas& canvas, Vec2 apex, double direction, double width, double length, int extra,
+                  Paint paint) {
+  for (const double grown : {1, 0, -1})
+    DrawCone(canvas, apex, direction, width + grown, length + grown, extra, paint);
 }
 
 void DrawBoldCircle(Canvas& canvas, Vec2 centre, double radius, Paint paint) {
   canvas.CircleOutline(centre, radius, 3, paint);
 }
 
-void DrawRectangleColour(Canvas& canvas, Vec2 centre, double length, double width, double angle, Paint paint) {
+void DrawRectangleColour(Canvas& canvas, Vec2 centre, double length, double width, double angle,
+                         Paint paint) {
   canvas.Draw(spr_DrawRectangle, centre,
               {.scale = {length / 2, width / 2}, .angle = angle, .tint = paint.color, .alpha = paint.alpha});
 }

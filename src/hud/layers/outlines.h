@@ -11,7 +11,8 @@ void DrawRectangle(Canvas& canvas, Vec2 start, double length, double width, doub
 void DrawTriangle(Canvas& canvas, Vec2 base, double length, double width, double angle, Paint paint);
 
 // Outlines that are three pixels thick.
-void DrawBoldCone(Canvas& canvas, Vec2 apex, double direction, double width, double length, int extra, Paint paint);
+void DrawBoldCone(Canvas& canvas, Vec2 apex, double direction, double width, double length, int extra,
+                  Paint paint);
 void DrawBoldCircle(Canvas& canvas, Vec2 centre, double radius, Paint paint);
 
 // Filled forms. The bar is centred on its point.

@@ -35,7 +35,9 @@ std::vector<InfoRing> RingsOf(const PlanetInfo& info, std::string_view chestLabe
 }
 
 // Just inside the top of a ring of that scale.
-Vec2 LabelPoint(Vec2 centre, double ringScale) { return centre - Vec2{0, 0.9 * spr_Circle.originY * ringScale}; }
+Vec2 LabelPoint(Vec2 centre, double ringScale) {
+  return centre - Vec2{0, 0.9 * spr_Circle.originY * ringScale};
+}
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "hud/layers/lighting.h"
 #include "actors/droid/droid.h"
 #include "actors/pickups/crystal_concentration.h"
 #include "assets/sprites.h"
@@ -6,6 +5,7 @@
 #include "core/toolkit/camera.h"
 #include "core/toolkit/texts.h"
 #include "creatures/species/solargon_planet.h"
+#include "hud/layers/lighting.h"
 #include "planet/player/character.h"
 #include "planet/player/landed_ship.h"
 #include "planet/sites/antenna.h"
@@ -43,7 +43,7 @@ void LightCrew(const Lighting& light) {
 
 void LightTroops(const Lighting& light) {
   for (const auto& unit : TheWorld().All<obj_PlanetEnemy>()) {
-    const bool trooper = unit.kind == CreatureKind::Soldier || unit.kind == CreatureKind::SupportRobot;
+    const bool trooper = unit.kind == CreatureKind::Soldier || unit.kind == CreatureKind::PlanetSupportRobot;
     const bool mec = unit.kind == CreatureKind::EliteSoldier || unit.kind == CreatureKind::GiantRobot;
     if ((trooper || mec) && !unit.stealthMode && OnView(unit, kSpotReach + (mec ? unit.HalfWidth() : 0))) {
       light.Lamp(spr_light_mask_spot, unit.Position(), {.scale = mec ? 6 : 4.5, .angle = unit.angle});
@@ -56,7 +56,8 @@ void LightWilds(const Lighting& light) {
     if (OnView(deposit, 800 * deposit.scaleY)) light.Halo(deposit, 18 * light.glowScale, CrystalColor());
   }
   for (const auto& solargon : TheWorld().All<obj_SolargonPlanet>()) {
-    if (OnView(solargon, solargon.Width())) light.Halo(solargon, 3 * light.glowScale, solargon.eclipse ? kCyan : kOrange);
+    if (OnView(solargon, solargon.Width()))
+      light.Halo(solargon, 3 * light.glowScale, solargon.eclipse ? kCyan : kOrange);
   }
 }
 

@@ -22,7 +22,8 @@ void DrawHackPrompts(Canvas& canvas) {
   const auto offer = [&](const obj_AliveParent& device) {
     const bool open = device.hackable && !device.hacked && device.showScan;
     if (open && OnView(device) && player->DistanceTo(device) < droid->hackDistance) {
-      DrawTapPrompt(canvas, device.Position(), "Tap#To Hack", {.color = kGreen, .scale = 1.5, .font = font_Hud});
+      DrawTapPrompt(canvas, device.Position(), "Tap#To Hack",
+                    {.color = kGreen, .scale = 1.5, .font = font_Hud});
     }
   };
   for (const auto& device : TheWorld().All<HackableDevice>()) offer(device);
@@ -33,7 +34,8 @@ void DrawNotes(Canvas& canvas) {
   engine::World& world = TheWorld();
   for (const auto& asteroid : world.All<obj_Asteroid>()) {
     if (asteroid.crystal && asteroid.showScan && OnView(asteroid)) {
-      DrawTextBorder(canvas, asteroid.Position(), "Crystal#Detected", {.color = CrystalColor(), .font = font_Hud});
+      DrawTextBorder(canvas, asteroid.Position(), "Crystal#Detected",
+                     {.color = CrystalColor(), .font = font_Hud});
     }
   }
   for (const auto& satellite : world.All<obj_Satellite>()) {
@@ -46,9 +48,9 @@ void DrawNotes(Canvas& canvas) {
     if (CoorOnView(turret.Position())) SelfDestructDraw(canvas, turret);
   }
   for (const auto& chronian : world.All<obj_Chronian>()) {
-    if (!chronian.showScan || chronian.following || !OnView(chronian)) continue;
-    DrawTextShadow(canvas, chronian.Position(), "Follow");
-    DrawTapButton(canvas, chronian.Position(), "Follow", {});
+    if (chronian.showScan && !chronian.following && OnView(chronian)) {
+      DrawTextShadow(canvas, chronian.Position(), "Follow");
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "actors/ai/creep.h"
 #include "actors/combat/stealth.h"
+#include "actors/talk/talk_lines.h"
 #include "core/game.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/texts.h"
@@ -14,7 +15,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kChronianResearchIndex = 2;
 constexpr double kBandWidth = 10;
 constexpr double kPowerScale = 1.04;
 
@@ -103,7 +103,7 @@ void SetScannedColour(obj_AliveParent& actor) {
 bool IsSightOnView(const obj_AliveParent& actor) { return OnView(actor, actor.viewDist - actor.HalfWidth()); }
 
 bool MayBeHostile(const obj_AliveParent& actor) {
-  return actor.faction != kPlayerFaction && actor.researchIndex != kChronianResearchIndex;
+  return actor.faction != kPlayerFaction && actor.researchIndex != kChronianTalker;
 }
 
 }  // namespace kelvoran

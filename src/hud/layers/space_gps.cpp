@@ -48,7 +48,8 @@ void AddRing(GpsMarkers& gps, const RingField& field, std::string name, Color co
   const double distance = Distance(field.Position(), gps.origin);
   const double rim = std::clamp(distance, field.innerRadius, field.radius);
   if (rim == distance) return;
-  gps.AddGpsArrow(field.Position() + Polar(rim, Direction(field.Position(), gps.origin)), std::move(name), color);
+  gps.AddGpsArrow(field.Position() + Polar(rim, Direction(field.Position(), gps.origin)), std::move(name),
+                  color);
 }
 
 // The darkness spreads from sector 0,0, and the Empire's weapon stands there.
@@ -60,7 +61,8 @@ void AddMission(GpsMarkers& gps, const OverlayBase& overlay) {
 
   if (state.GameMode == PlayMode::Darkness && overlay.eclipse && !state.UnfadingDead) {
     const double outward = Direction({}, atHeart ? fromCentre : sector);
-    gps.AddGpsArrow({.target = gps.origin + Polar(kBearingLength, outward), .name = "Light", .color = nearLigthColour});
+    gps.AddGpsArrow(
+        {.target = gps.origin + Polar(kBearingLength, outward), .name = "Light", .color = nearLigthColour});
   } else if (state.GameMode == PlayMode::Assault && !state.EmpireDestroyed) {
     if (!atHeart) {
       gps.AddGpsArrow({.target = gps.origin + Polar(kBearingLength, Direction(sector, {})),
@@ -102,7 +104,8 @@ void SpaceGps::AddSatellite(GpsMarkers& gps, SpaceMarkers& known) {
       return satellite.hacked || satellite.eclipse || distance >= 2 * rm_Space.width ? kRuledOut : distance;
     });
   }
-  if (const auto* satellite = known.satellite.InPlay()) gps.AddGpsArrow(*satellite, "Satellite", satelliteColor);
+  if (const auto* satellite = known.satellite.InPlay())
+    gps.AddGpsArrow(*satellite, "Satellite", satelliteColor);
 }
 
 void SpaceGps::AddFields(GpsMarkers& gps, SpaceMarkers& known) {

@@ -1,7 +1,7 @@
-#include "hud/layers/lighting.h"
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/toolkit/camera.h"
+#include "hud/layers/lighting.h"
 #include "space/bodies/satellite.h"
 #include "space/bodies/wormhole.h"
 #include "space/player/ship.h"
@@ -39,7 +39,8 @@ void LightShips(const Lighting& light) {
 
 void LightWormholes(const Lighting& light) {
   for (const auto& wormhole : TheWorld().All<obj_WormHole>()) {
-    if (OnView(wormhole, wormhole.Width())) light.Halo(wormhole, 7 * light.glowScale, wormhole.inverted ? kOrange : kCyan);
+    if (OnView(wormhole, wormhole.Width()))
+      light.Halo(wormhole, 7 * light.glowScale, wormhole.inverted ? kOrange : kCyan);
   }
 }
 
@@ -48,8 +49,11 @@ void LightSolargons(const Lighting& light) {
   for (const auto& solargon : TheWorld().All<obj_Solargon>()) {
     if (solargon.haunted || !OnView(solargon, solargon.Width())) continue;
     const auto glow = [&](double ahead, double size) {
-      light.Glow(spr_light_mask_point_small, solargon.Position() + Polar(ahead * solargon.HalfWidth(), solargon.angle),
-                 {.scale = solargon.scale * size * light.glowScale, .angle = solargon.angle, .tint = solargon.eclipse ? kCyan : kOrange});
+      light.Glow(spr_light_mask_point_small,
+                 solargon.Position() + Polar(ahead * solargon.HalfWidth(), solargon.angle),
+                 {.scale = solargon.scale * size * light.glowScale,
+                  .angle = solargon.angle,
+                  .tint = solargon.eclipse ? kCyan : kOrange});
     };
     glow(0.2, 3);
     glow(-0.8, 2);

@@ -28,7 +28,8 @@ Instance* FindBody(const Routes& route) {
     return nullptr;
   }
   for (auto& body : world.All<obj_AstralParent>()) {
-    if (body.solarSystemIndex == route.SolarSystemRoute && body.planetIndex.value_or(kNoIndex) == route.PlanetRoute &&
+    if (body.solarSystemIndex == route.SolarSystemRoute &&
+        body.planetIndex.value_or(kNoIndex) == route.PlanetRoute &&
         body.moonIndex.value_or(kNoIndex) == route.MoonRoute) {
       return &body;
     }

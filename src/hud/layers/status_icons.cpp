@@ -49,7 +49,8 @@ void StatusIcons::Step() {
 
 void StatusIcons::Draw(Canvas& canvas) const {
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
-    if (alertCount <= 0 && actor.showScan && MayBeHostile(actor) && IsSightOnView(actor)) DrawAlert(canvas, actor);
+    if (alertCount <= 0 && actor.showScan && MayBeHostile(actor) && IsSightOnView(actor))
+      DrawAlert(canvas, actor);
     if ((actor.showScan || !actor.stealthed[kPlayerFaction]) && OnView(actor)) DrawEffects(canvas, actor);
   }
 }
@@ -72,7 +73,8 @@ void StatusIcons::DrawEffects(Canvas& canvas, obj_AliveParent& actor) const {
     if (TheStage().MainPlayer == &actor) UrgeTap(canvas, actor);
   }
   if (actor.confused) {
-    canvas.Draw(spr_Confuse, actor.Position(), {.scale = actor.Width() / 2 / spr_Confuse.width, .angle = actor.angle});
+    canvas.Draw(spr_Confuse, actor.Position(),
+                {.scale = actor.Width() / 2 / spr_Confuse.width, .angle = actor.angle});
   }
   if (actor.sleeping) Snore(actor);
 }

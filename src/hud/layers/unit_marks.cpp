@@ -39,7 +39,8 @@ void ObjectiveLine::DrawObjectiveLine(Canvas& canvas, const Instance& unit, cons
   };
   if (const Instance* prey = orders.objective.InPlay()) {
     lineTo(prey->Position(), prey->HalfWidth(), kRed);
-  } else if (orders.pathPoint && Distance(unit.Position(), *orders.pathPoint) > unit.HalfWidth() + kPointRadius) {
+  } else if (orders.pathPoint &&
+             Distance(unit.Position(), *orders.pathPoint) > unit.HalfWidth() + kPointRadius) {
     lineTo(*orders.pathPoint, kPointRadius, kGreen);
   }
 }

@@ -1,7 +1,7 @@
 #include "core/game.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/shadows.h"
-#include "core/toolkit/texts.h"
+#include "core/toolkit/tap_prompt.h"
 #include "planet/player/landed_ship.h"
 #include "planet/player/planet_droid.h"
 
@@ -38,7 +38,7 @@ void obj_LandedShip::DrawShip(Canvas& canvas) {
     if (droid.reallyAttached) droid.DrawWithShadow(canvas);
   }
   DrawShield(canvas);
-  if (charIn) DrawTextBorder(canvas, Position(), "Tap#To Enter", {.scale = 1.5});
+  if (charIn) DrawTapPrompt(canvas, Position(), "Tap#To Enter", {.scale = 1.5});
 }
 
 void obj_LandedShip::DrawGunShadows(Canvas& canvas) const {

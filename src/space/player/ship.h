@@ -41,6 +41,9 @@ class obj_Ship : public obj_Player {
   // Comes in along `heading` from that far off, with its droid, brakes onto the point and activates the HUD.
   void StartWarpArrival(Vec2 point, double heading, double distance);
 
+  // The scale of the flames and of the places of guns and droid, which follows the hull's.
+  double PartsScale() const;
+
   ShipEquipment equipment;
   Handle<obj_ChronianFormation> chronianFormation;
 
@@ -71,8 +74,6 @@ class obj_Ship : public obj_Player {
   void BumpIntoShips();
   void PayForSpeed(double distance);
   void CarryDroid();
-  // The scale of the flames and of the places of guns and droid, which follows the hull's.
-  double PartsScale() const;
   Vec2 DockOffset() const;
 
   // ship_passages.cpp

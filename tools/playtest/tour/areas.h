@@ -13,6 +13,7 @@ void TourPlanet(Tour& tour);
 void TourCreatures(Tour& tour);
 void TourSpace(Tour& tour);
 void TourHud(Tour& tour);
+void TourLayers(Tour& tour);
 void TourHome(Tour& tour);
 
 struct Area {
@@ -28,6 +29,7 @@ inline constexpr Area kAreas[] = {
     {"creatures", TourCreatures},
     {"space", TourSpace},
     {"hud", TourHud},
+    {"layers", TourLayers},
     {"home", TourHome},
 };
 // clang-format on

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actors/droid/droid.h"
+#include "actors/talk/talk.h"
+#include "core/toolkit/quest.h"
+#include "creatures/species/solargon_planet.h"
+#include "hud/layers/over_drawer.h"
+#include "hud/layers/planet_info.h"
+#include "planet/level/planet_controller.h"
+#include "space/bodies/planet.h"
+#include "space/bodies/satellite.h"
+#include "space/bodies/sun.h"
+#include "space/fields/fields.h"
+#include "space/level/space_controller.h"
+#include "space/player/ship.h"
+#include "support/sectors.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int kBeamFrames = 80;
+
+obj_OverDrawer& Overlay() { return *TheWorld().First<obj_OverDrawer>(); }
+obj_Player& Player() { return *TheStage().MainPlayer.Get(); }
+
+const GpsMarker* Arrow(std::string_view name) {
+  const auto& arrows = Overlay().Markers().Arrows();
+  const auto found = std::ranges::find(arrows, name, &GpsMarker::name);
+  return found == arrows.end() ? nullptr : &*found;
+}
+
+StartOptions Exploring() { return InSector(PlayMode::Exploration, {2, 2}); }
+
+StartOptions OnPlanet(PlayMode mode, double framesToEclipse) {
+  return {.mode = mode, .prepare = [=](GameState& state) {
+            state.PlayerRoom = Level::Planet;
+            state.PlanetSize = 7;
+            state.ShipPlanetSeed = 16;
+            state.PlanetRotation = -1;
+            state.PlanetLightAlpha = 0.1;
+            state.PlanetLightAlphaEclipse = 0.4;
+            state.Time = 1;
+            state.SunTimeToEclipse = 1 + framesToEclipse;
+          }};
+}
+
+TEST(Daylight, SpaceDarkensWithTheDistanceFromTheSun) {
+  Play play(Exploring());
+  play.Step(kBeamFrames);
+  obj_Sun& sun = *TheWorld().First<obj_Sun>();
+  const auto darknessAt = [&](double share) {
+    Player().MoveTo(sun.Position() + Polar(share * sun.limit, 45));
+    play.Step();
+    return Overlay().lightAlpha;
+  };
+  EXPECT_EQ(darknessAt(0.9), 0);
+  EXPECT_NEAR(darknessAt(1.1), 0.3, 0.001);
+  EXPECT_EQ(darknessAt(1.3), 0.6);
+
+  sun.timeToEclipse = 0;
+  play.Step(2);
+  EXPECT_TRUE(Overlay().eclipse);
+  EXPECT_NEAR(darknessAt(0.25), 0.525, 0.001);
+  EXPECT_EQ(darknessAt(0.6), 0.6);
+}
+
+TEST(Daylight, APlanetSwingsBetweenItsDayAndNight) {
+  EmptyRoom room(rm_Planet, OnPlanet(PlayMode::Exploration, 100000));
+  TheWorld().Create<obj_OverDrawer>({});
+  std::vector<double> day;
+  for (int frame = 0; frame < 365; ++frame) {
+    room.Step();
+    day.push_back(Overlay().lightAlpha);
+  }
+  EXPECT_EQ(std::ranges::min(day), 0.1);
+  EXPECT_EQ(std::ranges::max(day), 0.6);
+  EXPECT_NEAR(day.front(), day.back(), 0.02);
+}
+
+TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
+  Play play(OnPlanet(PlayMode::Exploration, 100000));
+  play.Step(2);
+  auto& solargon = TheWorld().Create<obj_SolargonPlanet>(Player().Position() + Vec2{900, 0});
+  Overlay().sunEclipseTime = 722;
+  play.Step();
+  EXPECT_FALSE(Overlay().eclipse);
+  EXPECT_TRUE(play.Sees("System eclipse: 00:00:30"));
+  play.Step();
+  EXPECT_TRUE(FindPlanetController()->eclipse);
+  EXPECT_TRUE(solargon.eclipse);
+  EXPECT_GE(Overlay().lightAlpha, 0.4);
+
+  Overlay().sunEclipseTime = -719;
+  play.Step();
+  EXPECT_TRUE(Overlay().eclipse);
+  EXPECT_FALSE(play.Sees("ECLIPSED"));
+  play.Step();
+  EXPECT_FALSE(FindPlanetController()->eclipse);
+  EXPECT_FALSE(solargon.eclipse);
+}
+
+TEST(EclipseClock, AnEndlessEclipseLeavesAllDead) {
+  Play play(OnPlanet(PlayMode::Darkness, -2600));
+  play.Step(90);
+  EXPECT_TRUE(play.Sees("WARNING: SYSTEM IS ECLIPSED"));
+  EXPECT_FALSE(FindPlanetController()->allDead);
+  EXPECT_FALSE(Arrow("Antenna"));
+  play.Step(12);
+  EXPECT_TRUE(FindPlanetController()->allDead);
+}
+
+TEST(Markers, AStationJamsThePlanetsOtherArrows) {
+  Play play(OnPlanet(PlayMode::Exploration, 100000));
+  ASSERT_TRUE(play.StepUntil([] { return Arrow("Ship") != nullptr && Player().IsInPlay(); }));
+  EXPECT_TRUE(Arrow("Antenna"));
+  EXPECT_FALSE(Arrow("Crystal"));
+  FindPlanetController()->EndSignal(SignalState::Hacked);
+  play.Step();
+  EXPECT_FALSE(Arrow("Antenna"));
+  for (const char* name : {"Crystal", "Chest", "S.O.S"}) EXPECT_TRUE(Arrow(name)) << name;
+}
+
+TEST(Markers, TheEmpiresWeaponIsMeasuredAcrossSectors) {
+  Play play(InSector(PlayMode::Assault, {2, 0}, kSectorCentre + Vec2{3000, 0}));
+  play.Step(10);
+  const auto label = play.FindText("Empire#Weapon");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text, "Empire#Weapon#2960");
+  EXPECT_LT(label->box.right, DisplaySize().x / 2);
+}
+
+TEST(Markers, AFieldsArrowGoesToItsNearestRim) {
+  const SectorDescription system = FindSector([](const SectorDescription& each) {
+    return each.asteroidDensity > 0 && std::ranges::none_of(each.planets, [](const auto& planet) {
+             return planet.fill.asteroidDensity > 0;
+           });
+  });
+  const Ring& ring = system.asteroidRing;
+  Play play(InSector(PlayMode::Exploration, system.sector));
+  play.Step(10);
+  const auto arrowFrom = [&](double radius) {
+    Player().MoveTo(kSectorCentre + Polar(radius, 45));
+    play.Step();
+    return Arrow("Asteroids") ? std::optional(Round(*Arrow("Asteroids")->distance)) : std::nullopt;
+  };
+  EXPECT_EQ(arrowFrom(ring.radius + 700), 700);
+  EXPECT_EQ(arrowFrom(ring.RadiusMedian()), std::nullopt);
+  EXPECT_EQ(arrowFrom(ring.innerRadius - 300), 300);
+}
+
+TEST(Route, LeadsAcrossABorderToItsPlanetAndEndsWithIt) {
+  Play play(Exploring());
+  GameState& state = TheState();
+  state.SpaceRouteActive = true;
+  state.SectorRouteX = 2;
+  state.SectorRouteY = 3;
+  state.RouteX = state.RouteY = 30000;
+  state.SolarSystemRoute = 0;
+  state.PlanetRoute = 1;
+  state.MoonRoute = kNoIndex;
+  state.Quest = kQuestReachGoal;
+  play.Step(kBeamFrames);
+  ASSERT_TRUE(Arrow("Goal"));
+  EXPECT_EQ(Arrow("Goal")->target, (Vec2{30000, 30000 - kSectorPeriod}));
+
+  Player().y = 0;
+  play.Step(10);
+  ASSERT_TRUE(Arrow("Goal"));
+  obj_Planet& planet = *TheWorld().Nearest<obj_Planet>(Arrow("Goal")->target);
+  EXPECT_TRUE(planet.HasIndices(0, 1, std::nullopt));
+  EXPECT_EQ(state.Quest, kQuestReachGoal);
+  Player().MoveTo(planet.Position() + Vec2{0, 2500});
+  play.Step();
+  EXPECT_EQ(state.Quest, kQuestReachGoal + 1);
+
+  planet.Remove();
+  play.Step();
+  EXPECT_FALSE(state.SpaceRouteActive);
+  EXPECT_FALSE(Arrow("Goal"));
+}
+
+TEST(Prompts, ThePlanetBelowOffersALandingThatARightClickTakes) {
+  Play play(Exploring());
+  play.Step(kBeamFrames);
+  EXPECT_FALSE(play.Sees("Tap#To Land"));
+  Player().MoveTo(TheWorld().First<obj_Planet>()->Position() + Vec2{100, 0});
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+  play.RightClick(play.FindText("Tap#To Land")->box.Centre());
+  EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000));
+}
+
+TEST(Prompts, AStunnedPlayerIsToldToTap) {
+  Play play(Exploring());
+  play.Step(kBeamFrames);
+  Player().stunned = 30;
+  play.Step();
+  EXPECT_TRUE(play.Sees("Tap"));
+}
+
+TEST(Prompts, OnlyAScannedSatelliteOffersAHack) {
+  Play play(InSector(PlayMode::Exploration, FindSector([](const auto& each) {
+                                              return each.satelliteState == SignalState::Ok;
+                                            }).sector));
+  play.Step(kBeamFrames);
+  EXPECT_TRUE(Arrow("Satellite"));
+  obj_Satellite& satellite = *TheWorld().First<obj_Satellite>();
+  Player().MoveTo(satellite.Position() + Vec2{0, 250});
+  play.Step();
+  EXPECT_FALSE(play.Sees("Tap#To Hack"));
+  satellite.showScan = true;
+  play.Step();
+  EXPECT_TRUE(play.Sees("Tap#To Hack"));
+  Player().rUrivo.Get()->StartHack(satellite);
+  play.Step();
+  EXPECT_FALSE(play.Sees("Tap#To Hack"));
+}
+
+TEST(GameOver, FadesForFourSecondsAndRestarts) {
+  Play play(Exploring());
+  play.Step(10);
+  Overlay().gameOver = true;
+  play.Step(96);
+  EXPECT_TRUE(play.Sees("GAME OVER"));
+  EXPECT_FALSE(play.Sees("System eclipse"));
+  play.Step();
+  EXPECT_TRUE(TheStage().OnTitleScreen);
+}
+
+TEST(Bubble, ShowsALineUntilItIsTapped) {
+  constexpr auto kLine = "A line that is long enough to stay for quite a while.";
+  Play play(Exploring());
+  play.Step(kBeamFrames);
+  DroidSays(Situation::Remark, kLine);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees(kLine); }));
+  play.Tap(DisplaySize() / 2);
+  play.Step(6);
+  ASSERT_TRUE(play.TapText(kLine));
+  EXPECT_FALSE(play.Sees(kLine));
+}
+
+TEST(PlanetInfo, RingsTellOnlyWhatTheSensorsKnow) {
+  class MapPlanet : public GameObject {
+   public:
+    void OnDraw(Canvas& canvas) override { DrawPlanetInfoCirclesMap(canvas, *this, info); }
+    PlanetInfo info;
+  };
+  EmptyRoom room(rm_SectorMap);
+  auto& planet = TheWorld().Create<MapPlanet>({900, 600});
+  const auto labels = [&](SignalState station, SignalState satellite) {
+    planet.info = PlanetInfo::Of(
+        {.crystalDeposit = 1, .distressSignal = 1, .chestSignal = 1, .signal = station}, satellite);
+    room.Step();
+    std::string all;
+    for (const SeenText& seen : room.Texts()) all += seen.text + " ";
+    return all;
+  };
+  using enum SignalState;
+  EXPECT_EQ(labels(Ok, Hacked), "Antenna ");
+  EXPECT_EQ(labels(None, Destroyed), "CRYSTAL S.O.S ");
+  EXPECT_EQ(labels(None, Hacked), "CRYSTAL CHEST S.O.S ");
+  EXPECT_EQ(labels(Hacked, Destroyed), "CRYSTAL CHEST S.O.S ");
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,93 @@
+#include "actors/ai/creep.h"
+#include "actors/droid/droid.h"
+#include "actors/player/player.h"
+#include "actors/talk/talk.h"
+#include "core/overlay_base.h"
+#include "planet/level/planet_controller.h"
+#include "playtest/tour/areas.h"
+#include "space/bodies/planet.h"
+#include "space/formations/squadrons.h"
+#include "space/ships/enemy_ship.h"
+#include "support/sectors.h"
+
+namespace playtest {
+namespace {
+
+using namespace kelvoran;
+
+obj_Player& Player() { return *TheStage().MainPlayer.Get(); }
+
+void ScanAll() {
+  for (auto& enemy : TheWorld().All<obj_EnemyParent>()) enemy.showScan = true;
+}
+
+void TourSensors(Tour& tour) {
+  StartOptions options = InSector(PlayMode::Exploration, FindSector([](const SectorDescription& each) {
+                                                           return each.wormhole && each.asteroidDensity > 0;
+                                                         }).sector);
+  options.driver = Tour::Rendered();
+  Play play(options);
+  play.Step(120);
+  SpawnShipFormation(2, Player().Position() + Vec2{700, 0}, 180);
+  play.Step(3);
+  tour.Shoot(play, "warp-in");
+  play.Step(36);
+  ScanAll();
+  play.Step();
+  tour.Shoot(play, "scanned-ships");
+
+  obj_Planet& planet = *TheWorld().First<obj_Planet>();
+  planet.signal = SignalState::Hacked;
+  planet.crystalDeposit = planet.distressSignal = planet.chestSignal = 1;
+  Player().MoveTo(planet.Position() - Vec2{planet.HalfWidth(), 0});
+  DroidSays(Situation::Remark,
+            "Crystal, a chest and somebody in trouble. Shall we take them in that order, boss, or "
+            "would you rather be a hero first?");
+  play.Step(40);
+  tour.Shoot(play, "planet-icons");
+
+  TheStage().OverDrawer.Get()->gameOver = true;
+  play.Step(48);
+  tour.Shoot(play, "game-over");
+}
+
+void TourNightFight(Tour& tour) {
+  const auto land = [](GameState& state) {
+    state.PlayerRoom = Level::Planet;
+    state.PlanetSize = 7;
+    state.ShipPlanetSeed = 16;
+    state.PlanetLightAlpha = 0.5;
+    state.SunTimeToEclipse = 60 * kMinute;
+  };
+  Play play({.prepare = land, .driver = Tour::Rendered()});
+  play.StepUntil([] { return Player().IsInPlay(); });
+  FindPlanetController()->EndSignal(SignalState::Hacked);
+  play.Step(120);
+  tour.Shoot(play, "ship-by-night");
+
+  Player().MoveBy({600, 0});
+  SpawnMobPlanet(Player().Position(), CreatureKind::Soldier, false, 0)
+      .MoveTo(Player().Position() + Vec2{500, -200});
+  Creep& mec = SpawnMobPlanet(Player().Position(), CreatureKind::EliteSoldier, false, 0);
+  mec.MoveTo(Player().Position() + Vec2{300, 100});
+  play.Step(30);
+  ScanAll();
+  play.Step();
+  tour.Shoot(play, "view-cones");
+
+  Player().invulnerable = true;
+  play.Press(DisplaySize() / 2 + Vec2{0, -200});
+  play.StepUntil([&] { return mec.attackAnimationCount > 0; });
+  Player().stunned = kSecond;
+  play.Step(2);
+  tour.Shoot(play, "telegraph");
+}
+
+}  // namespace
+
+void TourLayers(Tour& tour) {
+  TourSensors(tour);
+  TourNightFight(tour);
+}
+
+}  // namespace playtest
