@@ -5,7 +5,6 @@
 #include "app/bestiary.h"
 #include "arena.h"
 #include "core/hud_base.h"
-#include "core/overlay_base.h"
 #include "creatures/army/army_on_planet.h"
 #include "creatures/army/mec_soldiers.h"
 #include "creatures/army/troopers.h"
@@ -122,8 +121,6 @@ TEST(Army, TheEmpireFallsWithItsGiant) {
 
 TEST(Eclipse, RodiderozBeamInAndTheSlainRiseAndThinOutThePlanet) {
   Battlefield planet([](GameState& state) { state.SunTimeToEclipse = 0; });
-  if (!TheStage().OverDrawer.IsThere()) TheStage().OverDrawer = &TheWorld().Create<OverlayBase>({});
-  TheStage().OverDrawer.Get()->eclipse = true;
   TheWorld().RemoveAll<Dummy>();
   ASSERT_TRUE(planet.StepUntil([] { return TheWorld().Any<obj_Rodideroz>(); }));
   EXPECT_TRUE(TheWorld().First<obj_Rodideroz>()->beaming);

@@ -3,6 +3,7 @@
 #include "actors/ai/army_calls.h"
 #include "actors/player/player.h"
 #include "core/hud_base.h"
+#include "core/overlay_base.h"
 #include "creatures/army/army_on_planet.h"
 #include "creatures/make_creature.h"
 #include "creatures/species/solargon_planet.h"
@@ -28,6 +29,8 @@ class Clearing : public Play {
     character.invulnerable = true;
     TheStage().GUI.Get()->playerMode = PersonalMode::Combat;
     Step(48);
+    // By daylight.
+    TheStage().OverDrawer.Get()->lightAlpha = 0;
   }
 
   // Scanned already, so that their telegraphs show.
