@@ -70,6 +70,9 @@ constexpr ItemField kFields[] = {
     {"LIFESTEAL", &obj_Item::LIFESTEAL, Add},
 };
 
+// COST and LVL are written ahead of the names and pictures, the rest after them.
+constexpr std::size_t kLeadingFields = 2;
+
 // The stored texts of each enumeration, in its order.
 template <std::size_t N>
 using Words = std::array<std::string_view, N>;
@@ -138,23 +141,26 @@ void SaveSingleItem(IniDocument& items, int index, const obj_Item& item) {
   const auto text = [&](std::string_view field, std::string_view value) {
     items.WriteText(section.name, section.Key(field), value);
   };
+  const auto numbers = [&](std::span<const ItemField> fields) {
+    for (const ItemField& field : fields) number(field.key, item.*field.member);
+  };
 
+  // ATTACHED and the pictures are part of the format, but never read back.
   number("NEW", item.NEW ? 1 : 0);
+  numbers(ItemFields().first(kLeadingFields));
+  number("ATTACHED", -1);
   text("TYPE", WordFor(item.TYPE, kTypes));
   text("SUPERTYPE", WordFor(item.SUPERTYPE, kFamilies));
   text("CASE", WordFor(item.CASE, kCases));
-  text("ANIMATION", WordFor(item.ANIMATION, kAnimations));
   text("NAME", item.NAME);
   text("SUPERNAME", item.SUPERNAME);
   text("QUOTE", item.QUOTE);
-  for (const ItemField& field : kFields) number(field.key, item.*field.member);
-
-  // Part of the format, but never read back.
-  number("ATTACHED", -1);
   number("SPR", item.SPR.id);
   number("TOP", item.TOP.id);
   number("SIDE", item.SIDE.id);
   number("ICON", item.ICON.id);
+  text("ANIMATION", WordFor(item.ANIMATION, kAnimations));
+  numbers(ItemFields().subspan(kLeadingFields));
 }
 
 void EraseItemFromIni(IniDocument& items, int index) { items.DeleteSection(Section(index).name); }

@@ -28,6 +28,8 @@ obj_AliveParent* ActorAt(Vec2 point, const obj_Player& thrower) {
   obj_AliveParent* last = nullptr;
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
     if (&actor == &thrower || actor.researchIndex == kDroidResearchIndex) continue;
+    // Under its own ship the thrower could otherwise grip nothing else.
+    if (TheStage().LandedShip == &actor && thrower.EdgeDistanceTo(actor) < kGripReach) continue;
     if (Distance(point, actor.Position()) < actor.HalfWidth() + kGripReach) last = &actor;
   }
   return last;

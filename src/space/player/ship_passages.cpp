@@ -39,6 +39,10 @@ void obj_Ship::StartLanding(obj_AstralParent& body) {
   planetToLand = &body;
   constantHp = hp;
   canDie = false;
+  // With the HUD gone, nobody would let go of the trigger.
+  attacking = false;
+  CeaseFire();
+  EndBeams();
 }
 
 void obj_Ship::Land() {
