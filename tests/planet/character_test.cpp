@@ -83,6 +83,15 @@ TEST_F(OnFoot, TheFistPullsToARockAndDrawsACreatureHalfWay) {
   EXPECT_NEAR(creature.y - y, 520, 20);
 }
 
+TEST_F(OnFoot, TheFistLetsGoWhenRocksWedgeTheCharacter) {
+  obj_Char& character = Arrive();
+  for (const Vec2 place : {Vec2{400, -105}, Vec2{400, 105}, Vec2{900, 0}})
+    TheWorld().Create<obj_CircularObstacle>(kCentre + place, SceneryLook{spr_CircularBlocker, 200});
+  character.LaunchFist(kCentre + Vec2{900, 0});
+  EXPECT_TRUE(room.StepUntil([&] { return !character.fistOut; }, 72));
+  EXPECT_NEAR(character.x - kCentre.x, 300, 100);
+}
+
 TEST_F(OnFoot, AFistThatMeetsNothingTurnsBackAtItsReachEvenAcrossAWrap) {
   obj_Char& character = Arrive();
   Order(DroidMode::Protect);

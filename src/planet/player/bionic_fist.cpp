@@ -19,6 +19,9 @@ constexpr double kLootReach = 25;
 constexpr double kGripReach = 15;
 constexpr double kRockGripShare = 0.8;
 constexpr int kDroidResearchIndex = 1;
+// A haul that gains less than this for so many frames is given up.
+constexpr double kLeastGain = 5;
+constexpr int kPatience = 12;
 
 Vec2 StepToward(Vec2 from, Vec2 to, double step) {
   return Distance(from, to) <= step ? to : from + Polar(step, Direction(from, to));
@@ -89,13 +92,15 @@ void BionicFist::SeekGrip(obj_Player& thrower) {
   if (held == nullptr) return;
   phase_ = Phase::Locked;
   fistObject = held;
+  leastGap_ = thrower.EdgeDistanceTo(*held);
+  stuckFrames_ = 0;
   thrower.attacking = true;
   thrower.objective = actor;
 }
 
 void BionicFist::Haul(obj_Player& thrower) {
   Instance* held = fistObject.InPlay();
-  if (held == nullptr) {
+  if (held == nullptr || IsStuck(thrower.EdgeDistanceTo(*held))) {
     phase_ = Phase::Returning;
     return;
   }
@@ -115,6 +120,14 @@ void BionicFist::Haul(obj_Player& thrower) {
   if (thrower.EdgeDistanceTo(*held) >= kGripReach) return;
   MoveOutOfSolids(TheWorld(), thrower, held->DirectionTo(thrower), kMaxUnstickDistance);
   fistOut = false;
+}
+
+// Wedged between rocks, the thrower would hang there for good, unable to use a weapon.
+bool BionicFist::IsStuck(double gap) {
+  if (gap > leastGap_ - kLeastGain) return ++stuckFrames_ > kPatience;
+  leastGap_ = gap;
+  stuckFrames_ = 0;
+  return false;
 }
 
 void BionicFist::Return(const obj_Player& thrower) {

@@ -31,10 +31,14 @@ class BionicFist {
   void FlyOut();
   void SeekGrip(obj_Player& thrower);
   void Haul(obj_Player& thrower);
+  bool IsStuck(double gap);
   void Return(const obj_Player& thrower);
 
   Phase phase_ = Phase::Going;
   Vec2 fistGoal_;
+  // The nearest that the haul has brought the two, and the frames since.
+  double leastGap_ = 0;
+  int stuckFrames_ = 0;
 };
 
 }  // namespace kelvoran
