@@ -1,5 +1,6 @@
 #include "hud/layers/gps_markers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sprites.h"
@@ -12,6 +13,9 @@ namespace {
 
 // Distances are shown in these.
 constexpr double kDistanceUnit = 50;
+
+// Heavy, to stand out from the triangle under it.
+constexpr Font kLabelFont{.size = font_Label.size + 4, .bold = true};
 
 // A triangle inside a larger one of the marker's colour.
 struct PointerLook {
@@ -31,13 +35,18 @@ bool Shows(const GpsMarker& marker) {
 
 std::string ShownDistance(double distance) { return ShownNumber(std::floor(distance / kDistanceUnit)); }
 
+// Blue, teal and grey letters would be lost between their black border and the night.
+Color Legible(Color color) {
+  return std::max(color.red, color.green) > kGrey.red ? color : Mix(color, kWhite, 0.45);
+}
+
 void DrawPointer(Canvas& canvas, double gpsDir, const PointerLook& look, std::string_view label,
                  Color color) {
   const Vec2 at = DisplaySize() / 2 + Polar(GpsLimit(), gpsDir);
   canvas.Draw(spr_Triangle, at, {.scale = look.rimScale, .angle = gpsDir, .tint = color});
   canvas.Draw(spr_Triangle, at, {.scale = look.scale, .angle = gpsDir, .tint = look.color});
   DrawTextBorder(canvas, at, label,
-                 {.color = color, .scale = 0.6 * TheSettings().GlobalScale, .font = font_Label});
+                 {.color = Legible(color), .scale = 0.6 * TheSettings().GlobalScale, .font = kLabelFont});
 }
 
 }  // namespace

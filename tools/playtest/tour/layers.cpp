@@ -30,6 +30,8 @@ void TourSensors(Tour& tour) {
   play.Step(120);
   SpawnShipFormation(2, Player().Position() + Vec2{700, 0}, 180);
   play.Step(3);
+  TheWorld().Nearest<obj_EnemyShipParent>(Player().Position())->StartWarpJump(160);
+  play.Step(3);
   tour.Shoot(play, "warp-in");
   play.Step(36);
   ScanAll();
@@ -75,8 +77,8 @@ void TourNightFight(Tour& tour) {
   play.Step();
   tour.Shoot(play, "view-cones");
 
-  Player().invulnerable = true;
-  play.Press(DisplaySize() / 2 + Vec2{0, -200});
+  mec.MoveTo(Player().Position() + Vec2{150, 0});
+  mec.angle = 180;
   play.StepUntil([&] { return mec.attackAnimationCount > 0; });
   Player().stunned = kSecond;
   play.Step(2);
