@@ -15,7 +15,7 @@ namespace {
 constexpr double kDistanceUnit = 50;
 
 // Heavy, to stand out from the triangle under it.
-constexpr Font kLabelFont{.size = font_Label.size + 4, .bold = true};
+constexpr Font kLabelFont{.size = font_Label.size, .bold = true};
 
 // A triangle inside a larger one of the marker's colour.
 struct PointerLook {

@@ -70,16 +70,19 @@ void TourNightFight(Tour& tour) {
   Player().MoveBy({600, 0});
   SpawnMobPlanet(Player().Position(), CreatureKind::Soldier, false, 0)
       .MoveTo(Player().Position() + Vec2{500, -200});
-  Creep& mec = SpawnMobPlanet(Player().Position(), CreatureKind::EliteSoldier, false, 0);
-  mec.MoveTo(Player().Position() + Vec2{300, 100});
+  Creep& brute = SpawnMobPlanet(Player().Position(), CreatureKind::Gorilax, false, 0);
+  brute.MoveTo(Player().Position() + Vec2{300, 100});
   play.Step(30);
   ScanAll();
   play.Step();
   tour.Shoot(play, "view-cones");
 
-  mec.MoveTo(Player().Position() + Vec2{150, 0});
-  mec.angle = 180;
-  play.StepUntil([&] { return mec.attackAnimationCount > 0; });
+  brute.MoveTo(Player().Position() + Vec2{150, 0});
+  brute.angle = 180;
+  brute.objective = &Player();
+  Player().stealthLvl = 0;
+  Player().stealthed.fill(false);
+  play.StepUntil([&] { return brute.attackAnimationCount > 0; });
   Player().stunned = kSecond;
   play.Step(2);
   tour.Shoot(play, "telegraph");
