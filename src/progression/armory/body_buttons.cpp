@@ -1,0 +1,81 @@
+#include "progression/armory/body_buttons.h"
+
+#include <string>
+#include <utility>
+
+#include "core/game.h"
+#include "core/toolkit/balances.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "planet/player/character.h"
+#include "progression/armory/case_parent.h"
+#include "progression/armory/depths.h"
+#include "progression/armory/item_displayer.h"
+#include "progression/armory/item_selection_menu.h"
+#include "space/player/ship.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kSize{300, 50};
+// In crystal, for a body with no life left.
+constexpr double kFullCost = 50;
+
+template <class Body>
+StatSheet StatsOf() {
+  return GetPlayerStats(Body());
+}
+
+}  // namespace
+
+const ArmoryBody kCharacterBody{"Personal Stats", StatsOf<obj_Char>, "Heal", "Personal Hp: ", kGreen, &Crew::PlanetHp};
+const ArmoryBody kShipBody{"Ship Stats", StatsOf<obj_Ship>, "Repair", "Ship's Hp: ", kRed, &Crew::SpaceHp};
+
+obj_PlayerInfo::obj_PlayerInfo(const ArmoryBody& body) : PressButton(kSize), body(body) {
+  clickable = false;
+  depth = armory_depth::kLeftHalf;
+}
+
+void obj_PlayerInfo::OnDraw(Canvas& canvas) { DrawFace(canvas, selected ? kGreen : kWhite, body.statsLabel); }
+
+void obj_PlayerInfo::OnPress() {
+  if (IsInventoryOpen()) return OnPressBeside();
+  ClickSound();
+  if (std::exchange(selected, true)) return;
+  UnselectCases();
+  TheItemDisplayer().ShowSheet(std::string(body.statsLabel), body.stats());
+}
+
+RestoreButton::RestoreButton(const ArmoryBody& body) : PressButton(kSize), body(body) {
+  clickable = false;
+  depth = armory_depth::kLeftHalf;
+}
+
+void RestoreButton::OnDraw(Canvas& canvas) {
+  const std::string label(body.restoreLabel);
+  const std::string price = ShownNumber(Cost()) + " Crystal";
+  if (Hp() >= 1) {
+    DrawFace(canvas, kDarkGrey, label, kDarkGrey);
+  } else if (confirm) {
+    const Color rim = CrystalColor();
+    DrawFace(canvas, rim, "Confirm " + price, CrystalColor());
+  } else {
+    DrawFace(canvas, kWhite, label + ": " + price);
+  }
+  DrawTextShadow(canvas, {x, y - 50 * mainScale}, std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
+                 {.color = body.hpColor, .scale = 1.5 * mainScale});
+}
+
+void RestoreButton::OnPress() {
+  if (IsInventoryOpen() || Hp() >= 1) return OnPressBeside();
+  ClickSound();
+  if (!std::exchange(confirm, true)) return;
+  SaveCrystal(-Cost());
+  TheState().*body.hp = 1;
+}
+
+double RestoreButton::Hp() const { return TheState().*body.hp; }
+
+double RestoreButton::Cost() const { return Round(kFullCost - kFullCost * Hp()); }
+
+}  // namespace kelvoran

@@ -1,0 +1,124 @@
+#include "progression/armory/category_tab.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "assets/sounds.h"
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "core/toolkit/music.h"
+#include "core/toolkit/sounds.h"
+#include "progression/armory/body_buttons.h"
+#include "progression/armory/depths.h"
+#include "progression/armory/doors.h"
+#include "progression/armory/droid_upgrades.h"
+#include "progression/armory/item_buttons.h"
+#include "progression/armory/item_displayer.h"
+#include "progression/armory/item_selection_menu.h"
+#include "progression/armory/slot_case.h"
+
+namespace kelvoran {
+namespace {
+
+struct TabRow {
+  std::string_view text;
+  Sound music;
+  // The droid has neither a stat sheet nor life to restore.
+  const ArmoryBody* body = nullptr;
+};
+
+// By CraftSection.
+constexpr std::array<TabRow, 3> kTabs{{
+    {"Ship", mus_Parts, &kShipBody},
+    {"Gear", mus_Creation, &kCharacterBody},
+    {"rUrivo", mus_Armory},
+}};
+
+// From the middle of the left half: one part that grows with the GUI scale, and one that does not.
+struct CasePlace {
+  EquipmentSlot slot;
+  Vec2 scaled;
+  Vec2 fixed = {};
+};
+
+// Back to front. The character faces the viewer, so its left hand is on the right; the ship points up.
+constexpr CasePlace kCasePlaces[] = {
+    {EquipmentSlot::Suit, {0, -50}},
+    {EquipmentSlot::BigWeapon, {0, 100}},
+    {EquipmentSlot::LeftWeapon, {100, 0}},
+    {EquipmentSlot::RightWeapon, {-100, 0}},
+    {EquipmentSlot::Hull, {0, -50}},
+    {EquipmentSlot::ShipBigWeapon, {0, 100}},
+    {EquipmentSlot::ShipRightWeapon, {100, 0}},
+    {EquipmentSlot::ShipLeftWeapon, {-100, 0}},
+    {EquipmentSlot::rUrivoWeapon, {0, 100}, {-100, 0}},
+};
+
+const TabRow& RowOf(CraftSection section) { return kTabs.at(static_cast<std::size_t>(section)); }
+
+}  // namespace
+
+obj_CategoryButtonParent::obj_CategoryButtonParent(CraftSection section) : PressButton({100, 50}), section(section) {}
+
+template <class Control, class... Args>
+Control& obj_CategoryButtonParent::Add(Vec2 at, Args&&... args) {
+  auto& control = TheWorld().Create<Control>(at, std::forward<Args>(args)...);
+  controls.emplace_back(&control);
+  return control;
+}
+
+void obj_CategoryButtonParent::OnDraw(Canvas& canvas) {
+  const Color color = selected ? kGreen : kWhite;
+  DrawFace(canvas, color, RowOf(section).text, color);
+  if (HasNews()) DrawNewMark(canvas, {x - 60 * mainScale, y});
+}
+
+void obj_CategoryButtonParent::Open() {
+  selected = true;
+  const double s = mainScale;
+  const Vec2 display = DisplaySize();
+  const Vec2 middle{display.x / 4, display.y / 2};
+  for (const CasePlace& place : kCasePlaces) {
+    if (SectionOf(place.slot) == section) Add<SlotCase>(middle + place.scaled * s + place.fixed, place.slot);
+  }
+
+  const double bottomRow = display.y - 25 * s;
+  Add<obj_RecycleButton>({5 * display.x / 6, bottomRow});
+  Add<obj_EquipButton>({4 * display.x / 6, bottomRow});
+  if (const ArmoryBody* body = RowOf(section).body) {
+    Add<obj_PlayerInfo>({middle.x, bottomRow}, *body);
+    Add<RestoreButton>({middle.x, display.y - 85 * s}, *body);
+  } else {
+    Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
+    auto& portrait = Add<GameObject>(middle);
+    portrait.sprite = spr_rUrivo;
+    portrait.depth = armory_depth::kBackground;
+  }
+}
+
+void obj_CategoryButtonParent::OnPress() {
+  if (selected) return;
+  PlayEffect(snd_Tab);
+  PlayMusic(RowOf(section).music);
+  CloseInventory();
+  UnselectCases();
+  SelectItem(std::nullopt);
+  for (auto& tab : TheWorld().All<obj_CategoryButtonParent>()) tab.Close();
+  Open();
+}
+
+void obj_CategoryButtonParent::Close() {
+  selected = false;
+  for (const Handle<Instance>& handle : std::exchange(controls, {})) {
+    if (Instance* control = handle.Get()) control->Remove();
+  }
+}
+
+bool obj_CategoryButtonParent::HasNews() const {
+  return HasNewDesigns(section) || std::ranges::any_of(kCasePlaces, [this](const CasePlace& place) {
+           return SectionOf(place.slot) == section && NewRelicsFor(place.slot) > 0;
+         });
+}
+
+}  // namespace kelvoran

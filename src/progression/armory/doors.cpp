@@ -1,0 +1,79 @@
+#include "progression/armory/doors.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "assets/sounds.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "progression/armory/case_parent.h"
+#include "progression/armory/depths.h"
+#include "progression/armory/item_selection_menu.h"
+#include "progression/armory_state.h"
+
+namespace kelvoran {
+namespace {
+
+// By CraftSection.
+constexpr std::array kShortcutLabels{"CRAFT NEW PART", "CRAFT NEW ITEM", "CRAFT NEW CHASSIS"};
+
+void GoToWorkshop(std::optional<CraftSection> section) {
+  TheArmory().WorkshopSection = section;
+  TheWorld().GoTo(rm_Workshop);
+}
+
+}  // namespace
+
+obj_ShowInventoryButton::obj_ShowInventoryButton() : PressButton({300, 50}) {
+  clickSound = snd_ButtonPress;
+  depth = armory_depth::kLeftHalf;
+}
+
+void obj_ShowInventoryButton::OnStep() { clickable = !IsInventoryOpen(); }
+
+void obj_ShowInventoryButton::OnDraw(Canvas& canvas) {
+  const Inventory inventory;
+  DrawFace(canvas, kWhite, "SHOW INVENTORY");
+  DrawTextShadow(canvas, {x, y + 50 * mainScale},
+                 std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity),
+                 {.color = inventory.IsFull() ? kRed : kWhite, .scale = 1.5 * mainScale});
+}
+
+void obj_ShowInventoryButton::OnPress() {
+  if (IsInventoryOpen()) return;
+  PlayClick();
+  UnselectCases();
+  OpenInventory(SelectionMenuMode::All);
+}
+
+void obj_ToWorkshop::OnDraw(Canvas& canvas) {
+  DrawFace(canvas, kWhite, "WORKSHOP", kWhite, 1.5);
+  if (std::ranges::max(TheState().DiscoveredType) > 0) DrawNewMark(canvas, {x - 1.1 * width / 2, y});
+}
+
+void obj_ToWorkshop::OnPress() {
+  PlayEffect(snd_Tab);
+  GoToWorkshop(std::nullopt);
+}
+
+obj_ToCreationParent::obj_ToCreationParent(CraftSection section) : PressButton({300, 75}), section(section) {
+  clickSound = snd_ButtonPress;
+}
+
+void obj_ToCreationParent::OnDraw(Canvas& canvas) {
+  DrawFace(canvas, kWhite, kShortcutLabels.at(static_cast<std::size_t>(section)));
+  if (HasNewDesigns(section)) DrawNewMark(canvas, {x + 0.6 * width, y});
+}
+
+void obj_ToCreationParent::OnPress() {
+  PlayClick();
+  TheArmory().SelectedItem.reset();
+  GoToWorkshop(section);
+}
+
+bool HasNewDesigns(CraftSection section) {
+  return TheState().DiscoveredType.at(static_cast<std::size_t>(section)) > 0;
+}
+
+}  // namespace kelvoran

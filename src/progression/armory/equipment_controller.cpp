@@ -1,0 +1,71 @@
+#include "progression/armory/equipment_controller.h"
+
+#include <utility>
+
+#include "assets/sprites.h"
+#include "core/toolkit/camera.h"
+#include "core/toolkit/gamepad.h"
+#include "core/toolkit/pop_up.h"
+#include "home/base/arrival.h"
+#include "progression/armory/case_parent.h"
+#include "progression/armory/category_tab.h"
+#include "progression/armory/depths.h"
+#include "progression/armory/doors.h"
+#include "progression/armory/item_displayer.h"
+#include "progression/armory/item_selection_menu.h"
+#include "progression/armory_state.h"
+
+namespace kelvoran {
+
+void obj_EquipmentController::OnCreate() {
+  obj_AdminRoomControllerParent::OnCreate();
+  StartAdminRoom();
+  if (Inventory().IsFull()) {
+    PopUp("The inventory is full so new items will be automatically recycled unless we recycle some of the existing ones.", kRed);
+  }
+  depth = armory_depth::kPadCursor;
+  TheArmory().SelectedItem.reset();
+  SetBackdrop(spr_BackdropArmory);
+  CreateAdminBack();
+  TheWorld().Create<obj_ShowInventoryButton>({w / 4, 25 * mainScale});
+  TheWorld().Create<obj_ToWorkshop>({w - 250 * mainScale, 55 * mainScale});
+  TheWorld().Create<obj_ItemDisplayer>({});
+  CreateTabs();
+  TheStage().Cursor = TheStage().FirstCursor = TheWorld().First<obj_CategoryButtonParent>();
+  TheStage().BackRoom = rm_Admin;
+}
+
+void obj_EquipmentController::OnPointer(const PointerEvent& event) {
+  if (event.kind == PointerEvent::Kind::Pressed) PressCases(event.inRoom);
+}
+
+void obj_EquipmentController::OnStep() {
+  obj_AdminRoomControllerParent::OnStep();
+  GamepadCursor();
+  AddaptView();
+  if (TheArmory().ClickDelay >= 0) --TheArmory().ClickDelay;
+}
+
+void obj_EquipmentController::OnDraw(Canvas& canvas) {
+  // The overlay would hide it, and draws it itself.
+  if (!IsInventoryOpen()) DrawGamepadCursor(canvas);
+}
+
+void obj_EquipmentController::OnDrawScreen(Canvas& canvas) {
+  badges.DrawCrystal(canvas, {w - 600 * mainScale, 60 * mainScale});
+  badges.DrawTech(canvas, {w - 475 * mainScale, 60 * mainScale});
+}
+
+void obj_EquipmentController::CreateTabs() const {
+  using enum CraftSection;
+  const CraftSection usual = TheState().PlayerRoom == Level::Planet ? PersonalGear : ShipParts;
+  const CraftSection first = std::exchange(TheArmory().ArmoryTab, std::nullopt).value_or(usual);
+  Vec2 at{w - 50 * mainScale, 25};
+  for (const CraftSection section : {PersonalGear, ShipParts, rUrivo}) {
+    at.y += (h - 100) / 5;
+    auto& tab = TheWorld().Create<obj_CategoryButtonParent>(at, section);
+    if (section == first) tab.Open();
+  }
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "home/base/admin_room_controller.h"
+#include "hud/screen/badges.h"
+
+namespace kelvoran {
+
+// The armory, where the character, the ship and the droid are fitted out. It lays out the fixed controls; the
+// selected tab makes the rest.
+class obj_EquipmentController : public obj_AdminRoomControllerParent {
+ public:
+  void OnCreate() override;
+  void OnPointer(const PointerEvent& event) override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnDrawScreen(Canvas& canvas) override;
+
+ private:
+  void CreateTabs() const;
+
+  ResourceBadges badges;
+};
+
+}  // namespace kelvoran

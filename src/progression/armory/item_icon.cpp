@@ -1,0 +1,141 @@
+#include "progression/armory/item_icon.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "assets/sprites.h"
+#include "core/toolkit/shadows.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "progression/armory/depths.h"
+#include "progression/armory/fusion.h"
+#include "progression/armory/item_displayer.h"
+#include "progression/armory/slot_case.h"
+#include "progression/armory_state.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int kWobbleFrames = 24;
+constexpr double kBreath = 1.0 / 480;
+// An attached relic's height, as a share of its item's.
+constexpr double kRelicShare = 0.45;
+
+}  // namespace
+
+obj_ItemIcon::obj_ItemIcon(const obj_ItemSelectionMenu& menu, int index) : itemIndex(index), menu(menu) {
+  clickable = true;
+  depth = armory_depth::kIcons;
+}
+
+void obj_ItemIcon::OnCreate() {
+  mainScale = TheSettings().GlobalScale;
+  iconWidth = (menu.mode == SelectionMenuMode::Items ? 100 : 50) * mainScale;
+  StartBreathing(TheRandom().Real(0.9, 1.1), kBreath);
+  Refresh();
+}
+
+void obj_ItemIcon::OnStep() {
+  Drift(10);
+  Breathe(0.9, 1.1, kBreath);
+  // Of the fusion mark.
+  angle -= 1;
+  if (IsSelected()) {
+    item.NEW = false;
+    ownPointerCount = std::max(ownPointerCount.value_or(kWobbleFrames) - 1, 0);
+  } else {
+    ownPointerCount.reset();
+  }
+  if (!IsSelected() || RunningFusion() != nullptr) confirmAttach = false;
+}
+
+void obj_ItemIcon::OnDraw(Canvas& canvas) {
+  DrawCircles(canvas);
+  DrawPicture(canvas);
+  const Vec2 corner{iconWidth, -iconWidth};
+  if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
+  DrawTextBorder(canvas, Position() - Vec2{iconWidth, iconWidth} / 2, "L: " + ShownNumber(item.LVL),
+                 {.scale = mainScale, .align = kTopLeft});
+  if (!confirmAttach) return;
+  DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#" + ShownNumber(kAttachCost) + " Crystal",
+                 {.color = CrystalColor()});
+}
+
+void obj_ItemIcon::Press() {
+  ClickSound();
+  if (obj_MergeAddon* fusion = RunningFusion()) {
+    fusion->Toggle(itemIndex);
+  } else if (!IsSelected()) {
+    SelectItem(itemIndex);
+  } else if (menu.mode == SelectionMenuMode::Items) {
+    Equip();
+  } else if (menu.mode == SelectionMenuMode::Addons && std::exchange(confirmAttach, true)) {
+    Attach();
+  }
+}
+
+void obj_ItemIcon::Refresh() {
+  const Inventory inventory;
+  const std::optional<WornItem> record = inventory.Merged(itemIndex);
+  if (!record) return Remove();
+  item = *record;
+  blackBorder = inventory.IsEquiped(itemIndex) || inventory.GetItem(itemIndex);
+}
+
+bool obj_ItemIcon::IsSelected() const { return TheArmory().SelectedItem == itemIndex; }
+
+void obj_ItemIcon::Equip() const {
+  for (auto& slotCase : TheWorld().All<SlotCase>()) {
+    if (slotCase.equipedIndex != menu.equipedIndex) continue;
+    Inventory().Equip(itemIndex, slotCase.equipedIndex);
+    slotCase.Unfold();
+  }
+  CloseInventory();
+}
+
+void obj_ItemIcon::Attach() const {
+  Inventory inventory;
+  const std::optional<int> host = menu.equipedIndex ? inventory.Equiped(*menu.equipedIndex) : std::nullopt;
+  if (host) inventory.Attach(itemIndex, *host);
+  CloseInventory();
+}
+
+double obj_ItemIcon::CircleScale() const {
+  const int count = ownPointerCount.value_or(0);
+  const double swing = std::abs(count % 10 - 5) / 10.0;
+  return iconWidth / spr_Circle.width * (1.5 + swing * count / kWobbleFrames);
+}
+
+void obj_ItemIcon::DrawCircles(Canvas& canvas) const {
+  const double scale = CircleScale();
+  const auto circle = [&](Color color, double share = 1) {
+    DrawWithShadow(canvas, spr_Circle, Position(), {1, 1}, {.scale = share * scale, .tint = color});
+  };
+  if (IsSelected()) circle(kOrange, 0.8);
+  if (const obj_MergeAddon* fusion = RunningFusion(); fusion != nullptr && fusion->HasPicked(itemIndex)) {
+    DrawWithShadow(canvas, spr_ChangeWeapon, Position(), {3, 3}, {.scale = 2 * scale, .angle = angle, .tint = kGreen});
+  }
+  if (confirmAttach) {
+    circle(CrystalColor());
+  } else if (menu.CurrentItem() == itemIndex) {
+    circle(kGreen);
+  } else if (blackBorder) {
+    circle(kDarkGrey);
+  }
+}
+
+void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
+  const Vec2 at = Position() + floatingOffset;
+  const Vec2 shadow = Vec2{2, 2} * floatingScaleFactor;
+  const double height = iconWidth * floatingScaleFactor;
+  DrawWithShadow(canvas, item.SIDE, at, shadow, {item.SPRITEINDEX, height / item.SIDE.height});
+  if (!item.addonTop) return;
+  DrawWithShadow(canvas, item.addonTop, at, shadow, {item.addonIndex, kRelicShare * height / item.addonTop.height});
+}
+
+void RefreshItemIcons() {
+  for (auto& icon : TheWorld().All<obj_ItemIcon>()) icon.Refresh();
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,167 @@
+#include "progression/armory/slot_case.h"
+
+#include <array>
+#include <string>
+
+#include "actors/items/equipment.h"
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "core/toolkit/shadows.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "progression/armory/confirm_ring.h"
+#include "progression/armory/item_selection_menu.h"
+#include "progression/press_button.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr double kUnfoldSpeed = 0.25;
+constexpr double kDriftRadius = 25;
+constexpr double kPlaceholderScale = 0.7;
+
+struct CaseRow {
+  std::string_view name;
+  double stealthBonus;
+  // What the hint calls the item.
+  std::string_view noun;
+  double itemHeight = 150;
+  // The large pictures grow with the GUI scale twice over.
+  bool large = false;
+  double angle = 0;
+  bool mirrored = false;
+  Sprite placeholder = {};
+};
+
+// By EquipmentSlot.
+constexpr std::array<CaseRow, kEquipmentSlots> kCases{{
+    {.name = "Left weapon", .stealthBonus = kNoSmallWeaponStealth, .noun = "a left hand weapon", .mirrored = true},
+    {"Right weapon", kNoSmallWeaponStealth, "a right hand weapon"},
+    {.name = "Big weapon", .stealthBonus = kNoBigWeaponStealth, .noun = "an two handed weapon", .itemHeight = 300, .large = true, .angle = 90},
+    {.name = "Exo-suit", .stealthBonus = kNoProtectionStealth, .noun = "an exo-suit", .itemHeight = 300, .large = true, .placeholder = spr_UlvarinFront},
+    {"Weapon", 0, "an rUrivo weapon"},
+    {.name = "Left gun", .stealthBonus = kNoSmallWeaponStealth, .noun = "a left weapon", .mirrored = true},
+    {"Right gun", kNoSmallWeaponStealth, "a right weapon"},
+    {"Big gun", kNoBigWeaponStealth, "a big weapon", 225},
+    {.name = "Hull", .stealthBonus = kNoProtectionStealth, .noun = "a hull", .itemHeight = 300, .large = true, .angle = 90, .placeholder = spr_DesignDefaultHull},
+}};
+
+const CaseRow& RowOf(EquipmentSlot slot) { return kCases.at(static_cast<std::size_t>(slot)); }
+
+std::string Label(const CaseRow& row) {
+  const std::string name(row.name);
+  return row.stealthBonus > 0 ? name + "#+" + ShownNumber(row.stealthBonus) + " stealth" : name;
+}
+
+std::string UnequipedText(EquipmentSlot slot) {
+  const CaseRow& row = RowOf(slot);
+  const bool ship = SectionOf(slot) == CraftSection::ShipParts;
+  const std::string noun(row.noun);
+  std::string advice = std::string("Tap again in order to ") + (ship ? "install " : "equip ") + noun + ".";
+  if (row.stealthBonus == 0) return advice;
+  return "Not having " + noun + (ship ? " installed" : " equiped") + " boosts your stealth by " +
+         ShownNumber(row.stealthBonus) + "#" + advice;
+}
+
+}  // namespace
+
+void SlotCase::OnCreate() {
+  obj_CaseParent::OnCreate();
+  StartBreathing(TheRandom().Real(0.8, 1), 1.0 / 480);
+}
+
+void SlotCase::OnStep() {
+  obj_CaseParent::OnStep();
+  Floating(kDriftRadius);
+}
+
+void SlotCase::OnAnimationEnd() {
+  frame = sprite.frames - 1;
+  frameSpeed = 0;
+}
+
+void SlotCase::OnDraw(Canvas& canvas) {
+  const std::optional<WornItem> item = Inventory().Worn(equipedIndex);
+  if (!item) {
+    const CaseRow& row = RowOf(equipedIndex);
+    canvas.Draw(row.placeholder, Position(), {.scale = kPlaceholderScale, .angle = row.angle});
+  }
+  DrawDisc(canvas, 5);
+  if (item) {
+    DrawItem(canvas, *item);
+  } else {
+    DrawEmpty(canvas);
+  }
+  if (NewRelicsFor(equipedIndex) > 0) DrawNewMark(canvas, {x + 1.1 * radius, y});
+}
+
+void SlotCase::Press() {
+  ClickSound();
+  if (!IsSelected()) {
+    Select();
+    if (TheStage().Cursor == this) TheStage().Cursor = TheStage().FirstCursor;
+    if (ItemId()) return;
+  }
+  TheWorld().Create<ConfirmRing>(Position(), *this);
+}
+
+void SlotCase::Unselect() {
+  obj_CaseParent::Unselect();
+  frame = frameSpeed = 0;
+}
+
+void SlotCase::Unfold() {
+  const std::optional<WornItem> item = Inventory().Worn(equipedIndex);
+  if (!item) return;
+  sprite = item->TOP;
+  frame = 0;
+  frameSpeed = kUnfoldSpeed;
+}
+
+void SlotCase::Select() {
+  obj_CaseParent::Select();
+  Unfold();
+}
+
+void SlotCase::DrawItem(Canvas& canvas, const WornItem& item) const {
+  const CaseRow& row = RowOf(equipedIndex);
+  const Sprite picture = IsSelected() ? item.TOP : item.SIDE;
+  const double itemHeight = row.itemHeight * (row.large ? mainScale : 1);
+  const double scale = itemHeight * mainScale / picture.height * floatingScaleFactor;
+  const Vec2 at = Position() + floatingOffset;
+  const Vec2 shadow = Vec2{3, 3} * floatingScaleFactor;
+  SpriteStyle style{frame, {row.mirrored ? -scale : scale, scale}, row.angle};
+  DrawWithShadow(canvas, picture, at, shadow, style);
+  style.frame = item.addonIndex;
+  DrawWithShadow(canvas, item.addonTop, at, shadow, style);
+}
+
+void SlotCase::DrawEmpty(Canvas& canvas) const {
+  DrawTextShadow(canvas, Position(), Label(RowOf(equipedIndex)), {.scale = 0.7 * mainScale});
+  if (!IsSelected() || IsInventoryOpen()) return;
+  const Vec2 display = DisplaySize();
+  DrawLongTextShadow(canvas, {0.75 * display.x, display.y / 2}, UnequipedText(equipedIndex),
+                     display.x / 2.5 / mainScale, 25 * mainScale, {.scale = mainScale});
+}
+
+std::span<const ItemType> RelicTypesFor(EquipmentSlot slot) {
+  static constexpr std::array kSuit{ItemType::Suit};
+  static constexpr std::array kHull{ItemType::Hull};
+  static constexpr std::array kWeapon{ItemType::Mele, ItemType::Ranged};
+  if (slot == EquipmentSlot::Suit) return kSuit;
+  if (slot == EquipmentSlot::Hull) return kHull;
+  return kWeapon;
+}
+
+int NewRelicsFor(EquipmentSlot slot) {
+  int total = 0;
+  for (const ItemType type : RelicTypesFor(slot)) total += Inventory().NewAddons(type);
+  return total;
+}
+
+CraftSection SectionOf(EquipmentSlot slot) {
+  if (slot == EquipmentSlot::rUrivoWeapon) return CraftSection::rUrivo;
+  return slot < EquipmentSlot::rUrivoWeapon ? CraftSection::PersonalGear : CraftSection::ShipParts;
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,50 @@
+#include "progression/implants.h"
+
+#include <utility>
+
+#include "core/game.h"
+#include "core/saves/save_texts.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view kSection = "items";
+
+struct BonusRow {
+  const char* keySuffix;
+  double ImplantBonuses::*bonus;
+  // Only a bonus that the implant has grows with its level.
+  double perLevel;
+};
+
+constexpr BonusRow kBonuses[] = {
+    {"ImplantMeleBonus", &ImplantBonuses::meleBonus, 2},
+    {"ImplantArmorBonus", &ImplantBonuses::armorBonus, 1},
+    {"ImplantHpRegen", &ImplantBonuses::hpRegen, 0.2},
+    {"ImplantPerceptionBonus", &ImplantBonuses::perceptionBonus, 1},
+    {"ImplantDmgBonus", &ImplantBonuses::dmgBonus, 2},
+    {"ImplantMovementBonus", &ImplantBonuses::movementBonus, 2},
+    {"ImplantCooldownReduction", &ImplantBonuses::cooldownReduction, 2},
+};
+
+}  // namespace
+
+objIMPLANT::objIMPLANT(std::string bodyPart) : name(std::move(bodyPart)) { visible = false; }
+
+void objIMPLANT::LoadImplant() {
+  const SaveOpen save;
+  lvl = save->ReadNumber(kSection, name + "ImplantLvl");
+  if (std::string kind = save->ReadText(kSection, name + "ImplantType", "none"); kind != "none") type = std::move(kind);
+  respawnCost = type ? 1 : 0;
+  if (const int number = save->ReadWhole(kSection, name + "ImplantSprite", -1); number >= 0) picture = number;
+  for (const BonusRow& row : kBonuses) {
+    const double stored = save->ReadNumber(kSection, name + row.keySuffix);
+    this->*row.bonus = stored != 0 ? stored + row.perLevel * lvl : 0;
+  }
+}
+
+void CreateIMPLANTS(Vec2 at) {
+  for (const char* bodyPart : {"head", "chest", "right", "left", "legs"}) TheWorld().Create<objIMPLANT>(at, bodyPart);
+}
+
+}  // namespace kelvoran
