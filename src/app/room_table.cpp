@@ -6,6 +6,7 @@
 #include "home/hub/admin_controller.h"
 #include "home/research/research_controller.h"
 #include "planet/level/planet_controller.h"
+#include "progression/armory/equipment_controller.h"
 #include "space/level/space_controller.h"
 
 namespace kelvoran {
@@ -33,6 +34,7 @@ constexpr RoomRow kRooms[] = {
     {rm_Options, Create<obj_OptionsController>},
     {rm_Admin, Create<obj_AdminController>},
     {rm_Research, Create<obj_ResearchController>},
+    {rm_Equipment, Create<obj_EquipmentController>},
     {rm_Laboratory, Create<obj_LaboratoryController>},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include "hud/layers/below_drawer.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/talk/talk_controller.h"
+#include "progression/implants.h"
 
 namespace kelvoran {
 namespace {
@@ -16,7 +17,7 @@ HotbarAbility* CreateAbility(AbilityId /*ability*/) { return nullptr; }
 
 void Staff::CreateTitle(Vec2 at) { TheWorld().Create<obj_TitleScreenController>(at); }
 
-void Staff::CreateImplants(Vec2 /*at*/) {}
+void Staff::CreateImplants(Vec2 at) { CreateIMPLANTS(at); }
 
 void Staff::CreateOverlays(Vec2 at) {
   TheWorld().Create<obj_TalkController>(at);

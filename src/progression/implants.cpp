@@ -34,7 +34,8 @@ objIMPLANT::objIMPLANT(std::string bodyPart) : name(std::move(bodyPart)) { visib
 void objIMPLANT::LoadImplant() {
   const SaveOpen save;
   lvl = save->ReadNumber(kSection, name + "ImplantLvl");
-  if (std::string kind = save->ReadText(kSection, name + "ImplantType", "none"); kind != "none") type = std::move(kind);
+  if (std::string kind = save->ReadText(kSection, name + "ImplantType", "none"); kind != "none")
+    type = std::move(kind);
   respawnCost = type ? 1 : 0;
   if (const int number = save->ReadWhole(kSection, name + "ImplantSprite", -1); number >= 0) picture = number;
   for (const BonusRow& row : kBonuses) {
@@ -44,7 +45,8 @@ void objIMPLANT::LoadImplant() {
 }
 
 void CreateIMPLANTS(Vec2 at) {
-  for (const char* bodyPart : {"head", "chest", "right", "left", "legs"}) TheWorld().Create<objIMPLANT>(at, bodyPart);
+  for (const char* bodyPart : {"head", "chest", "right", "left", "legs"})
+    TheWorld().Create<objIMPLANT>(at, bodyPart);
 }
 
 }  // namespace kelvoran

@@ -1,6 +1,7 @@
 #include "support/gear.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 #include "actors/items/crafting_order.h"
 
@@ -10,13 +11,12 @@ obj_Item Design(std::string_view name) {
   for (const CraftingTemplate& design : AllTemplates()) {
     if (design.name == name) return CraftingOrder(design).Build();
   }
-  ADD_FAILURE() << "No design is called " << name;
-  return {};
+  throw std::invalid_argument("No design is called " + std::string(name));
 }
 
 int Give(EquipmentSlot slot, const obj_Item& item) {
   const int index = Inventory().Store(item).value();
-  EXPECT_TRUE(Inventory().Equip(index, slot));
+  if (!Inventory().Equip(index, slot)) throw std::invalid_argument(item.NAME + " does not fit that slot");
   return index;
 }
 

@@ -28,7 +28,8 @@ StatSheet StatsOf() {
 
 }  // namespace
 
-const ArmoryBody kCharacterBody{"Personal Stats", StatsOf<obj_Char>, "Heal", "Personal Hp: ", kGreen, &Crew::PlanetHp};
+const ArmoryBody kCharacterBody{
+    "Personal Stats", StatsOf<obj_Char>, "Heal", "Personal Hp: ", kGreen, &Crew::PlanetHp};
 const ArmoryBody kShipBody{"Ship Stats", StatsOf<obj_Ship>, "Repair", "Ship's Hp: ", kRed, &Crew::SpaceHp};
 
 obj_PlayerInfo::obj_PlayerInfo(const ArmoryBody& body) : PressButton(kSize), body(body) {
@@ -62,7 +63,8 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   } else {
     DrawFace(canvas, kWhite, label + ": " + price);
   }
-  DrawTextShadow(canvas, {x, y - 50 * mainScale}, std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
+  DrawTextShadow(canvas, {x, y - 50 * mainScale},
+                 std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
                  {.color = body.hpColor, .scale = 1.5 * mainScale});
 }
 

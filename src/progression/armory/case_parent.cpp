@@ -40,7 +40,8 @@ void obj_CaseParent::DrawDisc(Canvas& canvas, double border) const {
 void PressCases(Vec2 at) {
   if (TheStage().OnPanel || IsInventoryOpen()) return DisarmRing();
   if (TheArmory().ClickDelay >= 0) return;
-  if (auto* ring = TheWorld().First<ConfirmRing>(); ring != nullptr && ring->Covers(at)) return ring->Choose(at);
+  if (auto* ring = TheWorld().First<ConfirmRing>(); ring != nullptr && ring->Covers(at))
+    return ring->Choose(at);
 
   DisarmRing();
   obj_CaseParent* nearest = nullptr;

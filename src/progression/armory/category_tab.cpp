@@ -59,7 +59,8 @@ const TabRow& RowOf(CraftSection section) { return kTabs.at(static_cast<std::siz
 
 }  // namespace
 
-obj_CategoryButtonParent::obj_CategoryButtonParent(CraftSection section) : PressButton({100, 50}), section(section) {}
+obj_CategoryButtonParent::obj_CategoryButtonParent(CraftSection section)
+    : PressButton({100, 50}), section(section) {}
 
 template <class Control, class... Args>
 Control& obj_CategoryButtonParent::Add(Vec2 at, Args&&... args) {

@@ -27,10 +27,14 @@ class RingHalf : public GameObject {
 
 std::string_view NewRelicsText(ItemType type) {
   switch (type) {
-    case ItemType::Suit: return " new suit relics!";
-    case ItemType::Hull: return " new hull relics!";
-    case ItemType::Mele: return " new mele/eraser relics!";
-    default: return " new ranged relics!";
+    case ItemType::Suit:
+      return " new suit relics!";
+    case ItemType::Hull:
+      return " new hull relics!";
+    case ItemType::Mele:
+      return " new mele/eraser relics!";
+    default:
+      return " new ranged relics!";
   }
 }
 
@@ -92,7 +96,8 @@ void ConfirmRing::DrawRelicHalf(Canvas& canvas) const {
 void ConfirmRing::DrawChoice(Canvas& canvas, double down, std::string_view label,
                              const Handle<Instance>& half) const {
   const bool focused = ThePad().connected && TheStage().Cursor == half;
-  DrawTextShadow(canvas, {x, y + down}, label, {.color = focused ? kGreen : kWhite, .scale = 1.5 * mainScale});
+  DrawTextShadow(canvas, {x, y + down}, label,
+                 {.color = focused ? kGreen : kWhite, .scale = 1.5 * mainScale});
 }
 
 void DisarmRing() { TheWorld().RemoveAll<ConfirmRing>(); }

@@ -46,7 +46,8 @@ void ShowLevels(std::string_view DroidUpgrade::*label) {
   StatSheet rows(kPanelRows);
   for (const DroidUpgrade& upgrade : kUpgrades) {
     const double bonus = upgrade.start + (upgrade.Level() - 1) * upgrade.step;
-    rows.at(upgrade.row) = {std::string(upgrade.*label) + ShownNumber(bonus) + " %", StatInfo(upgrade.glossaryKey)};
+    rows.at(upgrade.row) = {std::string(upgrade.*label) + ShownNumber(bonus) + " %",
+                            StatInfo(upgrade.glossaryKey)};
   }
   TheItemDisplayer().ShowRows(std::move(rows));
 }
@@ -78,7 +79,8 @@ void obj_rUrivoAntennaCase::Select() {
   }
 }
 
-obj_UpgraderUrivo::obj_UpgraderUrivo(const DroidUpgrade& upgrade) : PressButton({250, 50}), upgrade(upgrade) {}
+obj_UpgraderUrivo::obj_UpgraderUrivo(const DroidUpgrade& upgrade)
+    : PressButton({250, 50}), upgrade(upgrade) {}
 
 void obj_UpgraderUrivo::OnCreate() {
   PressButton::OnCreate();

@@ -21,7 +21,10 @@ void obj_EquipmentController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
   StartAdminRoom();
   if (Inventory().IsFull()) {
-    PopUp("The inventory is full so new items will be automatically recycled unless we recycle some of the existing ones.", kRed);
+    PopUp(
+        "The inventory is full so new items will be automatically recycled unless we recycle some of the "
+        "existing ones.",
+        kRed);
   }
   depth = armory_depth::kPadCursor;
   TheArmory().SelectedItem.reset();

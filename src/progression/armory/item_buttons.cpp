@@ -15,7 +15,9 @@ namespace {
 
 std::optional<int> Unequipable() { return IsInventoryOpen() ? std::nullopt : TheArmory().SelectedItem; }
 
-std::optional<int> Recyclable() { return RunningFusion() != nullptr ? std::nullopt : TheArmory().SelectedItem; }
+std::optional<int> Recyclable() {
+  return RunningFusion() != nullptr ? std::nullopt : TheArmory().SelectedItem;
+}
 
 }  // namespace
 

@@ -27,11 +27,13 @@ constexpr DetailRow Special(ItemStat field, std::string_view label, std::string_
 }
 
 std::string TrueArmorInfo(double /*value*/) {
-  return "The True-Armor is a special type of armor that is applied to all incoming damage regardless of it's type, including True-Damage.";
+  return "The True-Armor is a special type of armor that is applied to all incoming damage regardless of "
+         "it's type, including True-Damage.";
 }
 
 std::string SlowerInfo(double value) {
-  return "Reduces the enemy speed by a third during " + ShownNumber(value) + " seconds minus the enemy Effects-Resist.";
+  return "Reduces the enemy speed by a third during " + ShownNumber(value) +
+         " seconds minus the enemy Effects-Resist.";
 }
 
 // In the order shown.
@@ -41,7 +43,11 @@ constexpr DetailRow kRows[] = {
     {&obj_Item::SPEEDBOOST, "Speed Boost: +", "Speed Boost", "%"},
     {&obj_Item::STEALTHBOOST, "Stealth Bonus: +", "Stealth Bonus", "%"},
     {&obj_Item::DAMAGE, "Damage: ", "Damage"},
-    {.field = &obj_Item::DAMAGEBOOST, .label = "Damage Boost: ", .key = "Damage Boost", .unit = "%", .factor = 10},
+    {.field = &obj_Item::DAMAGEBOOST,
+     .label = "Damage Boost: ",
+     .key = "Damage Boost",
+     .unit = "%",
+     .factor = 10},
     {&obj_Item::SPEED, "Speed: ", "Speed", " attacks/s"},
     {.field = &obj_Item::RANGE, .label = "Range: ", .key = "Range", .above = 2},
     {&obj_Item::ARMORPEN, "Armour Pen: ", "Armor Penetration"},
@@ -93,23 +99,35 @@ constexpr DetailRow kRows[] = {
 
 std::string TypeName(ItemType type) {
   switch (type) {
-    case ItemType::Mele: return "Mele";
-    case ItemType::Suit: return "Suit";
-    case ItemType::Hull: return "Hull";
-    default: return "Ranged";
+    case ItemType::Mele:
+      return "Mele";
+    case ItemType::Suit:
+      return "Suit";
+    case ItemType::Hull:
+      return "Hull";
+    default:
+      return "Ranged";
   }
 }
 
 std::string KindName(const obj_Item& item) {
   switch (item.CASE) {
-    case ItemCase::Hull: return "Ship Hull";
-    case ItemCase::Suit: return "Personal Exo Suit";
-    case ItemCase::rUrivoWeapon: return "rUrivo Weapon";
-    case ItemCase::SmallWeapon: return TypeName(item.TYPE) + " personal small weapon";
-    case ItemCase::BigWeapon: return TypeName(item.TYPE) + " personal big weapon";
-    case ItemCase::ShipSmallWeapon: return TypeName(item.TYPE) + " ship small weapon";
-    case ItemCase::ShipBigWeapon: return TypeName(item.TYPE) + " ship big weapon";
-    default: return TypeName(item.TYPE);
+    case ItemCase::Hull:
+      return "Ship Hull";
+    case ItemCase::Suit:
+      return "Personal Exo Suit";
+    case ItemCase::rUrivoWeapon:
+      return "rUrivo Weapon";
+    case ItemCase::SmallWeapon:
+      return TypeName(item.TYPE) + " personal small weapon";
+    case ItemCase::BigWeapon:
+      return TypeName(item.TYPE) + " personal big weapon";
+    case ItemCase::ShipSmallWeapon:
+      return TypeName(item.TYPE) + " ship small weapon";
+    case ItemCase::ShipBigWeapon:
+      return TypeName(item.TYPE) + " ship big weapon";
+    default:
+      return TypeName(item.TYPE);
   }
 }
 

@@ -58,7 +58,8 @@ void obj_ItemDisplayer::OnStep() {
 void obj_ItemDisplayer::OnDraw(Canvas& canvas) {
   if (rows.empty()) return;
   const double inset = 5 * mainScale;
-  DrawRoundRect(canvas, area.Centre() - Vec2{inset, inset} / 2, area.Width() - inset, area.Height() - inset, kWhite);
+  DrawRoundRect(canvas, area.Centre() - Vec2{inset, inset} / 2, area.Width() - inset, area.Height() - inset,
+                kWhite);
   const double margin = 0.05 * area.Width();
   for (int row = 0; row < std::ssize(rows); ++row) {
     if (RowY(row) > area.top + margin && RowY(row) < area.bottom - margin) DrawRow(canvas, row);
@@ -119,7 +120,8 @@ void obj_ItemDisplayer::DrawRow(Canvas& canvas, int row) const {
   const double left = area.left + kTextColumn * mainScale;
   const double room = area.right - kRightMargin * mainScale - left;
   const double scale = std::min(mainScale, room / MeasureText(line.stat, {.font = font_Label}).x);
-  DrawTextShadow(canvas, {left, RowY(row)}, line.stat, {.scale = scale, .font = font_Label, .align = kMiddleLeft});
+  DrawTextShadow(canvas, {left, RowY(row)}, line.stat,
+                 {.scale = scale, .font = font_Label, .align = kMiddleLeft});
   if (line.info.empty()) return;
   canvas.Draw(spr_SmallInfo, DotPlace(row), {.scale = kDotSize * mainScale / spr_SmallInfo.width});
 }

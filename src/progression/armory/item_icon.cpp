@@ -114,7 +114,8 @@ void obj_ItemIcon::DrawCircles(Canvas& canvas) const {
   };
   if (IsSelected()) circle(kOrange, 0.8);
   if (const obj_MergeAddon* fusion = RunningFusion(); fusion != nullptr && fusion->HasPicked(itemIndex)) {
-    DrawWithShadow(canvas, spr_ChangeWeapon, Position(), {3, 3}, {.scale = 2 * scale, .angle = angle, .tint = kGreen});
+    DrawWithShadow(canvas, spr_ChangeWeapon, Position(), {3, 3},
+                   {.scale = 2 * scale, .angle = angle, .tint = kGreen});
   }
   if (confirmAttach) {
     circle(CrystalColor());
@@ -131,7 +132,8 @@ void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
   const double height = iconWidth * floatingScaleFactor;
   DrawWithShadow(canvas, item.SIDE, at, shadow, {item.SPRITEINDEX, height / item.SIDE.height});
   if (!item.addonTop) return;
-  DrawWithShadow(canvas, item.addonTop, at, shadow, {item.addonIndex, kRelicShare * height / item.addonTop.height});
+  DrawWithShadow(canvas, item.addonTop, at, shadow,
+                 {item.addonIndex, kRelicShare * height / item.addonTop.height});
 }
 
 void RefreshItemIcons() {

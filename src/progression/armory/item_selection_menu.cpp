@@ -31,14 +31,17 @@ constexpr std::array kEmptyNotices{
 };
 
 constexpr ItemType kRelicOrder[] = {ItemType::Mele, ItemType::Ranged, ItemType::Hull, ItemType::Suit};
-constexpr ItemCase kCaseOrder[] = {ItemCase::ShipSmallWeapon, ItemCase::ShipBigWeapon, ItemCase::Hull, ItemCase::SmallWeapon, ItemCase::BigWeapon, ItemCase::Suit, ItemCase::rUrivoWeapon};
+constexpr ItemCase kCaseOrder[] = {ItemCase::ShipSmallWeapon, ItemCase::ShipBigWeapon, ItemCase::Hull,
+                                   ItemCase::SmallWeapon,     ItemCase::BigWeapon,     ItemCase::Suit,
+                                   ItemCase::rUrivoWeapon};
 
 double GridPitch() { return DisplaySize().x / 10; }
 
 // Those of that case, and of that type if one is given.
 void Take(Entries& list, const Entries& from, ItemCase itemCase, std::optional<ItemType> type = {}) {
   for (const Inventory::Entry& entry : from) {
-    if (entry.item.CASE == itemCase && entry.item.TYPE == type.value_or(entry.item.TYPE)) list.push_back(entry);
+    if (entry.item.CASE == itemCase && entry.item.TYPE == type.value_or(entry.item.TYPE))
+      list.push_back(entry);
   }
 }
 
@@ -70,7 +73,8 @@ void obj_ItemSelectionMenu::OnCreate() {
 
 // Icons scroll under the buttons, and a press there is the button's alone.
 void obj_ItemSelectionMenu::OnPointer(const PointerEvent& event) {
-  if (event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel || IsOnOverlayButton(event.inRoom)) return;
+  if (event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel || IsOnOverlayButton(event.inRoom))
+    return;
   auto* icon = TheWorld().Nearest<obj_ItemIcon>(event.inRoom);
   if (icon != nullptr && icon->Covers(event.inRoom)) icon->Press();
 }
@@ -137,7 +141,8 @@ void obj_ItemSelectionMenu::CreateIcons() {
   for (int k = 0; k < std::ssize(list); ++k) {
     const int column = k % kColumns;
     const int row = k / kColumns;
-    auto& icon = TheWorld().Create<obj_ItemIcon>(Vec2{column + 1.0, row + 1.0} * GridPitch(), *this, list[k].index);
+    auto& icon =
+        TheWorld().Create<obj_ItemIcon>(Vec2{column + 1.0, row + 1.0} * GridPitch(), *this, list[k].index);
     if (icon.itemIndex == CurrentItem()) TheStage().Cursor = &icon;
   }
 }
@@ -170,7 +175,8 @@ void obj_CloseItemSelectionMenu::OnCreate() {
 }
 
 void obj_CloseItemSelectionMenu::OnPointer(const PointerEvent& event) {
-  if (event.kind == PointerEvent::Kind::Pressed && !TheStage().OnPanel && Covers(event.inRoom)) CloseInventory();
+  if (event.kind == PointerEvent::Kind::Pressed && !TheStage().OnPanel && Covers(event.inRoom))
+    CloseInventory();
 }
 
 void OpenInventory(SelectionMenuMode mode, std::optional<EquipmentSlot> slot) {

@@ -35,15 +35,34 @@ struct CaseRow {
 
 // By EquipmentSlot.
 constexpr std::array<CaseRow, kEquipmentSlots> kCases{{
-    {.name = "Left weapon", .stealthBonus = kNoSmallWeaponStealth, .noun = "a left hand weapon", .mirrored = true},
+    {.name = "Left weapon",
+     .stealthBonus = kNoSmallWeaponStealth,
+     .noun = "a left hand weapon",
+     .mirrored = true},
     {"Right weapon", kNoSmallWeaponStealth, "a right hand weapon"},
-    {.name = "Big weapon", .stealthBonus = kNoBigWeaponStealth, .noun = "an two handed weapon", .itemHeight = 300, .large = true, .angle = 90},
-    {.name = "Exo-suit", .stealthBonus = kNoProtectionStealth, .noun = "an exo-suit", .itemHeight = 300, .large = true, .placeholder = spr_UlvarinFront},
+    {.name = "Big weapon",
+     .stealthBonus = kNoBigWeaponStealth,
+     .noun = "an two handed weapon",
+     .itemHeight = 300,
+     .large = true,
+     .angle = 90},
+    {.name = "Exo-suit",
+     .stealthBonus = kNoProtectionStealth,
+     .noun = "an exo-suit",
+     .itemHeight = 300,
+     .large = true,
+     .placeholder = spr_UlvarinFront},
     {"Weapon", 0, "an rUrivo weapon"},
     {.name = "Left gun", .stealthBonus = kNoSmallWeaponStealth, .noun = "a left weapon", .mirrored = true},
     {"Right gun", kNoSmallWeaponStealth, "a right weapon"},
     {"Big gun", kNoBigWeaponStealth, "a big weapon", 225},
-    {.name = "Hull", .stealthBonus = kNoProtectionStealth, .noun = "a hull", .itemHeight = 300, .large = true, .angle = 90, .placeholder = spr_DesignDefaultHull},
+    {.name = "Hull",
+     .stealthBonus = kNoProtectionStealth,
+     .noun = "a hull",
+     .itemHeight = 300,
+     .large = true,
+     .angle = 90,
+     .placeholder = spr_DesignDefaultHull},
 }};
 
 const CaseRow& RowOf(EquipmentSlot slot) { return kCases.at(static_cast<std::size_t>(slot)); }

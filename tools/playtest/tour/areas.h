@@ -8,6 +8,7 @@
 namespace playtest {
 
 void TourTitle(Tour& tour);
+void TourArmory(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
 void TourCreatures(Tour& tour);
@@ -28,6 +29,7 @@ inline constexpr Area kAreas[] = {
     {"planet", TourPlanet},
     {"creatures", TourCreatures},
     {"space", TourSpace},
+    {"armory", TourArmory},
     {"hud", TourHud},
     {"layers", TourLayers},
     {"home", TourHome},

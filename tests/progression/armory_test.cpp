@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "actors/droid/droid.h"
+#include "progression/armory/confirm_ring.h"
+#include "progression/armory/droid_upgrades.h"
+#include "progression/armory/fusion.h"
+#include "progression/armory/item_buttons.h"
+#include "progression/armory/item_displayer.h"
+#include "progression/armory/item_icon.h"
+#include "progression/armory/slot_case.h"
+#include "progression/armory_state.h"
+#include "progression/implants.h"
+#include "support/gear.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+using enum EquipmentSlot;
+using engine::PadControl;
+
+constexpr int kUntilCasesListen = 8;
+
+// A new melee relic that adds damage alone.
+int StoreRelic(double damage = 5, double level = 1) {
+  obj_Item relic;
+  relic.SUPERTYPE = ItemFamily::Addon;
+  relic.CASE = ItemCase::Addon;
+  relic.TYPE = ItemType::Mele;
+  relic.NEW = true;
+  relic.LVL = level;
+  relic.DAMAGE = damage;
+  return Inventory().Store(relic).value_or(-1);
+}
+
+// The armory on its Gear tab, with a machete in the right hand at index 0.
+class Armory : public Play {
+ public:
+  explicit Armory(const std::function<void(GameState&)>& prepare = {}, bool pad = false)
+      : Play({.prepare =
+                  [prepare](GameState& state) {
+                    state.PlayerRoom = Level::Planet;
+                    Give(RightWeapon, Design("Machete"));
+                    if (prepare) prepare(state);
+                  },
+              .room = rm_Equipment,
+              .driver = {.padConnected = pad}}) {
+    Step();
+  }
+
+  void Hit(std::string_view text) { ASSERT_TRUE(TapText(text)) << text; }
+
+  static SlotCase& Case(EquipmentSlot slot) {
+    for (auto& slotCase : TheWorld().All<SlotCase>()) {
+      if (slotCase.equipedIndex == slot) return slotCase;
+    }
+    throw std::logic_error("The slot is on another tab");
+  }
+
+  static obj_ItemIcon& Icon(int index) {
+    for (auto& icon : TheWorld().All<obj_ItemIcon>()) {
+      if (icon.itemIndex == index) return icon;
+    }
+    throw std::logic_error("The record is not listed");
+  }
+
+  static std::vector<int> Listed() {
+    std::vector<int> indices;
+    for (auto& icon : TheWorld().All<obj_ItemIcon>()) indices.push_back(icon.itemIndex);
+    return indices;
+  }
+
+  void TapIcon(int index, int times = 1) {
+    const Vec2 at = Icon(index).Position();
+    for (int tap = 0; tap < times; ++tap) Tap(at);
+  }
+
+  void Open(EquipmentSlot slot, std::string_view half) {
+    Step(kUntilCasesListen);
+    for (int tap = 0; tap < 2 && !TheWorld().Any<ConfirmRing>(); ++tap) Tap(Case(slot).Position());
+    Hit(half);
+  }
+
+  void Close() { Tap(TheWorld().First<obj_CloseItemSelectionMenu>()->Position()); }
+
+  // Puts the pad's cursor there, as a hop does.
+  void Hover(Instance& target) {
+    TheStage().Cursor = &target;
+    TheStage().CursorSet = false;
+    Step();
+  }
+
+  void Hop(PadControl axis, double tilt) {
+    SetPadAxis(axis, tilt);
+    Step();
+    SetPadAxis(axis, 0);
+    Step(5);
+  }
+
+  bool ShowsDamage(double damage) const {
+    const std::string line = "Damage: " + ShownNumber(damage);
+    return FindText(line).value_or(SeenText()).text == line;
+  }
+};
+
+TEST(Armory, OpensOnTheRememberedTabOnceAndWarnsWhenFull) {
+  Armory armory([](GameState&) {
+    TheArmory().ArmoryTab = CraftSection::rUrivo;
+    while (!Inventory().IsFull()) StoreRelic();
+  });
+  EXPECT_TRUE(armory.Sees("Antenna"));
+  EXPECT_EQ(armory.FindText("100 / 100").value_or(SeenText()).style.color, kRed);
+  EXPECT_TRUE(armory.StepUntil([&] { return armory.Sees("The inventory is full"); }));
+  TheWorld().GoTo(rm_Equipment);
+  armory.Step(2);
+  EXPECT_TRUE(armory.Sees("Personal Stats"));
+}
+
+TEST(Armory, EquippingMovesAWeaponBetweenHandsAndUnequippingKeepsIt) {
+  Armory armory([](GameState&) {
+    Inventory().Store(Design("Rifle"));
+    Inventory().Store(Design("Gun"));
+  });
+  armory.Open(LeftWeapon, "Relic");
+  EXPECT_FALSE(IsInventoryOpen());
+  armory.Open(LeftWeapon, "Item");
+  EXPECT_EQ(Armory::Listed(), (std::vector{0, 2}));
+  armory.TapIcon(0, 2);
+  EXPECT_EQ(Inventory().Equiped(LeftWeapon), 0);
+  EXPECT_FALSE(Inventory().Equiped(RightWeapon));
+
+  armory.Tap(Armory::Case(RightWeapon).Position());
+  EXPECT_TRUE(Armory::Case(LeftWeapon).IsSelected()) << "The cases wait a moment after the overlay";
+  armory.Hit("Unequip");
+  EXPECT_FALSE(Inventory().IsEquiped(0));
+  EXPECT_EQ(Inventory().Count(), 3);
+}
+
+TEST(Armory, ListsEverythingByKindAndATabClosesTheList) {
+  Armory armory([](GameState&) {
+    StoreRelic();
+    Inventory().Store(Design("Shark"));
+    StoreRelic();
+    Inventory().Store(Design("Gun"));
+  });
+  armory.Hit("SHOW INVENTORY");
+  EXPECT_EQ(Armory::Listed(), (std::vector{3, 1, 2, 4, 0}));
+  armory.TapIcon(3, 3);
+  EXPECT_EQ(TheState().NewMeleAddons, 1);
+  EXPECT_FALSE(Inventory().GetItem(3));
+  armory.Hit("Ship");
+  EXPECT_FALSE(IsInventoryOpen());
+  EXPECT_FALSE(TheArmory().SelectedItem);
+}
+
+TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
+  const double own = Design("Machete").DAMAGE;
+  Armory armory([](GameState& state) {
+    state.Crystal = 30;
+    StoreRelic(5);
+  });
+  armory.Open(RightWeapon, "Relic");
+  armory.TapIcon(1, 2);
+  EXPECT_EQ(TheState().Crystal, 30);
+  armory.TapIcon(1);
+  EXPECT_EQ(TheState().Crystal, -20);
+  EXPECT_TRUE(armory.ShowsDamage(own + 5));
+
+  std::vector<std::string> looks(2);
+  for (std::string& look : looks) {
+    armory.Hit("Personal Stats");
+    for (const StatLine& line : TheItemDisplayer().Rows()) look += line.stat;
+    armory.Open(RightWeapon, "Item");
+    armory.TapIcon(0);
+    EXPECT_TRUE(armory.ShowsDamage(own));
+    armory.Close();
+    EXPECT_TRUE(armory.ShowsDamage(own + 5));
+  }
+  EXPECT_EQ(looks[0], looks[1]);
+
+  armory.Open(RightWeapon, "Relic");
+  armory.TapIcon(1);
+  EXPECT_TRUE(armory.Sees("Attached to Machete ( Mele personal small weapon )"));
+  armory.Hit("Recycle for 50");
+  armory.Hit("Confirm recycle");
+  armory.Close();
+  EXPECT_TRUE(armory.ShowsDamage(own));
+}
+
+TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
+  Armory armory([](GameState& state) {
+    state.Crystal = 200;
+    for (const double damage : {5, 6, 7}) StoreRelic(damage);
+  });
+  armory.Open(RightWeapon, "Relic");
+  armory.Hit("FUSION RELICS");
+  armory.TapIcon(3);
+  armory.Hit("CANCEL FUSION");
+  armory.Hit("FUSION RELICS");
+  armory.TapIcon(2);
+  armory.Hit("SELECT 2 OR MORE");
+  armory.TapIcon(1);
+  armory.TapIcon(3);
+  armory.Hit("450 CRYSTAL NEEDED");
+  armory.TapIcon(3);
+  EXPECT_TRUE(armory.ShowsDamage(11));
+  EXPECT_EQ(Inventory().Count(), 4);
+  EXPECT_EQ(TheState().NewMeleAddons, 3) << "A preview changes nothing";
+
+  // The third relic lies right under the button.
+  const Vec2 button = RunningFusion()->Position();
+  Armory::Icon(3).MoveTo(button);
+  armory.Tap(button);
+  EXPECT_EQ(Armory::Listed(), (std::vector{2, 3}));
+  EXPECT_EQ(TheState().Crystal, 0);
+  EXPECT_EQ(TheState().NewMeleAddons, 1);
+  EXPECT_TRUE(armory.ShowsDamage(11));
+
+  armory.Hit("Recycle for 100 cryatal");
+  armory.Hit("Confirm recycle");
+  EXPECT_EQ(Armory::Listed(), std::vector{3});
+  EXPECT_EQ(TheState().Crystal, 100);
+}
+
+TEST(Armory, RepairsOnASecondPressButNotUnderTheOverlay) {
+  Armory armory([](GameState& state) {
+    state.SpaceHp = state.PlanetHp = 0.5;
+    state.Crystal = 10;
+  });
+  armory.Hit("Ship");
+  const Vec2 repair = armory.FindText("Repair: 25 Crystal").value_or(SeenText()).box.Centre();
+  armory.Hit("SHOW INVENTORY");
+  for (int tap = 0; tap < 2; ++tap) armory.Tap(repair);
+  EXPECT_EQ(TheState().SpaceHp, 0.5);
+  armory.Close();
+  for (int tap = 0; tap < 4; ++tap) armory.Tap(repair);
+  EXPECT_TRUE(armory.Sees("Ship's Hp: 100 percent"));
+  EXPECT_EQ(TheState().Crystal, -15);
+  EXPECT_EQ(TheState().PlanetHp, 0.5);
+}
+
+TEST(Armory, UpgradesTheDroidForTheNextLevel) {
+  Armory armory([](GameState& state) { state.RefinedScrap = 150; });
+  armory.Hit("rUrivo");
+  armory.Hit("Antenna");
+  armory.Hit("Upgrade for 100 scrap");
+  armory.Hit("Confirm for 100 scrap");
+  EXPECT_TRUE(armory.Sees("Hack:  +20 %"));
+  armory.Hit("Not enough scrap");
+  EXPECT_TRUE(armory.StepUntil([&] { return armory.Sees("increase our tech level"); }));
+  EXPECT_EQ(TheState().RefinedScrap, 50);
+
+  armory.Wheel(-30);
+  EXPECT_FALSE(armory.Sees("Not enough scrap"));
+  armory.TapKey(Key::Escape);
+  ASSERT_TRUE(armory.StepUntil([] { return TheStage().MainrUrivo.IsThere(); }));
+  EXPECT_EQ(TheStage().MainrUrivo.Get()->hack, 2);
+}
+
+TEST(ArmoryPad, EquipsWithTheSticksAndOneButton) {
+  Armory armory(
+      [](GameState&) {
+        for (int spare = 0; spare < 24; ++spare) Inventory().Store(Design("Gun"));
+      },
+      true);
+  armory.Hover(Armory::Case(RightWeapon));
+  EXPECT_EQ(TheArmory().SelectedItem, 0);
+  armory.TapPad(PadControl::A);
+  armory.Hop(PadControl::LeftY, 1);
+  armory.TapPad(PadControl::A);
+  EXPECT_TRUE(armory.Sees("You have no relics"));
+  armory.Close();
+
+  armory.Step(kUntilCasesListen);
+  armory.Hover(Armory::Case(RightWeapon));
+  for (int press = 0; press < 2; ++press) armory.TapPad(PadControl::A);
+  ASSERT_EQ(TheStage().Cursor, &Armory::Icon(0));
+  while (TheStage().Cursor != &Armory::Icon(24) && armory.FramesRun() < 200) armory.Hop(PadControl::LeftY, 1);
+  EXPECT_LT(Armory::Icon(24).y, DisplaySize().y);
+  for (int press = 0; press < 2; ++press) armory.TapPad(PadControl::A);
+  EXPECT_EQ(Inventory().Equiped(RightWeapon), 24);
+  armory.TapPad(PadControl::B);
+  EXPECT_TRUE(InRoom(rm_Admin));
+}
+
+TEST(ArmoryPad, AHoverDisarmsTheRingAndTheRecycleButton) {
+  Armory armory([](GameState&) { Give(Suit, Design("Lion")); }, true);
+  armory.Hover(Armory::Case(RightWeapon));
+  armory.TapPad(PadControl::A);
+  ASSERT_TRUE(TheWorld().Any<ConfirmRing>());
+  armory.Hop(PadControl::LeftX, 1);
+  EXPECT_TRUE(Armory::Case(Suit).IsSelected());
+  EXPECT_FALSE(TheWorld().Any<ConfirmRing>());
+
+  auto& recycle = *TheWorld().First<obj_RecycleButton>();
+  for (const EquipmentSlot slot : {Suit, RightWeapon}) {
+    armory.Hover(Armory::Case(slot));
+    armory.Hover(recycle);
+    armory.TapPad(PadControl::A);
+    EXPECT_TRUE(armory.Sees("Confirm recycle"));
+  }
+  EXPECT_EQ(Inventory().Count(), 2);
+}
+
+TEST(ArmoryPad, HoveringTheAntennaOpensTheUpgradesUntilAnotherCaseIsHovered) {
+  Armory armory([](GameState& state) { state.RefinedScrap = 100; }, true);
+  armory.Hit("rUrivo");
+  for (int hover = 0; hover < 2; ++hover) {
+    armory.Hover(*TheWorld().First<obj_rUrivoAntennaCase>());
+    EXPECT_EQ(TheWorld().Count<obj_UpgraderUrivo>(), 4);
+  }
+  armory.Hop(PadControl::LeftX, 1);
+  for (int press = 0; press < 2; ++press) armory.TapPad(PadControl::A);
+  EXPECT_EQ(TheState().RefinedScrap, 0);
+  armory.Hover(Armory::Case(rUrivoWeapon));
+  EXPECT_FALSE(TheWorld().Any<obj_UpgraderUrivo>());
+  EXPECT_FALSE(armory.Sees("Collect"));
+}
+
+TEST(Implants, EveryLevelHoldsFiveAndOnlyAStoredBonusGrows) {
+  Play play({.prepare = [](GameState&) {
+    const SaveOpen save;
+    save->WriteNumber("items", "headImplantLvl", 2);
+    save->WriteNumber("items", "headImplantArmorBonus", 5);
+  }});
+  EXPECT_EQ(TheWorld().Count<objIMPLANT>(), 5);
+  for (const auto& holder : TheWorld().All<objIMPLANT>()) {
+    EXPECT_EQ(holder.armorBonus, holder.name == "head" ? 7 : 0);
+    EXPECT_EQ(holder.meleBonus, 0);
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
