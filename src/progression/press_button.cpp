@@ -30,12 +30,20 @@ bool PressButton::Covers(Vec2 point) const { return PointInRomboid(point, Positi
 
 void PressButton::DrawFace(Canvas& canvas, Color rim, std::string_view label, Color labelColor,
                            double labelScale) const {
+  // The outline keeps a white rim apart from a white sheet, and the smoked face lets a coloured label be
+  // read.
+  DrawRomboid(canvas, Position(), width + 6, height + 4, kBlack);
   DrawButton(canvas, Position(), width, height, rim);
+  const bool engraved = labelColor == kDarkGrey;
+  if (labelColor != kWhite && !engraved)
+    DrawRomboid(canvas, Position(), 0.9 * width, 0.9 * height, {kBlack, 0.7});
   const double room = 0.9 * width - 0.4 * height;
   const double fitting = room / std::max(MeasureText(label).x, 1.0);
-  DrawTextShadow(
-      canvas, Position(), label,
-      {.color = labelColor, .scale = std::min(labelScale * mainScale, fitting), .font = font_Normal});
+  DrawTextShadow(canvas, Position(), label,
+                 {.color = labelColor,
+                  .shadow = engraved ? kLightGrey : kBlack,
+                  .scale = std::min(labelScale * mainScale, fitting),
+                  .font = font_Normal});
 }
 
 void DrawNewMark(Canvas& canvas, Vec2 at) {

@@ -224,6 +224,16 @@ TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
   EXPECT_EQ(TheState().Crystal, 100);
 }
 
+TEST(Armory, AnInfoDotExplainsItsRowAndThePanelShieldsTheButtons) {
+  Armory armory;
+  armory.Tap(Armory::Case(RightWeapon).Position());
+  const Rect row = armory.FindText("Special: Mele").value_or(SeenText()).box;
+  armory.Tap({row.left - 25 * TheSettings().GlobalScale, row.Centre().y});
+  ASSERT_TRUE(TheStage().OnPanel);
+  armory.Hit("Unequip");
+  EXPECT_TRUE(Inventory().IsEquiped(0));
+}
+
 TEST(Armory, RepairsOnASecondPressButNotUnderTheOverlay) {
   Armory armory([](GameState& state) {
     state.SpaceHp = state.PlanetHp = 0.5;

@@ -63,9 +63,9 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   } else {
     DrawFace(canvas, kWhite, label + ": " + price);
   }
-  DrawTextShadow(canvas, {x, y - 50 * mainScale},
+  DrawTextBorder(canvas, {x, y - 50 * mainScale},
                  std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
-                 {.color = body.hpColor, .scale = 1.5 * mainScale});
+                 {.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig});
 }
 
 void RestoreButton::OnPress() {

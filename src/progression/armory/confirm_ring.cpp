@@ -52,7 +52,7 @@ void ConfirmRing::OnCreate() {
 
 void ConfirmRing::OnDrawOverWorld(Canvas& canvas) {
   canvas.Circle(Position(), confirmRadius, kWhite);
-  canvas.Circle(Position(), 0.9 * confirmRadius, kDarkGrey);
+  canvas.Circle(Position(), 0.9 * confirmRadius, kBlack, kDarkGrey);
   canvas.Rectangle(Rect::Around(Position(), 1.9 * confirmRadius, 0.2 * confirmRadius), kWhite);
   DrawChoice(canvas, -confirmRadius / 2, "Item", itemHalf);
   DrawRelicHalf(canvas);
@@ -81,15 +81,14 @@ void ConfirmRing::DrawRelicHalf(Canvas& canvas) const {
   const Inventory inventory;
   double down = kFirstNote;
   const auto note = [&](const std::string& text, Color color) {
-    DrawTextShadow(canvas, {x, y + down * confirmRadius}, text,
-                   {.color = color, .scale = 0.75 * mainScale, .font = font_Label});
+    DrawTextBorder(canvas, {x, y + down * confirmRadius}, text, {.color = color, .scale = 0.75 * mainScale});
     down += kNoteHeight;
   };
   for (const ItemType type : RelicTypesFor(slot)) {
     const int count = inventory.NewAddons(type);
     if (count > 0) note(std::to_string(count).append(NewRelicsText(type)), kRed);
   }
-  if (!inventory.Equiped(slot)) note("Equip an item first", kGrey);
+  if (!inventory.Equiped(slot)) note("Equip an item first", kLightGrey);
   DrawChoice(canvas, std::max(0.5, down + 0.1) * confirmRadius, "Relic", relicHalf);
 }
 

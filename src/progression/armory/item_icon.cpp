@@ -55,8 +55,9 @@ void obj_ItemIcon::OnDraw(Canvas& canvas) {
   DrawPicture(canvas);
   const Vec2 corner{iconWidth, -iconWidth};
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
+  // Astride the corner, or it would hide a small picture.
   DrawTextBorder(canvas, Position() - Vec2{iconWidth, iconWidth} / 2, "L: " + ShownNumber(item.LVL),
-                 {.scale = mainScale, .align = kTopLeft});
+                 {.scale = mainScale, .align = {0.5, 0.7}});
   if (!confirmAttach) return;
   DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#" + ShownNumber(kAttachCost) + " Crystal",
                  {.color = CrystalColor()});

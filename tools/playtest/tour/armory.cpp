@@ -85,6 +85,8 @@ void Relics(Tour& tour, Driver& game) {
 void Veteran(Tour& tour) {
   Play game({.prepare = FitOutAVeteran, .room = rm_Equipment, .driver = Tour::Rendered()});
   game.Step(kUntilPopUpsEnd);
+  game.Tap(CaseAt(EquipmentSlot::Suit));
+  tour.Shoot(game, "suit");
   game.Tap(CaseAt(EquipmentSlot::RightWeapon));
   tour.Shoot(game, "gear");
   game.Tap(CaseAt(EquipmentSlot::RightWeapon));
