@@ -34,14 +34,11 @@ void PressButton::DrawFace(Canvas& canvas, Color rim, std::string_view label, Co
   // read.
   DrawRomboid(canvas, Position(), width + 6, height + 4, kBlack);
   DrawButton(canvas, Position(), width, height, rim);
-  const bool engraved = labelColor == kDarkGrey;
-  if (labelColor != kWhite && !engraved)
-    DrawRomboid(canvas, Position(), 0.9 * width, 0.9 * height, {kBlack, 0.7});
+  if (labelColor != kWhite) DrawRomboid(canvas, Position(), 0.9 * width, 0.9 * height, {kBlack, 0.7});
   const double room = 0.9 * width - 0.4 * height;
   const double fitting = room / std::max(MeasureText(label).x, 1.0);
   DrawTextShadow(canvas, Position(), label,
-                 {.color = labelColor,
-                  .shadow = engraved ? kLightGrey : kBlack,
+                 {.color = labelColor == kDarkGrey ? kGrey : labelColor,
                   .scale = std::min(labelScale * mainScale, fitting),
                   .font = font_Normal});
 }

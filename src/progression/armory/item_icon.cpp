@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -55,9 +56,7 @@ void obj_ItemIcon::OnDraw(Canvas& canvas) {
   DrawPicture(canvas);
   const Vec2 corner{iconWidth, -iconWidth};
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
-  // Astride the corner, or it would hide a small picture.
-  DrawTextBorder(canvas, Position() - Vec2{iconWidth, iconWidth} / 2, "L: " + ShownNumber(item.LVL),
-                 {.scale = mainScale, .align = {0.5, 0.7}});
+  DrawLevel(canvas);
   if (!confirmAttach) return;
   DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#" + ShownNumber(kAttachCost) + " Crystal",
                  {.color = CrystalColor()});
@@ -135,6 +134,16 @@ void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
   if (!item.addonTop) return;
   DrawWithShadow(canvas, item.addonTop, at, shadow,
                  {item.addonIndex, kRelicShare * height / item.addonTop.height});
+}
+
+// On a tag astride the corner, where it hides little of a small picture.
+void obj_ItemIcon::DrawLevel(Canvas& canvas) const {
+  const std::string level = "L: " + ShownNumber(item.LVL);
+  const TextLook look{.scale = 0.8 * mainScale};
+  const Vec2 size = MeasureText(level, look);
+  const Vec2 at = Position() - Vec2{iconWidth, iconWidth + size.y / 2} / 2;
+  canvas.RoundRectangle(Rect::Around(at, size.x + 10 * mainScale, size.y), kDarkGrey);
+  DrawTextBorder(canvas, at, level, look);
 }
 
 void RefreshItemIcons() {

@@ -31,6 +31,7 @@ class obj_ItemIcon : public GameObject, public FloatingMotion {
   double CircleScale() const;
   void DrawCircles(Canvas& canvas) const;
   void DrawPicture(Canvas& canvas) const;
+  void DrawLevel(Canvas& canvas) const;
 
   const obj_ItemSelectionMenu& menu;
   WornItem item;
