@@ -208,6 +208,16 @@ TEST(Collisions, TheFasterShipGivesWayLessAndBothAreHit) {
   EXPECT_EQ(LifeLost(moving), 3);
 }
 
+TEST(Collisions, AShipThatBacksOffWeighsAsMuchAsOneThatAdvances) {
+  EmptyRoom room;
+  auto& resting = PlaceTarget({}, kEmpireFaction);
+  auto& backing = PlaceTarget({38, 0}, kPlayerFaction);
+  backing.speed = -19.99;
+  DistMass(backing, resting);
+  EXPECT_NEAR(backing.x, 40, 0.01);
+  EXPECT_NEAR(resting.x, -6, 0.01);
+}
+
 TEST(SelfDestruct, BlastsItsSurroundingsInTheLastFrame) {
   EmptyRoom room;
   auto& device = PlaceTarget({}, kEmpireFaction);

@@ -154,6 +154,12 @@ TEST_F(Hacking, IsWonEarlyByTappingTheSafeSignals) {
   EXPECT_EQ(droid.hacksWon, 1);
 }
 
+TEST_F(Hacking, TheApproachSurvivesAShiftOfTheWorld) {
+  scene.Step(2);
+  for (auto& actor : TheWorld().All<obj_AliveParent>()) actor.Shift({9000, 0});
+  EXPECT_TRUE(scene.StepUntil([&] { return droid.hacking; }, 48));
+}
+
 TEST_F(Hacking, IsLostWhenASignalArrives) {
   ASSERT_TRUE(scene.StepUntil([&] { return droid.hacking; }));
   // The first sets out after 24 frames, and needs 330 more.

@@ -1,13 +1,13 @@
 #include "actors/ai/steered_ship.h"
 
+#include <algorithm>
+
 #include "actors/ai/targeting.h"
 #include "actors/bases/hunting_party.h"
 #include "actors/combat/teleport.h"
-#include "assets/sounds.h"
 #include "core/game.h"
 #include "core/toolkit/explosion.h"
 #include "core/toolkit/geometry.h"
-#include "core/toolkit/sounds.h"
 
 namespace kelvoran {
 namespace {
@@ -19,6 +19,7 @@ constexpr double kCrowded = 0.8;
 constexpr double kDiveShrink = 0.95;
 constexpr int kDriftInterval = 72;
 constexpr int kBlinkInterval = 120;
+constexpr int kMostBlinkSparks = 5;
 
 double Strength(const obj_AliveParent& actor) { return actor.hp + actor.armor + actor.shield; }
 
@@ -53,7 +54,7 @@ void SteeredShip::ShipTrayec(Trayec mode) {
 obj_AliveParent* SteeredShip::PredictCollision(bool otherFactionsOnly) const {
   // A second's flight, and the more the slower it turns. Both bodies' sizes count the same way.
   const double sizeWeight = 1 + 1 / rotation;
-  const double lookAhead = speed * kSecond / rotation + HalfWidth() * sizeWeight;
+  const double lookAhead = std::max(0.0, speed) * kSecond / rotation + HalfWidth() * sizeWeight;
   const Vec2 forward = Polar(1, direction);
 
   for (auto& other : TheWorld().All<obj_AliveParent>()) {
@@ -156,13 +157,7 @@ void SteeredShip::Drift() {
 }
 
 void SteeredShip::Blink() {
-  const double scatter = Width() / kSecond;
-  TeleportBurst(Position(), {0, 360, TheRandom().Real(-10, 10)}, {scatter, scatter});
-  MoveBy(Polar(spd * kSecond, direction));
-  const double astern = direction + 180;
-  TeleportBurst(Position(), {astern, astern, TheRandom().Real(-1, 1)}, {spd / 2, spd * 2});
-  PlayEffect(snd_Teleport, kTopPriority, Position());
-
+  BlinkAlong(*this, direction, kMostBlinkSparks);
   if (const auto* target = objective.InPlay()) direction = angle = DirectionTo(*target);
 }
 

@@ -1,6 +1,7 @@
 #include "actors/combat/collisions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/bases/alive_parent.h"
 #include "actors/terrain/obstacles.h"
@@ -30,7 +31,10 @@ void Jostle(obj_AliveParent& body, obj_AliveParent& other) {
   other.MoveBy(push * (1 - share));
 }
 
-double Momentum(const obj_AliveParent& body) { return body.mass * (1 + body.speed * kWeightPerSpeed); }
+// A gunship that backs off has a speed below 0, and weighs no less for that.
+double Momentum(const obj_AliveParent& body) {
+  return body.mass * (1 + std::abs(body.speed) * kWeightPerSpeed);
+}
 
 void Throw(obj_AliveParent& body, double direction, double distance, double share) {
   body.MoveBy(Polar(distance * share, direction));

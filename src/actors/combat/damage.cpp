@@ -11,7 +11,7 @@
 namespace kelvoran {
 namespace {
 
-// A beam hits every frame, so each tick counts for a fifth of a hit, and less while the beam is narrow.
+// A beam hits again and again, so each tick counts for a fifth of a hit, and less while the beam is narrow.
 constexpr double kBeamTick = 0.2;
 constexpr double kFullBeamWidth = 5;
 
@@ -25,6 +25,9 @@ constexpr double kHauntFramesPerLevel = 5 * kSecond;
 constexpr double kLeastBlindness = 10 * kSecond;
 
 bool Chance(double percent) { return TheRandom().Real(100) < percent; }
+
+// Only a ray has a width. A blow or a bump from a slot with the eraser trait counts in full.
+bool IsBeam(const DamageSource& source, const AttackSlot& slot) { return slot.eraser > 0 && source.w > 0; }
 
 // Says whether it did raise it.
 bool RaiseTo(double& effect, double value) {
@@ -41,7 +44,7 @@ class Hit {
         slot_(slot),
         target_(target),
         attacker_(source.attacker.InPlay()),
-        beam_(slot.eraser > 0),
+        beam_(IsBeam(source, slot)),
         tick_(beam_ ? kBeamTick : 1),
         width_(beam_ ? source.w / kFullBeamWidth : 1) {}
 
@@ -220,7 +223,7 @@ class Hit {
 double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target) {
   if (target.invulnerable) return source.assasinDmg;
   Hit(source, slot, target).Resolve();
-  return slot.eraser > 0 ? 0 : source.assasinDmg;
+  return IsBeam(source, slot) ? 0 : source.assasinDmg;
 }
 
 }  // namespace kelvoran

@@ -14,31 +14,37 @@ namespace kelvoran {
 namespace {
 
 constexpr double kFramesBetweenBlinks = 5 * kSecond;
+constexpr int kFewestSparks = 4;
+constexpr int kMostCreatureSparks = 6;
 
 }  // namespace
 
-void TeleportBurst(Vec2 at, const engine::Drift& direction, const engine::Drift& speed) {
+void TeleportBurst(Vec2 at, const engine::Drift& direction, const engine::Drift& speed, int most) {
   ParticleType& type = TheParticles().PartTeleport;
   type.direction = direction;
   type.speed = speed;
-  const int lines = TheRandom().Whole(4, 5);
-  const int sparks = TheRandom().Whole(4, 5);
+  const int lines = TheRandom().Whole(kFewestSparks, most);
+  const int sparks = TheRandom().Whole(kFewestSparks, most);
   BurstLinesAndSparks(PartSystemAbove(), type, at, lines, sparks);
 }
 
-void Blink(obj_AliveParent& creature) {
-  const double outward = creature.Width() / kSecond;
+void BlinkAlong(obj_AliveParent& body, double heading, int mostSparks) {
+  const double outward = body.Width() / kSecond;
   const double swirl = TheRandom().Real(-10, 10);
-  TeleportBurst(creature.Position(), {0, 360, swirl}, {outward, outward});
+  TeleportBurst(body.Position(), {0, 360, swirl}, {outward, outward}, mostSparks);
 
-  creature.angle = TheRandom().Real(360);
-  creature.MoveBy(Polar(creature.spd * kSecond, creature.angle));
-  MoveOutOfSolids(TheWorld(), creature, creature.angle, kMaxUnstickDistance);
+  body.MoveBy(Polar(body.spd * kSecond, heading));
+  if (!InRoom(rm_Space)) MoveOutOfSolids(TheWorld(), body, heading, kMaxUnstickDistance);
 
-  const double behind = creature.direction + 180;
+  const double behind = body.direction + 180;
   const double curl = TheRandom().Real(-1, 1);
-  TeleportBurst(creature.Position(), {behind, behind, curl}, {creature.spd / 2, creature.spd * 2});
-  PlayEffect(snd_Teleport, kTopPriority, creature.Position());
+  TeleportBurst(body.Position(), {behind, behind, curl}, {body.spd / 2, body.spd * 2}, mostSparks);
+  PlayEffect(snd_Teleport, kTopPriority, body.Position());
+}
+
+void Blink(obj_AliveParent& creature) {
+  creature.angle = TheRandom().Real(360);
+  BlinkAlong(creature, creature.angle, kMostCreatureSparks);
 }
 
 void Teleporter::PlanetTeleport(obj_AliveParent& creature) {

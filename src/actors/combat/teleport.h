@@ -6,10 +6,12 @@ namespace kelvoran {
 
 class obj_AliveParent;
 
-// The streaks and sparks at either end of a teleport.
-void TeleportBurst(engine::Vec2 at, const engine::Drift& direction, const engine::Drift& speed);
+// The streaks and sparks at either end of a teleport: from four to `most` of each.
+void TeleportBurst(engine::Vec2 at, const engine::Drift& direction, const engine::Drift& speed, int most = 5);
 
-// Jumps as far as the creature walks in a second, in any direction.
+// Jumps as far as the body travels in a second.
+void BlinkAlong(obj_AliveParent& body, double heading, int mostSparks);
+// The same in any direction, which the creature then faces.
 void Blink(obj_AliveParent& creature);
 
 // A creature's way of blinking, every five seconds at most.

@@ -24,6 +24,10 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
   // Becomes the stage's MainrUrivo, and takes its upgrades and its chassis from the save.
   void OnCreate() override;
   void OnStep() override;
+  void Shift(Vec2 offset) override {
+    obj_AliveParent::Shift(offset);
+    objectiveWasAt += offset;
+  }
 
   // The two become each other's owner and rUrivo.
   void Serve(obj_Player& player);

@@ -11,6 +11,8 @@ class EraserBeam : public obj_Proyectile {
   void OnEndStep() override;
   void OnDraw(Canvas& canvas) override;
   void OnRemove() override;
+  // It waits out a pause in silence.
+  void OnRoomEnd() override { audio.SetGain(0); }
 
   // Once it has its owner and its colour: fixes it to the owner where it stands, and starts its hum.
   void Ignite();

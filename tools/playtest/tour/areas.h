@@ -15,6 +15,7 @@ void TourCreatures(Tour& tour);
 void TourSpace(Tour& tour);
 void TourHud(Tour& tour);
 void TourLayers(Tour& tour);
+void TourCombat(Tour& tour);
 void TourHome(Tour& tour);
 
 struct Area {
@@ -32,6 +33,7 @@ inline constexpr Area kAreas[] = {
     {"armory", TourArmory},
     {"hud", TourHud},
     {"layers", TourLayers},
+    {"combat", TourCombat},
     {"home", TourHome},
 };
 // clang-format on
