@@ -49,6 +49,13 @@ TEST_F(Shots, ABulletPassesFriendsAndTheInvulnerableAndOutlivesItsWeapon) {
   EXPECT_EQ(LifeLost(behind), 0);
 }
 
+TEST_F(Shots, ABulletHitsWhatStandsAtTheMuzzle) {
+  auto& biter = PlaceTarget({42, 0}, kEmpireFaction);
+  Fire();
+  room.Step();
+  EXPECT_EQ(LifeLost(biter), 10);
+}
+
 TEST_F(Shots, ABulletFliesHalfAgainItsRangeAndEndsInAFlash) {
   gun.range = 390;
   const Handle<obj_ProyectileParent> shot = &Fire();

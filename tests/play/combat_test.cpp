@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "actors/droid/hack_particle.h"
-#include "actors/pickups/pickable.h"
-#include "actors/shots/eraser_beam.h"
 #include "creatures/base/planet_enemy.h"
 #include "creatures/make_creature.h"
 #include "planet/sites/chronian.h"
 #include "planet/sites/escape_pod.h"
-#include "space/ships/ship_kinds.h"
+#include "space/ships/enemy_ship.h"
 #include "support/arena.h"
 
 namespace kelvoran {
@@ -15,9 +13,9 @@ namespace {
 
 using enum EquipmentSlot;
 
-constexpr int kBout = 40 * kSecond;
+constexpr int kBout = 20 * kSecond;
 
-void Toughen(obj_Player& player) { player.hp = player.maxHp = 10000; }
+void Toughen(obj_Player& player) { player.SetShield(10000); }
 
 TEST(Combat, EveryKindOfHandWeaponKillsACreature) {
   for (const char* weapon : {"Axe", "Gun", "SMG", "Shotgun"}) {
@@ -33,12 +31,13 @@ TEST(Combat, EveryKindOfShipGunDownsARaiderWhoseScrapIsGathered) {
   for (const char* gun : {"Beam", "Bomber", "Seeker", "Avalanche"}) {
     Arena arena(Level::Space, {{ShipLeftWeapon, gun}, {ShipRightWeapon, gun}});
     Toughen(arena.player);
-    const double scrap = TheState().Scrap;
-    auto& raider = CreateShip(arena.player.Position() + Vec2{300, 0}, ShipKind{});
+    const double scrap = TheState().UnprocessedScrap;
+    auto& raider = CreateShip(arena.player.Position() + Vec2{300, 0}, ShipKind::Blade);
     raider.spd = 0;
+    raider.DecreaseTier(0.2);
     ASSERT_TRUE(arena.FireAt(&raider, kBout)) << gun;
     arena.Release();
-    EXPECT_TRUE(arena.StepUntil([&] { return TheState().Scrap > scrap; }, kBout)) << gun;
+    EXPECT_TRUE(arena.StepUntil([&] { return TheState().UnprocessedScrap > scrap; }, kBout)) << gun;
   }
 }
 
@@ -48,8 +47,8 @@ TEST(Combat, TheDroidShootsByItselfOnceThePlayerIsInTheOpen) {
     Toughen(arena.player);
     // Swinging at the air keeps the player out of stealth.
     arena.Press(DisplaySize() / 2 - Vec2{200, 0});
-    auto& creature = CreateCreature(CreatureKind::Boxaur, arena.player.Position() + Vec2{200, 0});
-    creature.hunger = -1;
+    auto& creature = CreateCreature(CreatureKind::Boxaur, arena.player.Position() + Vec2{150, 0});
+    creature.objective = &arena.player;
     EXPECT_TRUE(arena.StepUntil([&] { return creature.hp < creature.maxHp; }, kBout)) << chassis;
     EXPECT_EQ(arena.droid.mode, DroidMode::Attack) << chassis;
   }
@@ -66,7 +65,8 @@ TEST(Combat, CreaturesOfTwoSpeciesFightToTheDeath) {
 
 TEST(Combat, APlayerWhoIsKilledWakesOnTheMap) {
   Arena arena(Level::Planet);
-  for (const double side : {-150, 150}) CreateCreature(CreatureKind::Gorilax, arena.player.Position() + Vec2{0, side});
+  for (const double side : {-150, 150})
+    CreateCreature(CreatureKind::Gorilax, arena.player.Position() + Vec2{0, side});
   arena.Press(DisplaySize() / 2 + Vec2{200, 0});
   ASSERT_TRUE(arena.StepUntil([&] { return arena.player.dead; }, kBout));
   EXPECT_TRUE(arena.StepUntil([] { return InRoom(rm_SectorMap); }));
@@ -98,10 +98,12 @@ class HackingAPod : public testing::Test {
   // The frames that it took.
   int PlayOut(bool recklessly) {
     const int start = arena.FramesRun();
-    EXPECT_TRUE(arena.StepUntil([&] {
-      PlayOn(recklessly);
-      return arena.droid.mode != DroidMode::Hack;
-    }, kBout));
+    EXPECT_TRUE(arena.StepUntil(
+        [&] {
+          PlayOn(recklessly);
+          return arena.droid.mode != DroidMode::Hack;
+        },
+        kBout));
     return arena.FramesRun() - start;
   }
 

@@ -7,8 +7,8 @@
 #include "actors/items/crafting_order.h"
 #include "actors/items/inventory.h"
 #include "actors/player/player.h"
-#include "planet/level/square_window.h"
 #include "support/play.h"
+#include "worldgen/planet_layout.h"
 
 namespace kelvoran {
 
@@ -47,7 +47,7 @@ class Arena : public Play {
   static void Prepare(GameState& state, Level level, const std::vector<Kit>& kit) {
     state.PlayerRoom = level;
     state.FirstSave = state.TakeOffToSpace = state.PositionPlayer = false;
-    const Vec2 spot = level == Level::Space ? Vec2{10000, 10000} : kPlanetCentre + Vec2{300, 0};
+    const Vec2 spot = level == Level::Space ? Vec2{10000, 10000} : kPlanetCentre + Vec2{450, 0};
     state.PlayerX = spot.x;
     state.PlayerY = spot.y;
     state.Planet = Biome::Desert;
@@ -58,7 +58,8 @@ class Arena : public Play {
 
     for (const auto& [slot, name] : kit) {
       for (const CraftingTemplate& design : AllTemplates()) {
-        if (design.name == name) Inventory().Equip(Inventory().Store(CraftingOrder(design).Build()).value(), slot);
+        if (design.name == name)
+          Inventory().Equip(Inventory().Store(CraftingOrder(design).Build()).value(), slot);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "actors/shots/proyectile.h"
 
+#include <utility>
 #include <vector>
 
 #include "actors/ai/targeting.h"
@@ -22,20 +23,29 @@ constexpr double kLastPulseFrame = 4;
 }  // namespace
 
 void obj_Proyectile::OnEndStep() {
-  set = true;
+  const bool isFirstStep = !std::exchange(set, true);
   if (slot.range <= 0) {
     Remove();
     return;
   }
   slot.range -= speed;
 
-  // It also looks half a step ahead, so as not to skip over a small body.
-  const Probe probe{.from = Position(), .heading = direction, .spacing = speed / 2, .points = 2};
-  if (auto* struck = FirstContact(probe, faction).actor) {
+  if (auto* struck = FindVictim(isFirstStep)) {
     Strike(*struck);
   } else if (slot.seeker > 0) {
     Home();
   }
+}
+
+// So as not to skip over a small body it also looks half a step ahead and, the first time, at the step that
+// took it from the muzzle.
+obj_AliveParent* obj_Proyectile::FindVictim(bool isFirstStep) {
+  const int behind = isFirstStep ? 2 : 0;
+  const Vec2 halfStep = Polar(speed / 2, direction);
+  const Vec2 from = Position() - halfStep * behind;
+  const Contact contact = FirstContact({from, direction, speed / 2, behind + 2}, faction);
+  if (contact.point < behind) MoveTo(from + halfStep * contact.point);
+  return contact.actor;
 }
 
 void obj_Proyectile::Strike(obj_AliveParent& struck) {

@@ -15,6 +15,8 @@ class obj_Proyectile : public obj_ProyectileParent {
   double dirMod = 0;
 
  private:
+  // Stops short at a body that it has already passed.
+  obj_AliveParent* FindVictim(bool isFirstStep);
   void Strike(obj_AliveParent& struck);
   // False, and nothing happens, if the blast would reach its own side.
   bool Burst(obj_AliveParent& struck);

@@ -4,7 +4,7 @@
 #include "creatures/make_creature.h"
 #include "planet/sites/escape_pod.h"
 #include "playtest/tour/areas.h"
-#include "space/ships/ship_kinds.h"
+#include "space/ships/enemy_ship.h"
 #include "support/arena.h"
 
 namespace playtest {
@@ -15,10 +15,12 @@ using enum EquipmentSlot;
 
 // Both sides last, and the enemy's numbers show.
 void Duel(Tour& tour, Arena& arena, obj_AliveParent& enemy, const std::string& name) {
-  arena.player.hp = arena.player.maxHp = enemy.hp = enemy.maxHp = 10000;
+  arena.player.SetShield(1000);
+  enemy.hp = enemy.maxHp = 10000;
   enemy.scanned[kPlayerFaction] = enemy.showScan = true;
   arena.FireAt(&enemy, 4 * kSecond);
-  arena.StepUntil([&] { return arena.player.timer[kRightSlot].Left() > arena.player.slot[kRightSlot].fireRate - 3; });
+  arena.StepUntil(
+      [&] { return arena.player.timer[kRightSlot].Left() > arena.player.slot[kRightSlot].fireRate - 3; });
   arena.Step();
   tour.Shoot(arena, name);
 }
@@ -36,14 +38,17 @@ void TourHack(Tour& tour) {
 
 void TourCombat(Tour& tour) {
   {
-    Arena arena(Level::Planet, {{LeftWeapon, "Gun"}, {RightWeapon, "Shotgun"}, {rUrivoWeapon, "Harpoon"}}, Tour::Rendered());
+    Arena arena(Level::Planet, {{LeftWeapon, "Gun"}, {RightWeapon, "Shotgun"}, {rUrivoWeapon, "Harpoon"}},
+                Tour::Rendered());
     auto& creature = CreateCreature(CreatureKind::Boxaur, arena.player.Position() + Vec2{260, 60});
     creature.spd = 0;
     Duel(tour, arena, creature, "on-foot");
   }
   {
-    Arena arena(Level::Space, {{ShipLeftWeapon, "Beam"}, {ShipRightWeapon, "Bomber"}, {rUrivoWeapon, "Harpoon"}}, Tour::Rendered());
-    auto& raider = CreateShip(arena.player.Position() + Vec2{400, -100}, ShipKind{});
+    Arena arena(Level::Space,
+                {{ShipLeftWeapon, "Beam"}, {ShipRightWeapon, "Bomber"}, {rUrivoWeapon, "Harpoon"}},
+                Tour::Rendered());
+    auto& raider = CreateShip(arena.player.Position() + Vec2{400, -100}, ShipKind::Blade);
     raider.spd = 0;
     Duel(tour, arena, raider, "in-space");
   }
