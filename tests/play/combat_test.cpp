@@ -54,6 +54,16 @@ TEST(Combat, TheDroidShootsByItselfOnceThePlayerIsInTheOpen) {
   }
 }
 
+TEST(Combat, TheDroidShootsFromTheShipsBack) {
+  Arena arena(Level::Space, {{rUrivoWeapon, "Harpoon"}});
+  Toughen(arena.player);
+  arena.Press(DisplaySize() / 2 - Vec2{200, 0});
+  auto& raider = CreateShip(arena.player.Position() + Vec2{150, 0}, ShipKind::Blade);
+  raider.spd = 0;
+  const auto isFiring = [&] { return arena.droid.slot[0].proyectile.IsSet(); };
+  EXPECT_TRUE(arena.StepUntil(isFiring, kBout));
+}
+
 TEST(Combat, CreaturesOfTwoSpeciesFightToTheDeath) {
   Arena arena(Level::Planet);
   const Vec2 clearing = arena.player.Position() + Vec2{600, 0};

@@ -198,9 +198,9 @@ void obj_rUrivoParent::ClearTarget() {
 }
 
 void obj_rUrivoParent::ArmShot() {
-  if (timer[0].IsRunning()) return;
+  // A shot that has just fallen due leaves at the end of this frame.
+  if (timer[0].IsRunning() || slot[0].attackOk) return;
   attackCln -= Round(slot[0].fireRate);
-  slot[0].attackOk = false;
   timer[0].Set(slot[0].fireRate);
 }
 
