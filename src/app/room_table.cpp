@@ -28,7 +28,7 @@ struct RoomRow {
 constexpr RoomRow kRooms[] = {
     {rm_TitleScreen, LoadSettings},
     {rm_Transition, HandOver},
-    {rm_Menu, HandOver},
+    {rm_Menu, Create<obj_MenuController>},
     {rm_Planet, Create<obj_PlanetController>},
     {rm_Space, Create<obj_SpaceController>},
     {rm_Options, Create<obj_OptionsController>},

@@ -114,6 +114,14 @@ struct ResearchProgress {
   bool unchecked = false;
 };
 
+enum class ItemType;
+
+// A relic as it was picked up. Home rolls a fresh one for each, so only their number is saved.
+struct FoundAddon {
+  ItemType FoundAddonType;
+  double FoundAddonLevel;
+};
+
 struct Research {
   std::array<ResearchProgress, 25> bio{};
   std::array<ResearchProgress, 24> tech{};
@@ -121,8 +129,14 @@ struct Research {
   double UnprocessedScrap = 0;
   // Relics picked up and not yet brought home.
   int FoundAddonSize = 0;
+  std::vector<FoundAddon> foundAddons;
   double PlayerTech = 0;
   int ResearchUncheckedTotal = 0;
+
+  void NoteFoundAddon(ItemType type, double level) {
+    foundAddons.push_back({type, level});
+    ++FoundAddonSize;
+  }
 
   ResearchProgress& ResearchOf(ResearchType type, int index) {
     return type == ResearchType::Bio ? bio.at(index) : tech.at(index);

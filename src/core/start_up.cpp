@@ -72,4 +72,6 @@ void InitGame(int slot) {
   game.world.GoTo(RoomToContinueIn(game.state));
 }
 
+void obj_MenuController::OnCreate() { InitGame(TheSettings().SaveIndex); }
+
 }  // namespace kelvoran

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/overlay_base.h"
 #include "core/toolkit/camera.h"
+#include "core/toolkit/pause.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -25,6 +27,21 @@ TEST_F(LevelBase, RunsTheClockExceptWhilePaused) {
   ASSERT_TRUE(InRoom(rm_Options));
   room.Step(10);
   EXPECT_EQ(TheState().Time, 12);
+}
+
+TEST_F(LevelBase, APauseDoesNotCallOffALanding) {
+  TheWorld().GoTo(rm_Planet);
+  GoToOptions();
+  room.Step();
+  EXPECT_TRUE(InRoom(rm_Planet));
+}
+
+TEST_F(LevelBase, BothCoversLiftTogether) {
+  const auto& overlay = TheWorld().Create<OverlayBase>({});
+  room.Step(2);
+  EXPECT_TRUE(level.blackScreen && overlay.blackScreen);
+  BlackScreen();
+  EXPECT_FALSE(level.blackScreen || overlay.blackScreen);
 }
 
 TEST_F(LevelBase, EnterOnlyTogglesTheFullScreen) {

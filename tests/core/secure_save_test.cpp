@@ -119,6 +119,23 @@ TEST(SecureSave, SurvivesASecondFaultInTheNextStartUp) {
   });
 }
 
+TEST(SecureSave, APendingSaveThatIsDamagedLeavesTheOneBefore) {
+  ForEveryFault([](Fault fault, int nth) {
+    EmptyRoom room;
+    MemoryFileSystem& files = FilesOf(room);
+    LeaveAPendingSave(room, 3);
+    const std::string pending = SlotFileName(1) + ".pending";
+    EXPECT_TRUE(files.Write(pending, "rubbish") && files.Flush(pending));
+    fault(files, nth);
+    room.Relaunch();
+    EXPECT_NE(CheckSlot(1), SlotStatus::Tampered);
+    const bool struck = files.Recover();
+    room.Relaunch();
+    EXPECT_EQ(LoadedChapter(), 2);
+    return struck;
+  });
+}
+
 TEST(SecureSave, TellsOfAFailureInRedEvenWithTheDroidSilent) {
   EmptyRoom room;
   TheSettings().RurivoTalk = false;

@@ -120,7 +120,7 @@ void obj_AddonDrop::OnCreate() {
 }
 
 void obj_AddonDrop::OnCollected() {
-  ++TheState().FoundAddonSize;
+  TheState().NoteFoundAddon(relicType, level);
   ShowOnHud(&HudBase::gottenAddons, 1);
 }
 

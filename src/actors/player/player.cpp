@@ -103,7 +103,14 @@ void obj_Player::OnEndStep() {
 }
 
 void obj_Player::OnSecureSave() {
-  if (hp > 0) StoreLife();
+  if (hp <= 0) return;
+  StoreLife();
+
+  // The spot must go with the sector that is saved, unless it has been set for the other level already.
+  GameState& state = TheState();
+  if (InRoom(rm_Space) != (state.PlayerRoom == Level::Space)) return;
+  state.PlayerX = x;
+  state.PlayerY = y;
 }
 
 void obj_Player::OnRoomEnd() {

@@ -54,11 +54,15 @@ void CountPlayTime() {
 
 }  // namespace
 
+void FlushRoom() {
+  for (GameObject& object : TheWorld().All<GameObject>()) object.OnSecureSave();
+}
+
 bool SecureSave() {
   if (TheStage().OnTitleScreen) return false;
 
   // Before the scores, since loot that is still being counted may add to them.
-  for (GameObject& object : TheWorld().All<GameObject>()) object.OnSecureSave();
+  FlushRoom();
   SaveAllScores();
   SaveGame(RoomLabel());
   CountPlayTime();

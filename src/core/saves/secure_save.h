@@ -2,9 +2,11 @@
 
 namespace kelvoran {
 
-// Puts the running game on disk: posts the score, lets every object in play hand over its changes
-// (GameObject::OnSecureSave), runs SaveGame and writes the slot. However it fails or is cut off, the slot
-// holds the old game or the new one.
+// Lets every object in play hand its changes to the game state (GameObject::OnSecureSave).
+void FlushRoom();
+
+// Puts the running game on disk: flushes the room, posts the score, runs SaveGame and writes the slot.
+// However it fails or is cut off, the slot holds the old game or the new one.
 //
 // Returns whether the game was saved; announce success only then. It tells the player of a failure itself, in
 // any room. Behind the title it does nothing, and returns false.

@@ -70,10 +70,29 @@ bool MovePendingIntoPlace(int slot) {
   return replaceable && Files().Rename(PendingFileName(slot), SlotFileName(slot)) && Files().FlushFolder();
 }
 
+// The settings may have taken the copies of a save that is now lost. The one before it then stands again.
+bool RestoreCopies(int slot) {
+  auto file = vruk_sini_open(SlotFileName(slot));
+  const bool readable = file.IsOpen();
+  const Copies copies = CopiesOf(ReadTexts(file));
+  file.Discard();
+  if (!readable) return false;
+
+  auto settings = vruk_sini_open(kSettingsFile);
+  WriteCopies(settings, slot, copies);
+  return settings.vruk_sini_close();
+}
+
 // False if a pending file may still be there.
 bool SettlePending(int slot) {
   const FileSystem::Status status = Files().Probe(PendingFileName(slot));
   if (status != FileSystem::Status::Ok) return status == FileSystem::Status::Missing;
+
+  using Status = engine::LoadedMap::Status;
+  const Status loaded = engine::LoadMapFile(Files(), PendingFileName(slot)).status;
+  if (loaded == Status::Unreadable) return false;
+  if (loaded == Status::Invalid)
+    return RestoreCopies(slot) && engine::SetFileAside(Files(), PendingFileName(slot));
 
   auto pending = vruk_sini_open(PendingFileName(slot));
   const auto settings = vruk_sini_open(kSettingsFile);

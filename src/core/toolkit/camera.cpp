@@ -15,11 +15,11 @@ void ScaleView(double factor) {
   TheView().height *= factor;
 }
 
-void ScrollStars(double& backgroundDir, Vec2 lowerShift, Vec2 upperShift) {
+void ScrollStars(double& backgroundDir, Vec2 farShift, Vec2 nearShift) {
   backgroundDir += 0.1;
   auto& [lower, upper] = TheWorld().CurrentScenery().backgrounds;
-  lower.offset += lowerShift + Polar(0.15, backgroundDir);
-  upper.offset += upperShift + Polar(0.12, backgroundDir + 90);
+  lower.offset += farShift + Polar(0.12, backgroundDir + 90);
+  upper.offset += nearShift + Polar(0.15, backgroundDir);
 }
 
 }  // namespace

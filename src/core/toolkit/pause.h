@@ -4,7 +4,8 @@
 
 namespace kelvoran {
 
-// Freezes the present room with its sounds, and opens the options. There, it does nothing.
+// Freezes the present room with its sounds, and opens the options. It does nothing there, or once the
+// room is being left: the game state may be the next room's already.
 void GoToOptions();
 
 // Made once at start-up, it tidies up whenever a room is entered: it thaws a paused room that is returned to,
@@ -14,6 +15,7 @@ class obj_UnPause : public GameObject {
   obj_UnPause();
 
   void OnRoomStart() override;
+  void OnRoomEnd() override;
 };
 
 }  // namespace kelvoran

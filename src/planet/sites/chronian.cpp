@@ -1,6 +1,7 @@
 #include "planet/sites/chronian.h"
 
 #include "actors/combat/collisions.h"
+#include "actors/items/item.h"
 #include "actors/player/player.h"
 #include "actors/talk/talk.h"
 #include "assets/sounds.h"
@@ -130,7 +131,7 @@ void obj_Chronian::KeepUpWith(const Instance& character) {
 
 void obj_Chronian::Board() {
   const int relics = 1 + RoundToInt(TheRandom().Real(2));
-  TheState().FoundAddonSize += relics;
+  for (int i = 0; i < relics; ++i) TheState().NoteFoundAddon(ItemType::Ranged, 1);
   if (HudBase* hud = TheStage().GUI.Get()) hud->gottenAddons += relics;
   ++TheState().ChroniansInShip;
   PlayEffect(snd_ChronianBoard, kTopPriority, Position());

@@ -38,6 +38,8 @@ class obj_Ship : public obj_Player {
   // place over the body with its droid, brings along an army that was on the planet, and notes PlayerX,
   // PlayerY and PositionPlayer. It activates the HUD once it has grown to full size.
   void StartTakeOff(Instance& body);
+  // A bare take-off in the middle of a level: it puts the HUD away itself, and nobody follows.
+  void TakeOffSpace(Instance& body);
   // Comes in along `heading` from that far off, with its droid, brakes onto the point and activates the HUD.
   void StartWarpArrival(Vec2 point, double heading, double distance);
 
@@ -79,6 +81,7 @@ class obj_Ship : public obj_Player {
   // ship_passages.cpp
   void Land();
   void TouchDown(const Instance& body);
+  void LiftOff(Instance& body, double startZoom);
   void BringArmyAlong();
   void TakeOff();
   void FinishTakeOff();

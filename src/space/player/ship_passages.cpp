@@ -71,13 +71,27 @@ void obj_Ship::TouchDown(const Instance& body) {
 }
 
 void obj_Ship::StartTakeOff(Instance& body) {
+  LiftOff(body, TheStage().Zoom * kTakeOffZoom);
+  if (auto* droid = rUrivo.Get()) droid->forceProtect = true;
+  if (TheState().ArmyOnPlanet) BringArmyAlong();
+  NotePosition();
+  TheState().PositionPlayer = false;
+}
+
+void obj_Ship::TakeOffSpace(Instance& body) {
+  constexpr double kViewWidth = 500;
+  if (auto* hud = TheStage().GUI.Get()) hud->SetActive(false);
+  LiftOff(body, kViewWidth / DisplaySize().x);
+}
+
+void obj_Ship::LiftOff(Instance& body, double startZoom) {
   flight = Flight::TakingOff;
   planetToLand = &body;
   constantHp = hp;
   canDie = canCollide = false;
 
-  zoomIncrement = TheStage().Zoom * (1 - kTakeOffZoom) / kTakeOffFrames;
-  SetZoom(TheStage().Zoom * kTakeOffZoom);
+  zoomIncrement = (TheStage().Zoom - startZoom) / kTakeOffFrames;
+  SetZoom(startZoom);
   SetScale(scale / kTakeOffFrames);
   scaleFloatingFactor = 1;
   speedIncrement = spd /= kTakeOffFrames;
@@ -86,10 +100,6 @@ void obj_Ship::StartTakeOff(Instance& body) {
   const double bearing = TheRandom().Real(360);
   const double distance = TheRandom().Real(kLandingZone * body.HalfWidth());
   PlaceAt(body.Position() + Polar(distance, bearing));
-  if (auto* droid = rUrivo.Get()) droid->forceProtect = true;
-  if (TheState().ArmyOnPlanet) BringArmyAlong();
-  NotePosition();
-  TheState().PositionPlayer = false;
 }
 
 void obj_Ship::BringArmyAlong() {

@@ -81,8 +81,8 @@ TEST(Camera, DeeperLayersKeepUpWithTheCameraMore) {
   double backgroundDir = 0;
   MoveBackground(backgroundDir, {60, 0});
   const auto& layers = TheWorld().CurrentScenery().backgrounds;
-  EXPECT_NEAR(layers[0].offset.x, 10.15, 0.001);
-  EXPECT_NEAR(layers[1].offset.x, 0, 0.001);
+  EXPECT_NEAR(layers[0].offset.x, 10, 0.001);
+  EXPECT_NEAR(layers[1].offset.x, 0.15, 0.001);
   EXPECT_NEAR(swimmer.x, 24.135, 0.001);
 }
 

@@ -9,6 +9,7 @@ namespace playtest {
 
 void TourTitle(Tour& tour);
 void TourArmory(Tour& tour);
+void TourToolkit(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
 void TourCreatures(Tour& tour);
@@ -26,6 +27,7 @@ struct Area {
 // clang-format off
 inline constexpr Area kAreas[] = {
     {"title", TourTitle},
+    {"toolkit", TourToolkit},
     {"ships", TourShips},
     {"planet", TourPlanet},
     {"creatures", TourCreatures},

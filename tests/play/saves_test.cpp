@@ -1,0 +1,105 @@
+// The saves under the real levels and the real title.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/controller_parent.h"
+#include "core/hud_base.h"
+#include "core/saves/secure_save.h"
+#include "core/saves/slots.h"
+#include "engine/storage/memory_file_system.h"
+#include "home/base/buttons.h"
+#include "space/bodies/planet.h"
+#include "space/player/ship.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int kArrival = 3 * kSecond;
+
+obj_Ship& TheShip() { return *TheWorld().First<obj_Ship>(); }
+
+TEST(Saves, TheOptionsArrowSavesThePausedLevelAsItStands) {
+  Play play;
+  play.Step(kArrival);
+  obj_Ship& ship = TheShip();
+  ship.MoveBy({700, -300});
+  ship.hp = ship.maxHp / 2;
+  TheWorld().First<obj_ControllerParent>()->spawnProv = 0.25;
+
+  play.TapKey(Key::Escape);
+  ASSERT_TRUE(InRoom(rm_Options));
+  const Vec2 spot = ship.Position();
+  play.Step();
+  play.Tap(BackArrowPlace());
+  ASSERT_TRUE(InRoom(rm_Space));
+
+  play.Relaunch();
+  EXPECT_NEAR(TheState().SpaceHp, 0.5, 0.01);
+  EXPECT_EQ((Vec2{TheState().PlayerX, TheState().PlayerY}), spot);
+  EXPECT_NEAR(SaveOpen()->ReadNumber("map", "SpaceSpawn0,0"), 0.25, 0.01);
+}
+
+TEST(Saves, TheTitleKeepsAGameWhoseSaveWasCutOffAnywhere) {
+  bool struck = true;
+  for (int nth = 1; struck; ++nth) {
+    SCOPED_TRACE(nth);
+    Play play;
+    auto& files = static_cast<engine::MemoryFileSystem&>(*play.Files());
+    play.Step(2);
+    TheState().Score = 500;
+    files.CutAtCall(nth);
+    const bool saved = SecureSave();
+    struck = files.Recover();
+
+    play.Relaunch();
+    play.Step(2);
+    EXPECT_EQ(TheSettings().SavesUsed, 2);
+    EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
+    EXPECT_TRUE(TheState().Score == 500 || (!saved && TheState().Score == 0));
+  }
+}
+
+// The save text of a game in that level, with every value but the level replaced.
+std::string GarbledSave(Level level, const std::string& wild) {
+  Play play({.prepare = [=](GameState& state) { state.PlayerRoom = level; }});
+  std::istringstream lines(GetIniString(1));
+  std::string garbled;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t equals = line.find('=');
+    const bool kept = equals == line.npos || line.starts_with("PlayerRoom") || line.starts_with("Respawn=") ||
+                      line.starts_with("GAMEOVER");
+    garbled += (kept ? line : line.substr(0, equals + 1) + wild) + '\n';
+  }
+  return garbled;
+}
+
+TEST(Saves, AHostileSlotCrashesNeitherLevelNorTheTitle) {
+  for (const Level level : {Level::Space, Level::Planet}) {
+    for (const std::string wild : {"0", "-1", "1000", "1e9", "-1e9", "1e15", "-1e15", "1e-300", "nan", ""}) {
+      SCOPED_TRACE(wild);
+      Play play({.texts = {GarbledSave(level, wild)}});
+      play.Step(kSecond);
+      EXPECT_TRUE(SecureSave());
+      play.Relaunch();
+      play.Step(3);
+      EXPECT_NE(CheckSlot(1), SlotStatus::Tampered);
+    }
+  }
+}
+
+TEST(TakeOff, InTheMiddleOfALevelGivesTheViewAndTheHudBack) {
+  Play play;
+  play.Step(kArrival);
+  TheShip().TakeOffSpace(*TheWorld().First<obj_Planet>());
+  EXPECT_DOUBLE_EQ(TheView().width, 500);
+  EXPECT_FALSE(TheStage().GUI.IsInPlay());
+  play.Step(kSecond + 1);
+  EXPECT_NEAR(TheView().width, 2000, 1e-6);
+  EXPECT_TRUE(TheStage().GUI.IsInPlay());
+}
+
+}  // namespace
+}  // namespace kelvoran
