@@ -6,7 +6,8 @@
 // saver and FieldReader for the loader, which has put each field's default in place beforehand.
 namespace kelvoran {
 
-inline constexpr Bounds kPlanetSizes{0, 1000};
+inline constexpr Bounds kPlanetSizes{0, 100};
+inline constexpr Bounds kMeteoriteDensities{0, 100};
 inline constexpr Bounds kClockTimes{-1, kAnyReal.most};
 inline constexpr int kBodyIndices = 1000;
 // What an empty ability case, equipment slot or relic link is stored as.
@@ -169,7 +170,7 @@ void VisitLanding(auto& text, auto& state) {
   map("PlanetCoordenates", state.PlanetCoordenates);
   map("PlanetSatelliteState", state.PlanetSatelliteState);
   map("PlanetRotation", state.PlanetRotation);
-  map("PlanetMeteorites", state.PlanetMeteorites);
+  map("PlanetMeteorites", state.PlanetMeteorites, kMeteoriteDensities);
   map("PlanetLightAlpha", state.PlanetLightAlpha);
   map("PlanetLightAlphaEclipse", state.PlanetLightAlphaEclipse);
   map("PlanetLightColour", state.PlanetLightColour);
