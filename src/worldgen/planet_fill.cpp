@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saves/fields.h"
 #include "core/vocabulary.h"
 #include "worldgen/galaxy.h"
 
@@ -90,10 +91,10 @@ PlanetFill FillPlanet(const PlanetIdentity& planet, Random& random) {
 }
 
 void ApplySavedChanges(PlanetFill& fill, const PlaceKey& coordenates, const engine::IniDocument& save) {
-  fill.crystalDeposit = save.ReadNumber("map", "CrystalDeposit" + coordenates, fill.crystalDeposit);
+  fill.crystalDeposit = ReadPlaceFigure(save, "CrystalDeposit" + coordenates, fill.crystalDeposit);
   if (fill.crystalDeposit < 1) fill.crystalDeposit = 0;
   fill.signal = SignalStateFromText(save.ReadText("map", "PlanetSignal" + coordenates, ToText(fill.signal)));
-  fill.mineDensity = save.ReadNumber("map", "MineDensity" + coordenates, fill.mineDensity);
+  fill.mineDensity = ReadPlaceFigure(save, "MineDensity" + coordenates, fill.mineDensity);
 }
 
 void SubtractUsedSites(PlanetFill& fill, const PlaceKey& coordenates, const engine::IniDocument& save) {

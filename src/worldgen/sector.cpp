@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/sprites.h"
+#include "core/saves/fields.h"
 #include "core/seeds.h"
 
 namespace kelvoran {
@@ -211,7 +212,7 @@ void ApplySavedChanges(SectorDescription& description, const engine::IniDocument
       SignalStateFromText(save.ReadText("map", "SatelliteState" + key, ToText(description.satelliteState)));
   description.convoyState =
       ConvoyStateFromText(save.ReadText("map", "ConvoyState" + key, ToText(description.convoyState)));
-  description.asteroidDensity = save.ReadNumber("map", "FieldDensity" + key, description.asteroidDensity);
+  description.asteroidDensity = ReadPlaceFigure(save, "FieldDensity" + key, description.asteroidDensity);
   for (PlanetDescription& planet : description.planets) {
     ApplySavedChanges(planet, description.satelliteState, save);
   }

@@ -62,15 +62,19 @@ TEST(Saves, TheTitleKeepsAGameWhoseSaveWasCutOffAnywhere) {
   }
 }
 
-// The save text of a game in that level, with every value but the level replaced.
+// The save text of a game in that level, with every value replaced that does not decide the room.
 std::string GarbledSave(Level level, const std::string& wild) {
   Play play({.prepare = [=](GameState& state) { state.PlayerRoom = level; }});
+  for (const char* key :
+       {"PlanetSpawn", "CrystalDeposit", "MineDensity", "SpaceSpawn0,0", "FieldDensity0,0,0"})
+    SaveOpen()->WriteNumber("map", key, 1);
+  SecureSave();
   std::istringstream lines(GetIniString(1));
   std::string garbled;
   for (std::string line; std::getline(lines, line);) {
     const std::size_t equals = line.find('=');
     const bool kept = equals == line.npos || line.starts_with("PlayerRoom") || line.starts_with("Respawn=") ||
-                      line.starts_with("GAMEOVER");
+                      line.starts_with("GAMEOVER") || line.starts_with("PlanetCoordenates");
     garbled += (kept ? line : line.substr(0, equals + 1) + wild) + '\n';
   }
   return garbled;

@@ -50,6 +50,12 @@ void FieldReader::Presence(std::string_view key, bool& value) const {
   value = text_.ReadText(section_, key) == kVisibleText;
 }
 
+double ReadPlaceFigure(const IniDocument& save, std::string_view key, double fallback) {
+  constexpr Bounds kPlaceFigures{-1000, 1000};
+  FieldReader(save, "map")(key, fallback, kPlaceFigures);
+  return fallback;
+}
+
 void FieldWriter::operator()(std::string_view key, double value, Bounds /*bounds*/) const {
   text_.WriteNumber(section_, key, value);
 }

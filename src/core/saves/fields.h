@@ -61,6 +61,10 @@ class FieldReader {
   std::string_view section_;
 };
 
+// A density, spawn value or deposit that is stored for a place. Levels make things by these, so a wild one
+// reads as the fallback.
+double ReadPlaceFigure(const IniDocument& save, std::string_view key, double fallback);
+
 // Writes fields into one section.
 class FieldWriter {
  public:

@@ -7,6 +7,7 @@
 #include "actors/pickups/drops.h"
 #include "actors/player/player.h"
 #include "core/game.h"
+#include "core/saves/fields.h"
 #include "core/saves/save_texts.h"
 #include "planet/level/planet_controller.h"
 
@@ -34,7 +35,7 @@ constexpr double kSolargonSightChance = 0.05;
 
 void obj_PlanetController::ReadSpawnValue() {
   const double monsterProv = layout.green ? 10.5 : 7;
-  prevSpawnProv = spawnProv = SaveOpen()->ReadNumber("map", "PlanetSpawn" + layout.coordenates, monsterProv);
+  prevSpawnProv = spawnProv = ReadPlaceFigure(*SaveOpen(), "PlanetSpawn" + layout.coordenates, monsterProv);
   tierIncreaseProv = (layout.green ? 0.5 : 0.1) + layout.assaultTier;
 }
 

@@ -10,6 +10,7 @@
 #include "core/hud_base.h"
 #include "core/level_staff.h"
 #include "core/overlay_base.h"
+#include "core/saves/fields.h"
 #include "core/saves/save_game.h"
 #include "core/saves/save_texts.h"
 #include "space/bodies/satellite.h"
@@ -121,7 +122,7 @@ void obj_SpaceController::BuildSector() {
   const SaveOpen save;
   SectorDescription system = SurveySector(state, state.CurrentSector(), *save, TheRandom());
   SeedFromClock();
-  spawnProv = save->ReadNumber("map", "SpaceSpawn" + SectorKey(system.sector), 1);
+  spawnProv = ReadPlaceFigure(*save, "SpaceSpawn" + SectorKey(system.sector), 1);
   ResetOverlay(system);
 
   CreateWormhole(system);
