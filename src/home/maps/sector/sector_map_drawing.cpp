@@ -1,0 +1,85 @@
+// What the sector map draws round its markers.
+
+#include <algorithm>
+
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "home/base/briefings.h"
+#include "home/maps/sector/sector_map_controller.h"
+//RINGS_INCLUDE
+
+namespace kelvoran {
+namespace {
+
+constexpr double kWarpUnitsPerCrystal = 1000;
+constexpr Color kStarShade{150, 150, 150};
+
+void DrawInfoRings(Canvas& canvas, MarkerType type) {
+  for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
+    if (planet.astralType != type || !planet.discovered()) continue;
+    (void)canvas;//RINGS_CALL
+  }
+}
+
+}  // namespace
+
+void obj_SectorMapController::OnDraw(Canvas& canvas) {
+  DrawBorders(canvas);
+  DrawSelection(canvas);
+  route.Draw(canvas, PlayerPosition());
+  DrawOrbits(canvas);
+}
+
+void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
+  if (IsMapEclipsed()) return;
+  DrawInfoRings(canvas, MarkerType::Planet);
+  DrawInfoRings(canvas, MarkerType::Moon);
+}
+
+void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
+  DrawSystemEclipse(canvas, {w / 2, 100 * mainScale}, sun.Get()->timeToEclipse);
+  badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
+  controls->warpJump.Draw(canvas, controls->shared, Offer());
+  controls->shared.Draw(canvas, {.warpSpeedCost = Distance(PlayerPosition(), selection) / kWarpUnitsPerCrystal,
+                                 .notesLeft = WarpJumpButton::kNotesLeft,
+                                 .hasInfo = selectedPlanet.IsInPlay(),
+                                 .tips = tips,
+                                 .arrowDrop = 1});
+  if (IsPlayerOnPlanet()) controls->planetMap.Draw(canvas, "PLANET MAP", kWhite, 1.1);
+}
+
+// They are too far off to move or grow with the view.
+void obj_SectorMapController::PlaceStars() const {
+  TheWorld().CurrentScenery().backgrounds[0] = {
+      spr_StarsFar, {TheView().left, TheView().top}, {.scale = ViewScale(), .tint = kStarShade}};
+}
+
+void obj_SectorMapController::DrawBorders(Canvas& canvas) const {
+  const double line = TheView().width / 1000;
+  const double side = rm_SectorMap.width;
+  for (const double edge : {0.0, side}) {
+    canvas.Line({-side, edge}, {2 * side, edge}, line, kGrey);
+    canvas.Line({edge, -side}, {edge, 2 * side}, line, kGrey);
+  }
+  canvas.RectangleOutline({0, 0, side, side}, 2 * line, kRed);
+  DrawCrossHairs(canvas, 2 * line, kRed);
+}
+
+void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
+  for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
+    canvas.CircleOutline(planet.sun.Get()->Position(), planet.distToSun, ViewScale(), kWhite);
+  }
+  if (TheWorld().Any<obj_SectorMapSatellite>() && !IsMapEclipsed()) {
+    canvas.CircleOutline(kSectorCentre, kSatelliteOrbit, ViewScale(), kWhite);
+  }
+}
+
+// Once its own pulse is over, it throbs along with a route that has just been marked.
+void obj_SectorMapController::DrawSelection(Canvas& canvas) const {
+  const Pulse& pulse = selectionPulse.IsRunning() ? selectionPulse : route.pulse;
+  const double diameter = std::max<double>(spr_Circle.width, TheView().width / 10) * pulse.Factor();
+  canvas.Line(selection, PlayerPosition(), diameter / 10, kWhite);
+  DrawMapCircle(canvas, selection, diameter, kWhite);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,100 @@
+#include "home/maps/star_map_controls.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/toolkit/buttons.h"
+#include "core/toolkit/quest.h"
+#include "core/toolkit/shapes.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "home/base/arrival.h"
+#include "home/base/briefings.h"
+#include "home/maps/map_drawing.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr double kFirstRow = 35;
+constexpr double kSecondRow = 105;
+constexpr double kBackReach = 50;
+constexpr int kMarkedFrames = 8;
+// The share of a button's width that its label may take.
+constexpr double kLabelRoom = 0.78;
+
+constexpr std::string_view kRouteHelp =
+    "After marking anything, a green arrow will indicate you the direction and distance to it.";
+constexpr std::string_view kWarpJumpHelp =
+    "You can spend crystal in order to warp-jump to any selected wormhole if it has been liked to the "
+    "Ulvarin by diving into it.";
+
+}  // namespace
+
+MapButton::MapButton(Vec2 at, Vec2 size)
+    : centre(at), width(size.x * TheSettings().GlobalScale), height(size.y * TheSettings().GlobalScale) {}
+
+bool MapButton::Holds(Vec2 point) const { return PointInRomboid(point, centre, width, height); }
+
+void MapButton::Draw(Canvas& canvas, std::string_view label, Color rim, double labelScale,
+                     Color labelColor) const {
+  DrawButton(canvas, centre, width, height, rim);
+  DrawButtonLabel(canvas, centre, label, labelScale * TheSettings().GlobalScale,
+                  labelScale * kLabelRoom * width, labelColor);
+}
+
+StarMapControls::StarMapControls()
+    : mainScale(TheSettings().GlobalScale),
+      back_{DisplaySize().x - 75 * mainScale, 75 * mainScale},
+      mission_({DisplaySize().x / 2, DisplaySize().y}, {400, 150}),
+      markRoute_({DisplaySize().x - 225 * mainScale, kFirstRow * mainScale}, {200, 70}),
+      info_({DisplaySize().x / 2, kFirstRow * mainScale}, {150, 70}) {}
+
+StarMapControls::Control StarMapControls::Tap(Vec2 point) {
+  if (Distance(point, back_) < kBackReach * mainScale) {
+    ClickSound();
+    SpawnPlayer();
+    return Control::Back;
+  }
+  if (mission_.Holds(point)) {
+    ClickSound();
+    ShowMissionInfo();
+    return Control::Mission;
+  }
+  if (markRoute_.Holds(point)) {
+    markedCount_ = kMarkedFrames;
+    return Control::MarkRoute;
+  }
+  return info_.Holds(point) ? Control::Info : Control::None;
+}
+
+void StarMapControls::Draw(Canvas& canvas, const Look& look) {
+  DrawArrowBack(canvas, back_);
+  DrawNote(canvas, {look.notesLeft, kSecondRow},
+           "Warp Speed Cost: " + ShownNumber(Round(look.warpSpeedCost)) + " Crystal.", CrystalColor());
+  DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained());
+  DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp);
+  info_.Draw(canvas, "INFO", look.hasInfo ? kGreen : kGrey);
+
+  markRoute_.Draw(canvas, "MARK ROUTE", kGreen, markedCount_ > 0 ? 1 : 1.1);
+  markedCount_ = std::max(0, markedCount_ - 1);
+  DrawInfoButton(canvas, markRoute_.centre - Vec2{125 * mainScale, 0}, "Route", kRouteHelp);
+  if (look.tips && TheState().Quest == kQuestMarkRoute) {
+    arrow_.TextArrow(canvas, markRoute_.centre, -90, look.arrowDrop * markRoute_.height, "Mark#Route");
+  }
+
+  // Only its upper half shows.
+  DrawButton(canvas, mission_.centre, mission_.width, mission_.height, kWhite);
+  DrawButtonLabel(canvas, mission_.centre - Vec2{0, mission_.height / 4}, "Mission Info", 1.5 * mainScale,
+                  kLabelRoom * mission_.width);
+}
+
+void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const {
+  DrawTextBorder(canvas, from * mainScale, text,
+                 {.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft});
+}
+
+void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {
+  DrawNote(canvas, {notesLeft, kFirstRow}, "No linked wormhole selected", kRed);
+}
+
+}  // namespace kelvoran

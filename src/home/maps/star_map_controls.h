@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/palette.h"
+#include "core/vocabulary.h"
+#include "hud/help/tips.h"
+
+namespace kelvoran {
+
+// Where a pointed button lies on the display.
+struct MapButton {
+  // The size is given at GUI scale 1.
+  MapButton(Vec2 at, Vec2 size);
+
+  bool Holds(Vec2 point) const;
+  void Draw(Canvas& canvas, std::string_view label, Color rim, double labelScale = 1,
+            Color labelColor = kWhite) const;
+
+  Vec2 centre;
+  double width;
+  double height;
+};
+
+// The buttons and notes round the edge of the sector map, which the galaxy map has in the same places.
+class StarMapControls {
+ public:
+  enum class Control { None, Back, Mission, MarkRoute, Info };
+
+  struct Look {
+    // In crystal, of flying to the selection.
+    double warpSpeedCost = 0;
+    // Where the notes begin, at GUI scale 1.
+    double notesLeft = 0;
+    bool hasInfo = true;
+    bool tips = true;
+    // The tutorial's arrow stands this many button heights below the middle of its button.
+    double arrowDrop = 0;
+  };
+
+  StarMapControls();
+
+  // Says which control lies there, if any. The back arrow and the briefing it sees to itself.
+  Control Tap(Vec2 point);
+  void Draw(Canvas& canvas, const Look& look);
+  // A line of text that begins at that point, given at GUI scale 1.
+  void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const;
+  void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
+
+ private:
+  double mainScale;
+  Vec2 back_;
+  MapButton mission_;
+  MapButton markRoute_;
+  MapButton info_;
+  // Frames for which MARK ROUTE still looks pressed.
+  int markedCount_ = 0;
+  TutorialArrow arrow_;
+};
+
+}  // namespace kelvoran
