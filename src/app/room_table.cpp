@@ -4,6 +4,9 @@
 #include "core/start_up.h"
 #include "frontend/options/options_controller.h"
 #include "home/hub/admin_controller.h"
+#include "home/maps/galaxy/map_controller.h"
+#include "home/maps/planet/planet_map_controller.h"
+#include "home/maps/sector/sector_map_controller.h"
 #include "home/research/research_controller.h"
 #include "planet/level/planet_controller.h"
 #include "progression/armory/equipment_controller.h"
@@ -33,6 +36,9 @@ constexpr RoomRow kRooms[] = {
     {rm_Space, Create<obj_SpaceController>},
     {rm_Options, Create<obj_OptionsController>},
     {rm_Admin, Create<obj_AdminController>},
+    {rm_SectorMap, Create<obj_SectorMapController>},
+    {rm_Map, Create<obj_MapController>},
+    {rm_PlanetMap, Create<obj_PlanetMapController>},
     {rm_Research, Create<obj_ResearchController>},
     {rm_Equipment, Create<obj_EquipmentController>},
     {rm_Laboratory, Create<obj_LaboratoryController>},

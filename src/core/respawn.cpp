@@ -28,6 +28,10 @@ LinkedWormhole NearestLinked(const GameState& state) {
   });
 }
 
+}  // namespace
+
+double GetRespawnCost() { return kBaseCost + Round(TheState().Time / (kMinute / kCostPerMinute)); }
+
 void PlaceShipAt(GameState& state, const LinkedWormhole& wormhole) {
   state.SectorX = state.SectorTempX = state.WormHoleX = wormhole.sector.x;
   state.SectorY = state.SectorTempY = state.WormHoleY = wormhole.sector.y;
@@ -38,10 +42,6 @@ void PlaceShipAt(GameState& state, const LinkedWormhole& wormhole) {
   state.ShipSolarSystem = state.ShipPlanet = state.ShipMoon = std::nullopt;
   state.ArmyOnPlanet = state.PlanetRouteActive = false;
 }
-
-}  // namespace
-
-double GetRespawnCost() { return kBaseCost + Round(TheState().Time / (kMinute / kCostPerMinute)); }
 
 void SetRespawn() {
   GameState& state = TheState();

@@ -56,6 +56,19 @@ SceneryLook Roll(std::span<const Sprite> pictures, double leastWidth, engine::Ra
 
 }  // namespace
 
+engine::Sprite GroundOf(Biome biome) {
+  switch (biome) {
+    case Biome::Ice:
+      return spr_GroundIce;
+    case Biome::Desert:
+      return spr_GroundDesert;
+    case Biome::Volcanic:
+      return spr_GroundVolcanic;
+    default:
+      return spr_GroundJungle;
+  }
+}
+
 SceneryLook RollRock(Biome biome, engine::Random& random) {
   return Roll(PicturesOf(biome).rocks, kLeastRockWidth, random);
 }

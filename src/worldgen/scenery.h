@@ -15,6 +15,9 @@ struct SceneryLook {
   bool operator==(const SceneryLook&) const = default;
 };
 
+// The tile that a planet of that biome is covered with.
+engine::Sprite GroundOf(Biome biome);
+
 // Each takes three draws: the picture, the width and the angle.
 SceneryLook RollRock(Biome biome, engine::Random& random);
 SceneryLook RollBush(Biome biome, engine::Random& random);

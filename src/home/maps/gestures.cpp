@@ -70,7 +70,8 @@ void MapGestures::Pinch(double distance, Gesture& gesture) {
 void MapGestures::Drag(const engine::Input& input, Gesture& gesture) {
   for (int index = 0; index < engine::kPointers; ++index) {
     const engine::Pointer& pointer = input.PointerAt(index);
-    const auto from = std::exchange(wasAt_[index], IsDown(pointer) ? std::optional(pointer.at) : std::nullopt);
+    const auto from =
+        std::exchange(wasAt_[index], IsDown(pointer) ? std::optional(pointer.at) : std::nullopt);
     if (!from || !IsDown(pointer) || (rules_.dragsAt != nullptr && !rules_.dragsAt(pointer.at))) continue;
     const Vec2 moved = pointer.at - *from;
     travel_ += moved;

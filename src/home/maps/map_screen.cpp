@@ -24,7 +24,6 @@ void MapScreen::OnBeginStep() {
 
 void MapScreen::OnStep() {
   obj_AdminRoomControllerParent::OnStep();
-  GamepadCursor();
   if (ThePad().ButtonOf(engine::PadControl::B).released) GoBack();
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "actors/droid/droid.h"
-#include "assets/sprites.h"
 #include "core/game.h"
 #include "core/hud_base.h"
 #include "core/level_staff.h"
@@ -19,6 +18,7 @@
 #include "planet/weather/weather.h"
 #include "worldgen/galaxy.h"
 #include "worldgen/orrery.h"
+#include "worldgen/scenery.h"
 
 namespace kelvoran {
 namespace {
@@ -26,15 +26,14 @@ namespace {
 struct Climate {
   Biome biome;
   WeatherType weatherType;
-  Sprite ground;
   Achievement landing;
 };
 
 constexpr Climate kClimates[] = {
-    {Biome::Ice, WeatherType::Snow, spr_GroundIce, Achievement::LandIce},
-    {Biome::Desert, WeatherType::Sand, spr_GroundDesert, Achievement::LandDesert},
-    {Biome::Jungle, WeatherType::Rain, spr_GroundJungle, Achievement::LandJungle},
-    {Biome::Volcanic, WeatherType::Ash, spr_GroundVolcanic, Achievement::LandVolcanic},
+    {Biome::Ice, WeatherType::Snow, Achievement::LandIce},
+    {Biome::Desert, WeatherType::Sand, Achievement::LandDesert},
+    {Biome::Jungle, WeatherType::Rain, Achievement::LandJungle},
+    {Biome::Volcanic, WeatherType::Ash, Achievement::LandVolcanic},
 };
 
 // The same spot, within half the way round from the landing site.
@@ -147,7 +146,7 @@ void obj_PlanetController::SetClimate() {
   const Climate& climate = *std::ranges::find(kClimates, layout.type, &Climate::biome);
   TheWorld().Create<obj_Weather>(PlayerPosition(), climate.weatherType, layout);
   TheWorld().Create<obj_LightController>({});
-  TheWorld().CurrentScenery().backgrounds[0].sprite = climate.ground;
+  TheWorld().CurrentScenery().backgrounds[0].sprite = GroundOf(layout.type);
   if (!titleScreen) AddAchievement(climate.landing);
 }
 

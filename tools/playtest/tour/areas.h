@@ -18,6 +18,7 @@ void TourHud(Tour& tour);
 void TourLayers(Tour& tour);
 void TourCombat(Tour& tour);
 void TourHome(Tour& tour);
+void TourMaps(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -37,6 +38,7 @@ inline constexpr Area kAreas[] = {
     {"layers", TourLayers},
     {"combat", TourCombat},
     {"home", TourHome},
+    {"maps", TourMaps},
 };
 // clang-format on
 

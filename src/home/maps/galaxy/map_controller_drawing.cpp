@@ -44,10 +44,9 @@ void obj_MapController::OnDraw(Canvas& canvas) {
 void obj_MapController::OnDrawScreen(Canvas& canvas) {
   const double sectors = std::hypot(selected.x - TheState().SectorX, selected.y - TheState().SectorY);
   controls->DrawNoWormhole(canvas, kNotesLeft);
-  controls->Draw(canvas, {.warpSpeedCost = sectors * kCrystalPerSector,
-                          .notesLeft = kNotesLeft,
-                          .tips = tips,
-                          .arrowDrop = 2});
+  controls->Draw(
+      canvas,
+      {.warpSpeedCost = sectors * kCrystalPerSector, .notesLeft = kNotesLeft, .tips = tips, .arrowDrop = 2});
 }
 
 void obj_MapController::DrawTile(Canvas& canvas, const SectorTile& tile, Color crystal) const {

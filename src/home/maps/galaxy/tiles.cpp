@@ -31,8 +31,9 @@ std::string SectorTile::Description() const {
   if (empire) text += kEmpireWeaponText;
   if (unfading) text += kUnfadingText;
   if (eclipse) {
-    text += "This system is now under Rodideroz control, which means that its planets are stuck in a "
-            "constant eclipse.##";
+    text +=
+        "This system is now under Rodideroz control, which means that its planets are stuck in a "
+        "constant eclipse.##";
   }
   if (inverted) {
     text += "- Linked wormhole: This contains a wormhole that " + std::string(kLinkedWormholeText) + "##";
@@ -42,13 +43,15 @@ std::string SectorTile::Description() const {
   }
   if (satellite) text += "- Satellite: A satellite in this system " + std::string(kSatelliteText) + "##";
   if (asteroids) {
-    text += "- Asteroids: There is an asteroid ring in this system. Asteroids rings are a good source of "
-            "solar crystal, but are also very dangerous and block the ship's hyper-drive when it gets too "
-            "close.##";
+    text +=
+        "- Asteroids: There is an asteroid ring in this system. Asteroids rings are a good source of "
+        "solar crystal, but are also very dangerous and block the ship's hyper-drive when it gets too "
+        "close.##";
   }
   if (convoy) {
-    text += "- Convoy: An imperial convoy transporting a treasure has been dectected in this system. "
-            "Treasures are good.##";
+    text +=
+        "- Convoy: An imperial convoy transporting a treasure has been dectected in this system. "
+        "Treasures are good.##";
   }
   return text;
 }

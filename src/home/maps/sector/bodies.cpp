@@ -37,7 +37,8 @@ obj_SectorMapPlanetParent::obj_SectorMapPlanetParent(MarkerType type, Sprite pic
 void obj_SectorMapPlanetParent::OnStep() {
   angle += rotation;
   if (eclipse) return;
-  if (const Instance* centre = sun.InPlay()) direction = orbit.Steer(direction, Position(), centre->Position());
+  if (const Instance* centre = sun.InPlay())
+    direction = orbit.Steer(direction, Position(), centre->Position());
 }
 
 obj_SectorMapPlanet::obj_SectorMapPlanet(const PlanetDescription& description,

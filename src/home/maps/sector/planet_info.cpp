@@ -33,12 +33,14 @@ std::string Findings(const obj_SectorMapPlanet& planet) {
     return "A near-space satellite is jamming our sensors. We should try to hack it or at least destroy it.";
   }
   if (planet.signal == SignalState::Ok) {
-    return "An antenna on this planet is jamming our sensors.#We should tryto hack it or at least destroy it.";
+    return "An antenna on this planet is jamming our sensors.#We should tryto hack it or at least destroy "
+           "it.";
   }
   std::string text;
   if (planet.signal == SignalState::Hacked) {
-    text += "An antenna based on this planet has been hacked, which may have given us the coordinates of "
-            "hidden treasures or added the route of imperial convoys to our navigation system.##";
+    text +=
+        "An antenna based on this planet has been hacked, which may have given us the coordinates of "
+        "hidden treasures or added the route of imperial convoys to our navigation system.##";
   }
   if (planet.crystalDeposit > 0) text += "- Crystal deposit: We could try to harvest it.##";
   if (planet.distressSignal > 0) text += "- Distress Signal: We could investigate it.##";
@@ -46,8 +48,9 @@ std::string Findings(const obj_SectorMapPlanet& planet) {
     text += "Hidden cache found! WE HAVE TO LOOT IT!!!##";
   }
   if (planet.green) {
-    text += "- Overgrowth: This planet's life grows at an accelerated rate, which means that you may "
-            "encounter more and bigger monsters than usual, as well as more vegetation to hide in.##";
+    text +=
+        "- Overgrowth: This planet's life grows at an accelerated rate, which means that you may "
+        "encounter more and bigger monsters than usual, as well as more vegetation to hide in.##";
   }
   if (planet.rocky) text += "- Rocky: This planet contains more rocks and minerals than usual.##";
   return text;

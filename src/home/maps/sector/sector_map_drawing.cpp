@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "home/base/briefings.h"
 #include "home/maps/sector/sector_map_controller.h"
-//RINGS_INCLUDE
+#include "hud/layers/planet_info.h"
 
 namespace kelvoran {
 namespace {
@@ -17,7 +17,8 @@ constexpr Color kStarShade{150, 150, 150};
 void DrawInfoRings(Canvas& canvas, MarkerType type) {
   for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
     if (planet.astralType != type || !planet.discovered()) continue;
-    (void)canvas;//RINGS_CALL
+    DrawPlanetInfoCirclesMap(canvas, planet,
+                             PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet));
   }
 }
 
@@ -40,11 +41,12 @@ void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
   DrawSystemEclipse(canvas, {w / 2, 100 * mainScale}, sun.Get()->timeToEclipse);
   badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
   controls->warpJump.Draw(canvas, controls->shared, Offer());
-  controls->shared.Draw(canvas, {.warpSpeedCost = Distance(PlayerPosition(), selection) / kWarpUnitsPerCrystal,
-                                 .notesLeft = WarpJumpButton::kNotesLeft,
-                                 .hasInfo = selectedPlanet.IsInPlay(),
-                                 .tips = tips,
-                                 .arrowDrop = 1});
+  controls->shared.Draw(canvas,
+                        {.warpSpeedCost = Distance(PlayerPosition(), selection) / kWarpUnitsPerCrystal,
+                         .notesLeft = WarpJumpButton::kNotesLeft,
+                         .hasInfo = selectedPlanet.IsInPlay(),
+                         .tips = tips,
+                         .arrowDrop = 1});
   if (IsPlayerOnPlanet()) controls->planetMap.Draw(canvas, "PLANET MAP", kWhite, 1.1);
 }
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "actors/player/player.h"
+#include "home/maps/planet/planet_map_controller.h"
+#include "support/maps.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kWarpButton{75, 25};
+
+obj_PlanetMapController& Map() { return *TheWorld().First<obj_PlanetMapController>(); }
+
+StartOptions Landed(const Room& map, double crystal = 400) {
+  return OnStarMap(map, PlayMode::Exploration, {5, 3}, [=](GameState& state) {
+    StandOn(state, DescribeSector(PlayMode::Exploration, {5, 3}).planets.front());
+    state.Crystal = crystal;
+  });
+}
+
+TEST(PlanetMap, AGoalSetAfterPanningRoundThePlanetIsSeenOnFoot) {
+  Play play(Landed(rm_SectorMap));
+  play.Step();
+  ASSERT_TRUE(play.TapText("PLANET MAP"));
+  ASSERT_TRUE(InRoom(rm_PlanetMap));
+  play.Drag({300, 500}, {1400, 600});
+  EXPECT_FALSE(TheState().PlanetRouteActive);
+  EXPECT_LT(Distance(TheWorld().First<obj_LandedShipMap>()->Position(), Map().OnMap(kPlanetCentre)), 0.01);
+
+  const Vec2 goal = kPlanetCentre + Vec2{-2000, 3000};
+  const double height = TheView().height;
+  TapInRoom(play, Map().OnMap(goal));
+  TapInRoom(play, Map().OnMap(goal));
+  EXPECT_EQ(TheView().height, height / 2);
+  EXPECT_LT(Distance(Map().OnMap(goal), TheView().Centre()), 0.01);
+  play.RightClick({900, 500});
+  EXPECT_EQ(TheView().height, height / 4);
+
+  play.TapKey(Key::Escape);
+  ASSERT_TRUE(InRoom(rm_Planet));
+  EXPECT_LT(Distance({TheState().PlanetRouteX, TheState().PlanetRouteY}, goal), 0.01);
+  EXPECT_TRUE(play.StepUntil([&] { return play.Sees("Goal"); }));
+}
+
+TEST(PlanetMap, WarpsToTheShipForCrystal) {
+  Play play(Landed(rm_PlanetMap));
+  play.Tap(kWarpButton);
+  EXPECT_TRUE(play.Sees("12.34 Crystal cost."));
+  ASSERT_TRUE(play.TapText("CONFIRM"));
+  ASSERT_TRUE(InRoom(rm_Planet));
+  EXPECT_DOUBLE_EQ(TheState().Crystal, 400 - 12.34);
+  EXPECT_EQ(TheStage().MainPlayer.Get()->Position(), kPlanetCentre);
+}
+
+TEST(PlanetMap, RefusesThePoorAndLeadsToTheHub) {
+  Play play(Landed(rm_PlanetMap, 12));
+  play.Tap(kWarpButton);
+  play.Tap(kWarpButton);
+  EXPECT_TRUE(play.Sees("Not enough crytal for teleport"));
+  play.Tap({1870, 25});
+  EXPECT_TRUE(InRoom(rm_Admin));
+  EXPECT_EQ(TheState().Crystal, 12);
+}
+
+TEST(PlanetMap, ARouteOverAnEdgeComesInAtTheOpposite) {
+  const Torus torus{5000};
+  const auto at = [](double x, double y) { return kPlanetCentre + Vec2{x, y}; };
+  EXPECT_EQ(torus.TraceRoute(at(0, 0), at(4000, 100)).size(), 1U);
+  EXPECT_EQ(torus.TraceRoute(at(4000, 4500), at(-4000, -3500)).size(), 3U);
+  const auto route = torus.TraceRoute(at(4000, 0), at(-4000, 1000));
+  ASSERT_EQ(route.size(), 2U);
+  EXPECT_EQ(route[0].to, at(5000, 500));
+  EXPECT_EQ(route[1].from, at(-5000, 500));
+  EXPECT_EQ(route[1].to, at(-4000, 1000));
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "actors/player/player.h"
+#include "core/respawn.h"
+#include "core/saves/save_texts.h"
+#include "home/maps/sector/sector_map_controller.h"
+#include "home/maps/sector/travellers.h"
+#include "space/bodies/planet.h"
+#include "space/level/markers.h"
+#include "support/maps.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr Vec2 kMiddle{960, 540};
+constexpr Vec2 kBackArrow{1845, 75};
+constexpr Vec2 kWarpButton{125, 35};
+constexpr Vec2 kBesidePanel{100, 700};
+
+obj_SectorMapController& Map() { return *TheWorld().First<obj_SectorMapController>(); }
+Sector Viewed() { return {TheState().SectorTempX, TheState().SectorTempY}; }
+Sector RouteSector() { return {TheState().SectorRouteX, TheState().SectorRouteY}; }
+Vec2 RoutePoint() { return {TheState().RouteX, TheState().RouteY}; }
+
+StartOptions Exploring(Sector sector, const std::function<void(GameState&)>& prepare = {}) {
+  return OnStarMap(rm_SectorMap, PlayMode::Exploration, sector, prepare);
+}
+
+SectorDescription WithWormhole() {
+  return FindSector([](const SectorDescription& each) { return each.wormhole.has_value(); });
+}
+
+bool Says(Play& play, std::string_view text) {
+  return play.StepUntil([&] { return play.Sees(text); });
+}
+
+TEST(SectorMap, ARouteToAPlanetIsFollowedInSpace) {
+  Play play(Exploring({5, 3}));
+  play.Step(2);
+  const auto& planet = *TheWorld().First<obj_SectorMapPlanet>();
+  TapInRoom(play, planet.Position());
+  const obj_SectorMapAstralParent& picked = *Map().selectedPlanet.Get();
+  const int planetIndex = picked.planetIndex;
+  ASSERT_EQ(planetIndex, planet.planetIndex);
+
+  // The tap that closes the panel leaves the selection alone.
+  ASSERT_TRUE(play.TapText("INFO"));
+  EXPECT_TRUE(play.Sees(picked.astralType == MarkerType::Moon ? "Moon" : "Planet"));
+  play.Tap(kBesidePanel);
+  EXPECT_EQ(Map().selectedPlanet, &picked);
+
+  ASSERT_TRUE(play.TapText("MARK ROUTE"));
+  EXPECT_TRUE(Says(play, "Optimal route traced boss."));
+  EXPECT_EQ(Map().route.position, picked.Position());
+  EXPECT_EQ(TheState().Quest, 1);
+  EXPECT_EQ(SaveOpen()->ReadWhole("map", "PlanetRoute"), planetIndex);
+
+  play.Tap(kBackArrow);
+  ASSERT_TRUE(InRoom(rm_Space));
+  EXPECT_TRUE(Says(play, "Goal"));
+  ASSERT_TRUE(TheSpaceMarkers().markedPlanet.IsInPlay());
+  EXPECT_EQ(TheSpaceMarkers().markedPlanet.Get()->As<obj_Planet>()->planetIndex, planetIndex);
+}
+
+TEST(SectorMap, PointRoutesLieInTheSectorThatHoldsThem) {
+  Play play(Exploring({5, 3}, [](GameState& state) { state.SectorTempX = 6; }));
+  play.Step(2);
+  EXPECT_EQ(TheWorld().First<obj_SectorMapPlayer>()->Position(), (kOpenSpace - Vec2{80000, 0}));
+  ASSERT_TRUE(play.TapText("MARK ROUTE"));
+  EXPECT_EQ(RouteSector(), (Sector{5, 3}));
+  EXPECT_EQ(RoutePoint(), kOpenSpace);
+
+  TapInRoom(play, {80030, 50000});
+  ASSERT_TRUE(play.TapText("MARK ROUTE"));
+  EXPECT_EQ(RouteSector(), (Sector{7, 3}));
+  EXPECT_NEAR(TheState().RouteX, 30, 0.01);
+  EXPECT_NEAR(Map().route.position.x, 80030, 0.01);
+  EXPECT_EQ(TheState().PlanetRoute, kNoRoute);
+}
+
+TEST(SectorMap, ARouteKeepsItsBodyWhenTheMapOpensAgain) {
+  const SectorDescription system = FindSector(
+      [](const SectorDescription& each) { return each.wormhole && each.satelliteState == SignalState::Ok; });
+  for (const MarkerType type : {MarkerType::Sun, MarkerType::Satellite, MarkerType::WormHole}) {
+    Play play(Exploring(system.sector));
+    play.Step(2);
+    for (const auto& marker : TheWorld().All<obj_SectorMapAstralParent>()) {
+      if (marker.astralType == type) TapInRoom(play, marker.Position());
+    }
+    ASSERT_TRUE(play.TapText("MARK ROUTE"));
+    TheWorld().GoTo(rm_SectorMap);
+    play.Step(3);
+    ASSERT_TRUE(Map().route.routePlanet.IsInPlay());
+    EXPECT_EQ(Map().route.routePlanet.Get()->astralType, type);
+  }
+}
+
+TEST(SectorMap, TellsTapsDragsAndPinchesApart) {
+  Play play(Exploring({5, 3}));
+  play.Step(2);
+  play.Drag({400, 800}, {440, 800});
+  EXPECT_NEAR(play.OnDisplay(Map().selection).x, 440, 0.01);
+  const Vec2 selection = Map().selection;
+  play.Drag({400, 300}, {460, 300});
+  EXPECT_LT(TheView().Centre().x, 40000);
+  EXPECT_EQ(Map().selection, selection);
+
+  for (const auto& [pause, height] : {std::pair{30, 80000}, {18, 40000}}) {
+    play.Step(30);
+    play.Tap({700, 700});
+    play.Step(pause);
+    play.Tap({700, 700});
+    EXPECT_EQ(TheView().height, height);
+  }
+
+  const Vec2 zoomedOn = Map().selection;
+  play.Press({500, 500});
+  play.Press({1000, 500}, 1);
+  play.Step();
+  play.MovePointer({880, 500}, 1);
+  play.Step();
+  EXPECT_NEAR(TheView().height, 40000 * 1.4, 0.01);
+  play.MovePointer({850, 500}, 1);
+  play.Step();
+  EXPECT_NEAR(TheView().height, 40000 * 1.4 * 1.2, 0.01);
+  play.Release(1);
+  play.Step();
+  play.Release();
+  play.Step();
+  EXPECT_EQ(Map().selection, zoomedOn);
+
+  for (int turn = 0; turn < 5; ++turn) play.Wheel(9);
+  EXPECT_NEAR(TheView().width, 500, 0.01);
+}
+
+TEST(SectorMap, PansIntoTheNeighboursAtTheSameZoom) {
+  Play play(Exploring({5, 3}));
+  play.Wheel(1);
+  play.Drag({1700, 540}, {1000, 540}, 20);
+  EXPECT_EQ(Viewed(), (Sector{6, 3}));
+  EXPECT_EQ(TheView().height, 64000);
+  EXPECT_LT(TheView().Centre().x, 10000);
+  EXPECT_EQ(Map().selection, (kOpenSpace - Vec2{80000, 0}));
+  EXPECT_TRUE(Says(play, "Progress Saved!"));
+
+  play.SetKey(Key::Up, true);
+  EXPECT_TRUE(play.StepUntil([] { return Viewed() == Sector{6, 4}; }));
+}
+
+TEST(SectorMap, ADeathIsChargedOnceAndEndsAtTheWormhole) {
+  Play play(InSector(PlayMode::Exploration, {2, 1}));
+  play.Step(80);
+  TheState().PointUlvarin = false;
+  TheState().Crystal = 1000;
+  TheStage().MainPlayer.Get()->hp = 0;
+  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_SectorMap); }));
+  const double left = 1000 - GetRespawnCost();
+  EXPECT_EQ(TheState().Crystal, left);
+  EXPECT_TRUE(Says(play, "The respawn has cost us"));
+  const Vec2 wormhole = TheWorld().First<obj_SectorWormHole>()->Position();
+  EXPECT_EQ(TheWorld().First<obj_SectorMapPlayer>()->Position(), wormhole);
+
+  play.Wheel(-1);
+  play.Wheel(-1);
+  play.Tap(kMiddle);
+  ASSERT_TRUE(InRoom(rm_SectorMap));
+  play.TapKey(Key::Escape);
+  play.Step(6);
+  EXPECT_EQ(TheState().Crystal, left);
+  EXPECT_LT(Distance(TheStage().MainPlayer.Get()->Position(), wormhole), 500);
+}
+
+TEST(SectorMap, AWarpJumpFromAPlanetIsPaidOnce) {
+  const SectorDescription system = WithWormhole();
+  Play play(Exploring(system.sector, [&](GameState& state) {
+    StandOn(state, system.planets.front());
+    SaveOpen()->WriteNumber("map", WormholeKey(system.sector), 1);
+    state.Crystal = 1000;
+  }));
+  play.Step(2);
+  const Instance& player = *TheWorld().First<obj_SectorMapPlayer>();
+  EXPECT_EQ(player.Position(), TheWorld().First<obj_SectorMapPlanet>()->Position());
+  EXPECT_TRUE(play.Sees("No linked wormhole selected"));
+
+  const Vec2 wormhole = system.wormhole->position;
+  TapInRoom(play, wormhole);
+  ASSERT_TRUE(play.TapText("WARP-JUMP"));
+  const double cost = Round(Distance(player.Position(), wormhole) / 100);
+  ASSERT_TRUE(play.TapText("CONFIRM"));
+  play.Step(5);
+  play.Tap(kWarpButton);
+  EXPECT_NEAR(TheState().Crystal, 1000 - cost, 1);
+  EXPECT_EQ(player.Position(), wormhole);
+  EXPECT_FALSE(play.Sees("PLANET MAP"));
+
+  play.Tap(kBackArrow);
+  play.Step(6);
+  ASSERT_TRUE(InRoom(rm_Space));
+  EXPECT_LT(Distance(TheStage().MainPlayer.Get()->Position(), wormhole), 500);
+}
+
+TEST(SectorMap, AWarpJumpIsRefusedWithoutTheCrystal) {
+  const SectorDescription system = WithWormhole();
+  const Vec2 wormhole = system.wormhole->position;
+  Play play(Exploring(system.sector, [&](GameState& state) {
+    SaveOpen()->WriteNumber("map", WormholeKey(system.sector), 1);
+    state.SectorX -= 1;
+    state.PlayerX = wormhole.x;
+    state.PlayerY = wormhole.y;
+    state.Crystal = 805;
+  }));
+  play.Step(2);
+  TapInRoom(play, wormhole);
+  EXPECT_TRUE(play.Sees("800 Crystal cost."));
+  play.Tap(kWarpButton);
+  EXPECT_TRUE(Says(play, "you will not have enough crystals for respawn"));
+
+  TheState().Crystal = 300;
+  play.Tap(kWarpButton);
+  EXPECT_TRUE(play.Sees("Not enough crytal for warp-jump"));
+  EXPECT_TRUE(Says(play, "there is not enought Crystal"));
+  EXPECT_EQ(TheState().Crystal, 300);
+
+  TheState().Crystal = 805;
+  play.Tap(kWarpButton);
+  EXPECT_EQ(TheState().Crystal, 5);
+  EXPECT_EQ(TheState().CurrentSector(), system.sector);
+}
+
+TEST(SectorMap, AConvoyToursOrLeavesABarePoint) {
+  for (const bool tours : {true, false}) {
+    const SectorDescription system = FindSector([&](const SectorDescription& each) {
+      int stops = 0;
+      for (const PlanetDescription& planet : each.planets) {
+        stops += ConvoyTour::CallsAt(planet.fill);
+        for (const PlanetDescription& moon : planet.moons) stops += ConvoyTour::CallsAt(moon.fill);
+      }
+      return (stops > 1) == tours;
+    });
+    Play play(Exploring(system.sector, [&](GameState&) {
+      SaveOpen()->WriteText("map", "ConvoyState" + system.coordenates, "visible");
+    }));
+    play.Step();
+    TapInRoom(play, kSectorCentre);
+    ASSERT_EQ(Map().selectedPlanet, TheWorld().First<obj_SectorMapConvoy>());
+    play.Step(48);
+    EXPECT_EQ(Map().selectedPlanet.IsInPlay(), tours);
+    ASSERT_TRUE(play.TapText("MARK ROUTE"));
+    EXPECT_EQ(TheState().SolarSystemRoute, kNoRoute);
+    EXPECT_EQ(Distance(RoutePoint(), kSectorCentre) > 100, tours);
+    play.Wheel(-1);
+    play.Wheel(-1);
+    EXPECT_EQ(TheState().changes.convoys.size(), tours ? 1U : 0U);
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
