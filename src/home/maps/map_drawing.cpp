@@ -25,7 +25,7 @@ void DrawShadowedCircle(Canvas& canvas, Vec2 at, double diameter, Color color, d
 }
 
 void DrawMapLabel(Canvas& canvas, Vec2 at, std::string_view text, double scale, Color color, Color border) {
-  DrawTextBorder(canvas, at, text, {.color = color, .shadow = border, .scale = scale, .font = font_Label});
+  DrawTextBorder(canvas, at, text, {.color = color, .shadow = border, .scale = scale, .font = font_Normal});
 }
 
 void DrawCrossHairs(Canvas& canvas, double width, Color color) {

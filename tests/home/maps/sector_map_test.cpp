@@ -148,8 +148,9 @@ TEST(SectorMap, PansIntoTheNeighboursAtTheSameZoom) {
 }
 
 TEST(SectorMap, ADeathIsChargedOnceAndEndsAtTheWormhole) {
-  Play play(InSector(PlayMode::Exploration, {2, 1}));
+  Play play(InSector(PlayMode::Exploration, {0, 0}));
   play.Step(80);
+  TheState().SectorX = 2;
   TheState().PointUlvarin = false;
   TheState().Crystal = 1000;
   TheStage().MainPlayer.Get()->hp = 0;

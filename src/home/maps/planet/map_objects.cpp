@@ -30,7 +30,7 @@ void DrawMapInterestPoint(Canvas& canvas, Vec2 at, std::string_view label, Color
   DrawShadowedCircle(canvas, at, diameter, color, diameter / 10);
   // Black letters need a light border to be read at all.
   if (!label.empty())
-    DrawMapLabel(canvas, at, label, diameter / 125, color, color == kBlack ? kWhite : kBlack);
+    DrawMapLabel(canvas, at, label, InterestLabelScale(diameter), color, color == kBlack ? kWhite : kBlack);
 }
 
 obj_PlanetMapObjectParent::obj_PlanetMapObjectParent(std::string_view name, Color color) : label(name) {

@@ -6,6 +6,8 @@
 
 namespace kelvoran {
 
+// Of the label that fills a circle that wide.
+constexpr double InterestLabelScale(double diameter) { return diameter / 90; }
 // A labelled circle, which keeps its size on the screen until the map is zoomed in to a square or so.
 void DrawMapInterestPoint(Canvas& canvas, Vec2 at, std::string_view label, Color color);
 

@@ -14,6 +14,8 @@ namespace {
 
 // The rocks and the route lie under the markers.
 constexpr double kGroundDepth = 100;
+// Coarser and darker than underfoot, so that its pattern does not drown the markers.
+constexpr SpriteStyle kGroundStyle{.scale = 4, .tint = {150, 150, 150}};
 constexpr double kWarpUnitsPerCrystal = 100;
 // At either end of the top bar.
 constexpr double kWarpAreaWidth = 200;
@@ -33,7 +35,7 @@ void obj_PlanetMapController::OnCreate() {
   torus = {layout.Limit()};
   SetViewHeight(2 * torus.limit);
   TheView().CentreOn(kPlanetCentre);
-  TheWorld().CurrentScenery().backgrounds[0].sprite = GroundOf(layout.type);
+  TheWorld().CurrentScenery().backgrounds[0] = {GroundOf(layout.type), {}, kGroundStyle};
 
   player = &TheWorld().Create<obj_PlayerPlanetMap>(OnMap({state.PlayerX, state.PlayerY}));
   TheWorld().Create<obj_LandedShipMap>(kPlanetCentre);

@@ -60,7 +60,7 @@ void obj_PlanetMapController::DrawGoal(Canvas& canvas) const {
     }
   }
   DrawShadowedCircle(canvas, goal, diameter, kGreen);
-  DrawMapLabel(canvas, goal, "Goal", diameter / 125, kGreen);
+  DrawMapLabel(canvas, goal, "Goal", InterestLabelScale(diameter), kGreen);
 }
 
 void obj_PlanetMapController::DrawWarpArea(Canvas& canvas) const {

@@ -52,14 +52,20 @@ void RouteMarker::Follow(Sector viewed) {
       body != nullptr ? body->Position() : Vec2{state.RouteX, state.RouteY} + SectorOffset(viewed, sector);
 }
 
-void RouteMarker::Draw(Canvas& canvas, Vec2 player) const {
+void RouteMarker::DrawLine(Canvas& canvas, Vec2 player) const {
+  if (TheState().SpaceRouteActive) canvas.Line(position, player, Diameter() / 10, kGreen);
+}
+
+void RouteMarker::DrawCircle(Canvas& canvas) const {
   if (!TheState().SpaceRouteActive) return;
+  DrawMapCircle(canvas, position, Diameter(), kGreen);
+  DrawMapLabel(canvas, position, "ROUTE", MarkerTextScale(Diameter()));
+}
+
+double RouteMarker::Diameter() const {
   const Instance* body = routePlanet.InPlay();
   const double base = body != nullptr ? 1.2 * body->Width() : kPointDiameter;
-  const double diameter = std::max(base, TheView().width / 10) * pulse.Factor();
-  canvas.Line(position, player, diameter / 10, kGreen);
-  DrawMapCircle(canvas, position, diameter, kGreen);
-  DrawMapLabel(canvas, position, "ROUTE", MarkerTextScale(diameter));
+  return std::max(base, TheView().width / 10) * pulse.Factor();
 }
 
 void RouteMarker::RememberBody() const {

@@ -15,13 +15,17 @@ class RouteMarker {
   void Mark(const RouteGoal& goal);
   // Once a frame, after the bodies have moved.
   void Follow(Sector viewed);
-  void Draw(Canvas& canvas, Vec2 player) const;
+  void DrawLine(Canvas& canvas, Vec2 player) const;
+  void DrawCircle(Canvas& canvas) const;
   // Hands the game state the place where the body was last seen.
   void RememberBody() const;
 
   Handle<obj_SectorMapAstralParent> routePlanet;
   Vec2 position;
   Pulse pulse;
+
+ private:
+  double Diameter() const;
 };
 
 }  // namespace kelvoran

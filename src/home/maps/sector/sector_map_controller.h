@@ -59,7 +59,7 @@ class obj_SectorMapController : public MapScreen {
   void PlaceStars() const;
   void DrawBorders(Canvas& canvas) const;
   void DrawOrbits(Canvas& canvas) const;
-  void DrawSelection(Canvas& canvas) const;
+  double SelectionDiameter() const;
 
   Sector viewed;
   Handle<obj_SectorMapPlayer> player;

@@ -26,15 +26,19 @@ void DrawInfoRings(Canvas& canvas, MarkerType type) {
 
 void obj_SectorMapController::OnDraw(Canvas& canvas) {
   DrawBorders(canvas);
-  DrawSelection(canvas);
-  route.Draw(canvas, PlayerPosition());
+  canvas.Line(selection, PlayerPosition(), SelectionDiameter() / 10, kWhite);
+  route.DrawLine(canvas, PlayerPosition());
   DrawOrbits(canvas);
 }
 
+// The selection and the route come last, since a planet's innermost ring is just as wide.
 void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
-  if (IsMapEclipsed()) return;
-  DrawInfoRings(canvas, MarkerType::Planet);
-  DrawInfoRings(canvas, MarkerType::Moon);
+  if (!IsMapEclipsed()) {
+    DrawInfoRings(canvas, MarkerType::Planet);
+    DrawInfoRings(canvas, MarkerType::Moon);
+  }
+  DrawMapCircle(canvas, selection, SelectionDiameter(), kWhite);
+  route.DrawCircle(canvas);
 }
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
@@ -77,11 +81,9 @@ void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
 }
 
 // Once its own pulse is over, it throbs along with a route that has just been marked.
-void obj_SectorMapController::DrawSelection(Canvas& canvas) const {
+double obj_SectorMapController::SelectionDiameter() const {
   const Pulse& pulse = selectionPulse.IsRunning() ? selectionPulse : route.pulse;
-  const double diameter = std::max<double>(spr_Circle.width, TheView().width / 10) * pulse.Factor();
-  canvas.Line(selection, PlayerPosition(), diameter / 10, kWhite);
-  DrawMapCircle(canvas, selection, diameter, kWhite);
+  return std::max<double>(spr_Circle.width, TheView().width / 10) * pulse.Factor();
 }
 
 }  // namespace kelvoran
