@@ -92,6 +92,18 @@ TEST_F(OnFoot, TheFistLetsGoWhenRocksWedgeTheCharacter) {
   EXPECT_NEAR(character.x - kCentre.x, 300, 100);
 }
 
+TEST_F(OnFoot, SqueezedAgainstARockItSlipsOutSideways) {
+  obj_Char& character = Arrive();
+  TheWorld().Create<obj_CircularObstacle>(kCentre + Vec2{230, 0}, SceneryLook{spr_CircularBlocker, 400});
+  auto& creature = PlaceTarget(kCentre, kEmpireFaction);
+  creature.solid = creature.fixed = true;
+  for (int frame = 0; frame < 24; ++frame) {
+    creature.MoveTo(kCentre - Vec2{creature.HalfWidth() + 30 - 2 * frame, 0});
+    room.Step();
+    ASSERT_LT(Distance(character.Position(), kCentre), 150) << frame;
+  }
+}
+
 TEST_F(OnFoot, AFistThatMeetsNothingTurnsBackAtItsReachEvenAcrossAWrap) {
   obj_Char& character = Arrive();
   Order(DroidMode::Protect);

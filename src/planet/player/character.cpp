@@ -20,6 +20,7 @@ constexpr double kWidth = 40;
 constexpr double kShoulderDistance = 15;
 constexpr double kMuzzleDistance = 22;
 constexpr double kMaxPushOut = 10000;
+constexpr int kExitSearchStep = 15;
 
 // A blow on the move becomes a lunge, if the character faces this near its course.
 constexpr double kLungeTolerance = 45;
@@ -89,7 +90,24 @@ void obj_Char::OnStep() {
   }
   PlanetCollision(*this);
   if (equipment.suit) RunSuit();
-  if (solid) MoveOutOfSolids(TheWorld(), *this, Direction(Position(), previous), kMaxPushOut);
+  if (solid && !IsFreeAt(TheWorld(), *this, Position())) StepOutOfSolids();
+}
+
+// Back the way it came. But squeezed between a creature and a rock, that leads right through one of them, so
+// it slips out by the shortest way.
+void obj_Char::StepOutOfSolids() {
+  const Vec2 from = Position();
+  const auto exitToward = [&](double heading) {
+    MoveTo(from);
+    MoveOutOfSolids(TheWorld(), *this, heading, kMaxPushOut);
+    return Position();
+  };
+  Vec2 nearest = exitToward(Direction(from, previous));
+  if (Distance(from, nearest) <= Width()) return;
+  for (int heading = 0; heading < 360; heading += kExitSearchStep) {
+    if (const Vec2 exit = exitToward(heading); Distance(from, exit) < Distance(from, nearest)) nearest = exit;
+  }
+  MoveTo(nearest);
 }
 
 void obj_Char::Shift(Vec2 offset) {

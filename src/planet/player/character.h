@@ -46,6 +46,7 @@ class obj_Char : public obj_Player, public BionicFist, public WalkCycle {
   bool IsStirring() const override;
   void OnHalt() override;
   void WearSuit(const obj_Item& suit);
+  void StepOutOfSolids();
   void UseHands();
   void Strike(int slotIndex);
   Swing SwingOf(int slotIndex) const;
