@@ -15,6 +15,7 @@ void TourPlanet(Tour& tour);
 void TourCreatures(Tour& tour);
 void TourSpace(Tour& tour);
 void TourHud(Tour& tour);
+void TourPilot(Tour& tour);
 void TourLayers(Tour& tour);
 void TourCombat(Tour& tour);
 void TourHome(Tour& tour);
@@ -35,6 +36,7 @@ inline constexpr Area kAreas[] = {
     {"space", TourSpace},
     {"armory", TourArmory},
     {"hud", TourHud},
+    {"pilot", TourPilot},
     {"layers", TourLayers},
     {"combat", TourCombat},
     {"home", TourHome},
