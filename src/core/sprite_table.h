@@ -2,8 +2,8 @@
 
 #include "assets/sprites.h"
 
-// The picture of each creature, prop and piece of gear. Like the assets' own header, include this only in .cpp
-// files.
+// The picture of each creature, prop and piece of gear. Like the assets' own header, include this only in
+// .cpp files.
 namespace kelvoran {
 
 // Player, droid, shield.

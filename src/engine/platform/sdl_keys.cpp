@@ -7,6 +7,7 @@ namespace {
 
 constexpr Key After(Key first, int count) { return static_cast<Key>(static_cast<int>(first) + count); }
 
+// clang-format off
 constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
     {SDL_SCANCODE_RETURN, Key::Enter},
@@ -21,6 +22,7 @@ constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_0, CharacterKey('0')},
     {SDL_SCANCODE_KP_0, Key::Keypad0},
 };
+// clang-format on
 
 struct KeyRun {
   SDL_Scancode first;
