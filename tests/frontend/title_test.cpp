@@ -208,6 +208,16 @@ TEST_F(Title, APermanentDeathIsRankedOnce) {
   EXPECT_NEAR(BoxOf("Agent 1").left, 960 - 240, 3);
 }
 
+TEST_F(Title, TheLeaderboardIsTheOneTheTitleFound) {
+  LaunchToMenu();
+  TheSettings().leaderboards.at(0).at(0) = {.score = 777, .name = "Latecomer"};
+  Tap("Local#Leaderboard");
+  game->Step(2 * kFade);
+  ASSERT_TRUE(game->Sees("SURVIVAL"));
+  EXPECT_FALSE(game->Sees("Latecomer"));
+  EXPECT_FALSE(game->Sees("777"));
+}
+
 TEST_F(Title, TheCreditsTurnBackEarlyOrEndByThemselves) {
   LaunchToMenu();
   Tap("TRAINING");

@@ -47,7 +47,8 @@ constexpr Column kColumns[] = {
 // Keeps white lettering clear of a bright level.
 constexpr Paint kShade{kBlack, 0.45};
 
-void DrawColumn(Canvas& canvas, const TitleLayout& layout, const Column& column) {
+void DrawColumn(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores,
+                const Column& column) {
   const double x = column.x * layout.w;
   DrawTextShadow(canvas, {x, 0.2 * layout.h}, column.title, {.scale = 1.5 * layout.s});
 
@@ -55,7 +56,7 @@ void DrawColumn(Canvas& canvas, const TitleLayout& layout, const Column& column)
   const auto cell = [&](double offset, std::string_view text, Align align) {
     DrawTextShadow(canvas, {x + offset, y}, text, {.scale = layout.s, .font = font_Label, .align = align});
   };
-  for (const LeaderboardEntry& entry : TheSettings().leaderboards.at(static_cast<int>(column.mode))) {
+  for (const LeaderboardEntry& entry : scores.at(static_cast<int>(column.mode))) {
     if (!entry.name.empty()) cell(-layout.w / 8, entry.name, kMiddleLeft);
     if (entry.score != 0) cell(layout.w / 8, ShownNumber(entry.score), kMiddleRight);
     y += 0.06 * layout.h;
@@ -77,12 +78,12 @@ void DrawCredits(Canvas& canvas, const TitleLayout& layout, double creditsY) {
   }
 }
 
-void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout) {
+void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores) {
   canvas.Fill(kShade);
   DrawTextShadow(canvas, {layout.w / 2, 0.1 * layout.h}, "LEADERBOARDS", {.scale = 1.75 * layout.s});
   for (const double x : {layout.w / 3, layout.w * 2 / 3})
     canvas.RoundRectangle({x - 5, 0.3 * layout.h, x + 5, 0.9 * layout.h}, kWhite);
-  for (const Column& column : kColumns) DrawColumn(canvas, layout, column);
+  for (const Column& column : kColumns) DrawColumn(canvas, layout, scores, column);
 }
 
 }  // namespace kelvoran

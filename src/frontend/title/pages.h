@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings.h"
 #include "frontend/title/title_layout.h"
 
 // What the title's overlay shows.
@@ -10,6 +11,7 @@ double CreditsLength(const TitleLayout& layout);
 void DrawCredits(Canvas& canvas, const TitleLayout& layout, double creditsY);
 
 // The local top ten of each scored mode.
-void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout);
+using LocalLeaderboards = decltype(Settings::leaderboards);
+void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores);
 
 }  // namespace kelvoran

@@ -36,7 +36,7 @@ void TitleOverlay::Close() {
 
 void TitleOverlay::Draw(Canvas& canvas, const TitleLayout& layout) const {
   if (HidesMenu() && page == TitlePage::Credits) DrawCredits(canvas, layout, creditsY);
-  if (HidesMenu() && page == TitlePage::Leaderboard) DrawLeaderboard(canvas, layout);
+  if (HidesMenu() && page == TitlePage::Leaderboard) DrawLeaderboard(canvas, layout, scores);
   DrawVeil(canvas, static_cast<double>(veil) / kFadeFrames);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/title/pages.h"
 #include "frontend/title/title_layout.h"
 
 namespace kelvoran {
@@ -9,7 +10,8 @@ enum class TitlePage { Credits, Leaderboard };
 // A page that takes the menu's place for a while, with a fade through white each way.
 class TitleOverlay {
  public:
-  explicit TitleOverlay(TitlePage page) : page(page) {}
+  // The scores are the title's, which it keeps from its start.
+  TitleOverlay(TitlePage page, const LocalLeaderboards& scores) : page(page), scores(scores) {}
 
   void Step(const TitleLayout& layout);
   // Heads back to the menu by the shortest way.
@@ -24,6 +26,7 @@ class TitleOverlay {
   enum class Stage { Opening, Shown, Returning, Closing };
 
   TitlePage page;
+  const LocalLeaderboards& scores;
   Stage stage = Stage::Opening;
   // In frames of its fade.
   int veil = 0;

@@ -25,6 +25,7 @@ void obj_TitleScreenController::OnCreate() {
   TheStage().OnPanel = false;
   camera.Start();
   summaries.Survey();
+  scores = TheSettings().leaderboards;
   if (summaries.AnyRunning()) intro.OfferRating();
 }
 
@@ -48,7 +49,7 @@ void obj_TitleScreenController::Release(Vec2 point) {
   if (phase == Phase::Menu) {
     if (const std::optional<TitlePage> page = TapMenuItems(layout, point)) {
       phase = Phase::Overlay;
-      overlay.emplace(*page);
+      overlay.emplace(*page, scores);
     } else {
       SlotList::Tap(point);
     }

@@ -50,6 +50,8 @@ class obj_TitleScreenController : public GameObject {
   BackdropCamera camera;
   Intro intro;
   SlotList list;
+  // As they stood when the title came up.
+  LocalLeaderboards scores;
   std::optional<TitleOverlay> overlay;
 };
 
