@@ -10,6 +10,7 @@
 #include "home/research/research_controller.h"
 #include "planet/level/planet_controller.h"
 #include "progression/armory/equipment_controller.h"
+#include "progression/workshop/workshop_controller.h"
 #include "space/level/space_controller.h"
 
 namespace kelvoran {
@@ -41,6 +42,7 @@ constexpr RoomRow kRooms[] = {
     {rm_PlanetMap, Create<obj_PlanetMapController>},
     {rm_Research, Create<obj_ResearchController>},
     {rm_Equipment, Create<obj_EquipmentController>},
+    {rm_Workshop, Create<obj_EquipmentCreationController>},
     {rm_Laboratory, Create<obj_LaboratoryController>},
 };
 // clang-format on

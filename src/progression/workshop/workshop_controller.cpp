@@ -1,0 +1,115 @@
+#include "progression/workshop/workshop_controller.h"
+
+#include <algorithm>
+
+#include "assets/sprites.h"
+#include "core/game.h"
+#include "core/toolkit/camera.h"
+#include "core/toolkit/gamepad.h"
+#include "progression/armory_state.h"
+#include "progression/workshop/craft_button.h"
+#include "progression/workshop/crafting_sheet.h"
+#include "progression/workshop/creation_buttons.h"
+
+namespace kelvoran {
+namespace {
+
+// The design on show fits this box, at GUI scale 1.
+constexpr Vec2 kDesignBox{560, 520};
+
+template <class Control>
+void RemoveAll() {
+  for (auto& control : TheWorld().All<Control>()) control.Remove();
+}
+
+}  // namespace
+
+WorkshopLayout::WorkshopLayout()
+    : w(DisplaySize().x),
+      h(DisplaySize().y),
+      s(TheSettings().GlobalScale),
+      tabsY(75 * s),
+      kindsY(175 * s),
+      designsY(250 * s),
+      sheetX(2 * w / 3),
+      firstRowY(450 * s),
+      rowHeight(60 * s) {}
+
+void obj_EquipmentCreationController::OnCreate() {
+  obj_AdminRoomControllerParent::OnCreate();
+  depth = 40;
+  AddaptView();
+  SetBackdrop(spr_BackdropWorkshop);
+  const WorkshopLayout layout;
+  int place = 0;
+  for (const CraftSection tab : {CraftSection::PersonalGear, CraftSection::ShipParts, CraftSection::rUrivo}) {
+    auto& button = TheWorld().Create<obj_CreationSectionParent>({w * ++place / 4, layout.tabsY}, tab);
+    if (TheArmory().WorkshopSection != tab) continue;
+    button.Choose();
+    section = tab;
+  }
+  chosen.reset();
+  TheWorld().Create<obj_BackToEquipment>(BackArrowPlace());
+  TheStage().Cursor = TheStage().FirstCursor = TheWorld().First<obj_CreationSectionParent>();
+}
+
+void obj_EquipmentCreationController::OnStep() {
+  obj_AdminRoomControllerParent::OnStep();
+  GamepadCursor();
+  AddaptView();
+  designFrame += 0.25;
+}
+
+void obj_EquipmentCreationController::OnDraw(Canvas& canvas) {
+  DrawDesign(canvas);
+  DrawGamepadCursor(canvas);
+}
+
+void obj_EquipmentCreationController::OnDrawScreen(Canvas& canvas) {
+  badges.DrawTech(canvas, {w - 200 * mainScale, 60 * mainScale});
+}
+
+void obj_EquipmentCreationController::GoBack() { TheWorld().GoTo(rm_Equipment); }
+
+void obj_EquipmentCreationController::DrawDesign(Canvas& canvas) const {
+  if (!chosen) return;
+  const Sprite picture = chosen->Design().SidePicture();
+  // A hull is seen from the side nose up, and lies down here.
+  const bool lying = chosen->Design().CASEID == CraftKind::Hull;
+  const Vec2 size{static_cast<double>(lying ? picture.height : picture.width),
+                  static_cast<double>(lying ? picture.width : picture.height)};
+  const Vec2 box = kDesignBox * mainScale;
+  const double scale = std::min(box.x / std::max(size.x, 1.0), box.y / std::max(size.y, 1.0));
+  canvas.Draw(picture, {w / 4, 2 * h / 3},
+              {.frame = designFrame, .scale = scale, .angle = lying ? 90.0 : 0.0});
+}
+
+obj_EquipmentCreationController& TheWorkshop() {
+  return *TheWorld().First<obj_EquipmentCreationController>();
+}
+
+void CreateCreationButtons(int rows) {
+  ClearItemCreation();
+  rows = rows > 4 ? 5 : 4;
+  const WorkshopLayout layout;
+  TheWorld().Create<obj_SpecialItemInfo>({layout.sheetX, layout.firstRowY - 1.6 * layout.rowHeight});
+  for (int row = 0; row < rows; ++row) {
+    TheWorld().Create<obj_PointsParent>({layout.sheetX, layout.firstRowY + row * layout.rowHeight}, row,
+                                        row == rows - 1);
+  }
+  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 60 * layout.s});
+}
+
+void ClearItemCreation() {
+  ResetItemCreation();
+  RemoveAll<obj_PointsParent>();
+  RemoveAll<obj_SpecialItemInfo>();
+  RemoveAll<obj_DesignCreationButton>();
+  RemoveAll<obj_CreateItemButton>();
+}
+
+void ResetItemCreation() { TheWorkshop().chosen.reset(); }
+
+void obj_BackToEquipment::GoBack() { TheWorld().GoTo(rm_Equipment); }
+
+}  // namespace kelvoran
