@@ -17,8 +17,8 @@ constexpr std::string_view kNone = "none";
 constexpr int kRepeatWait = 4;
 
 // Offsets from the middle of the sheet, at GUI scale 1.
-constexpr double kDotX = -440;
-constexpr double kMainMarkX = -490;
+constexpr double kDotX = -400;
+constexpr double kMainMarkX = 370;
 constexpr double kNameX = -110;
 constexpr double kMinusX = -75;
 constexpr double kCountX = -25;
@@ -127,7 +127,7 @@ void obj_PointsParent::OnDraw(Canvas& canvas) {
   if (First()) {
     const Rect band{layout.w / 4, y - 0.45 * layout.rowHeight, layout.w, y + 0.45 * layout.rowHeight};
     canvas.Rectangle(band, {kOrange, 0.3});
-    const Vec2 headers{0, -0.75 * layout.rowHeight};
+    const Vec2 headers{0, -0.8 * layout.rowHeight};
     DrawTextShadow(canvas, at(kValueX) + headers, "Stat", SheetText());
     DrawTextShadow(canvas, at(kCostX) + headers, "Scrap", SheetText());
   }

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/toolkit/pop_up.h"
 #include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
 #include "progression/armory_state.h"
 #include "progression/workshop/design_news.h"
 #include "progression/workshop/workshop_controller.h"
@@ -52,10 +53,10 @@ void RemoveAll() {
   for (auto& button : TheWorld().All<Button>()) button.Remove();
 }
 
-// Spread evenly across the screen, the first and the last 75 from the edges. Returns the first.
+// Spread evenly across the screen, the first and the last just clear of the edges. Returns the first.
 Instance* PlaceDesigns(CraftKind kind, double y) {
   const std::span<const CraftingTemplate> designs = TemplatesOf(kind);
-  const double margin = 75 * TheSettings().GlobalScale;
+  const double margin = 85 * TheSettings().GlobalScale;
   const double step = (DisplaySize().x - 2 * margin) / std::max<double>(std::ssize(designs) - 1, 1);
   Instance* first = nullptr;
   for (int place = 0; place < std::ssize(designs); ++place) {
@@ -88,7 +89,9 @@ void obj_CreationSectionParent::OnDraw(Canvas& canvas) {
   const Color color = chosen ? kGreen : kWhite;
   if (chosen) canvas.Circle(Position(), 0.45 * width, {kGreen, 0.25}, {kGreen, 0});
   DrawFace(canvas, color, SectionName(TYPEID), color, 1.5);
-  if (NewDesigns(TYPEID) > 0) DrawNewMark(canvas, {x + 0.42 * width, y});
+  const double nameWidth =
+      MeasureText(SectionName(TYPEID), {.scale = 1.5 * mainScale, .font = font_Normal}).x;
+  if (NewDesigns(TYPEID) > 0) DrawNewMark(canvas, {x + nameWidth / 2 + 15 * mainScale, y});
 }
 
 void obj_CreationSectionParent::Choose() {

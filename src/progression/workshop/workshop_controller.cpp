@@ -15,7 +15,7 @@ namespace kelvoran {
 namespace {
 
 // The design on show fits this box, at GUI scale 1.
-constexpr Vec2 kDesignBox{560, 520};
+constexpr Vec2 kDesignBox{380, 380};
 
 template <class Control>
 void RemoveAll() {
@@ -29,11 +29,11 @@ WorkshopLayout::WorkshopLayout()
       h(DisplaySize().y),
       s(TheSettings().GlobalScale),
       tabsY(75 * s),
-      kindsY(175 * s),
-      designsY(250 * s),
+      kindsY(165 * s),
+      designsY(235 * s),
       sheetX(2 * w / 3),
-      firstRowY(450 * s),
-      rowHeight(60 * s) {}
+      firstRowY(385 * s),
+      rowHeight(50 * s) {}
 
 void obj_EquipmentCreationController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
@@ -66,7 +66,7 @@ void obj_EquipmentCreationController::OnDraw(Canvas& canvas) {
 }
 
 void obj_EquipmentCreationController::OnDrawScreen(Canvas& canvas) {
-  badges.DrawTech(canvas, {w - 200 * mainScale, 60 * mainScale});
+  badges.DrawTech(canvas, {w - 160 * mainScale, 60 * mainScale});
 }
 
 void obj_EquipmentCreationController::GoBack() { TheWorld().GoTo(rm_Equipment); }
@@ -92,12 +92,12 @@ void CreateCreationButtons(int rows) {
   ClearItemCreation();
   rows = rows > 4 ? 5 : 4;
   const WorkshopLayout layout;
-  TheWorld().Create<obj_SpecialItemInfo>({layout.sheetX, layout.firstRowY - 1.6 * layout.rowHeight});
+  TheWorld().Create<obj_SpecialItemInfo>({layout.sheetX, layout.firstRowY - 1.5 * layout.rowHeight});
   for (int row = 0; row < rows; ++row) {
     TheWorld().Create<obj_PointsParent>({layout.sheetX, layout.firstRowY + row * layout.rowHeight}, row,
                                         row == rows - 1);
   }
-  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 60 * layout.s});
+  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 50 * layout.s});
 }
 
 void ClearItemCreation() {

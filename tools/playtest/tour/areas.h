@@ -9,6 +9,7 @@ namespace playtest {
 
 void TourTitle(Tour& tour);
 void TourArmory(Tour& tour);
+void TourWorkshop(Tour& tour);
 void TourToolkit(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
@@ -35,6 +36,7 @@ inline constexpr Area kAreas[] = {
     {"creatures", TourCreatures},
     {"space", TourSpace},
     {"armory", TourArmory},
+    {"workshop", TourWorkshop},
     {"hud", TourHud},
     {"pilot", TourPilot},
     {"layers", TourLayers},
