@@ -254,6 +254,27 @@ TEST(Workshop, EveryWayOutLeadsToTheArmoryOnTheLastTabChosen) {
   EXPECT_TRUE(workshop.Sees("Ship Stats"));
 }
 
+TEST(Workshop, TheArmorysDoorsOpenItWithOrWithoutASection) {
+  Play play({.prepare = [](GameState& state) { state.PlayerRoom = Level::Planet; }, .room = rm_Equipment});
+  play.Step(2);
+  ASSERT_TRUE(play.TapText("WORKSHOP"));
+  ASSERT_TRUE(InRoom(rm_Workshop));
+  play.Step();
+  EXPECT_FALSE(TheWorld().Any<obj_KindCreationButton>());
+  play.TapKey(Key::Escape);
+  ASSERT_TRUE(InRoom(rm_Equipment));
+
+  play.Step(8);
+  ASSERT_TRUE(play.TapText("Gear"));
+  ASSERT_TRUE(play.TapText("Exo-suit"));
+  ASSERT_TRUE(play.TapText("Item"));
+  ASSERT_TRUE(play.TapText("CRAFT NEW ITEM"));
+  ASSERT_TRUE(InRoom(rm_Workshop));
+  play.Step();
+  EXPECT_TRUE(play.Sees("Exo-Suit"));
+  EXPECT_EQ(TheWorkshop().section, CraftSection::PersonalGear);
+}
+
 TEST(WorkshopPad, StartsOnTheFirstTabAndCraftsWithOneButton) {
   Workshop workshop(
       {},

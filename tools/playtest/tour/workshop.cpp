@@ -90,6 +90,15 @@ void ShipAndDroid(Tour& tour) {
   Tour::Tap(game, "Chip");
   game.Step(6);
   tour.Shoot(game, "unresearched");
+
+  game.ConnectPad();
+  TheSettings().Gamepad = 0;
+  game.SetPadAxis(engine::PadControl::LeftX, 1);
+  game.Step(2);
+  game.SetPadAxis(engine::PadControl::LeftX, 0);
+  game.Step(kUntilPopUpsEnd);
+  game.TapPad(engine::PadControl::A);
+  tour.Shoot(game, "pad");
 }
 
 void FullInventory(Tour& tour) {
