@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "core/game_state.h"
 
@@ -187,8 +188,19 @@ std::string_view SectionName(CraftSection section) { return InfoOf(section).name
 
 std::span<const CraftingTemplate> AllTemplates() { return kTemplates; }
 
+namespace {
+
+// The table is sorted by kind.
+struct ByKind {
+  bool operator()(const CraftingTemplate& row, CraftKind kind) const { return row.CASEID < kind; }
+  bool operator()(CraftKind kind, const CraftingTemplate& row) const { return kind < row.CASEID; }
+};
+
+}  // namespace
+
 std::span<const CraftingTemplate> TemplatesOf(CraftKind kind) {
-  return std::ranges::equal_range(kTemplates, kind, {}, &CraftingTemplate::CASEID);
+  const auto [first, last] = std::equal_range(std::begin(kTemplates), std::end(kTemplates), kind, ByKind{});
+  return {first, last};
 }
 
 const CraftingTemplate& TemplateOf(int design) {

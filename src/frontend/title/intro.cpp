@@ -1,6 +1,5 @@
 #include "frontend/title/intro.h"
 
-#include <tuple>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -100,7 +99,9 @@ void Intro::Draw(Canvas& canvas, const TitleLayout& layout) const {
 }
 
 void Intro::DrawPrompt(Canvas& canvas, const TitleLayout& layout) const {
-  const auto [w, h, s] = std::tuple(layout.w, layout.h, layout.s);
+  const double w = layout.w;
+  const double h = layout.h;
+  const double s = layout.s;
   canvas.OnSurface({0, h / 2, w, h}, 1 - count / kFade, [&] {
     if (askRating) {
       DrawOnWhite(canvas, {w / 2, 0.8 * h}, "Would you like to rate KELVORAN?#It could help a lot!", 1.5 * s);

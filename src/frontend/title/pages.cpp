@@ -26,8 +26,7 @@ constexpr std::string_view kCredits[] = {
     "",
     " ",
     "Special Thanks to:",
-    "The makers of SDL2, OpenAL Soft and libepoxy,#libvorbis, libogg, libpng and zlib,#on which KELVORAN "
-    "runs",
+    "The makers of SDL2, OpenAL Soft, libepoxy,#libvorbis, libogg, libpng and zlib,#on which KELVORAN runs",
     "",
 };
 constexpr double kCreditsSpacing = 200;
