@@ -243,6 +243,15 @@ TEST(Workshop, AnInfoDotExplainsItsStatAndThePanelShieldsTheSheet) {
   ASSERT_TRUE(TheStage().OnPanel);
   workshop.Tap(Workshop::Button(0, +1).Position());
   EXPECT_EQ(TheWorkshop().chosen->Points(0), 0);
+
+  // The middle tab lies under the panel's column, the last one beside it.
+  workshop.Tap(dot->Position());
+  workshop.Hit("Ship Parts");
+  EXPECT_FALSE(TheWorkshop().section == CraftSection::ShipParts);
+  workshop.Tap(dot->Position());
+  const Rect rUrivo = workshop.FindText("rUrivo").value_or(SeenText()).box;
+  workshop.Tap({rUrivo.right - 5, rUrivo.Centre().y});
+  EXPECT_EQ(TheWorkshop().section, CraftSection::rUrivo);
 }
 
 TEST(Workshop, EveryWayOutLeadsToTheArmoryOnTheLastTabChosen) {

@@ -1,6 +1,7 @@
 #include "progression/workshop/creation_buttons.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "assets/sounds.h"
@@ -76,7 +77,11 @@ obj_CreationSectionParent::obj_CreationSectionParent(CraftSection section)
     : PressButton({300, 100}), TYPEID(section) {}
 
 void obj_CreationSectionParent::OnPointer(const PointerEvent& event) {
-  if (event.kind == PointerEvent::Kind::Pressed && Covers(event.inRoom)) OnPress();
+  if (event.kind != PointerEvent::Kind::Pressed || !Covers(event.inRoom)) return;
+  // The tabs answer beside an open panel, but a press on the panel's own column is the panel's.
+  const double fromMiddle = std::abs(event.at.x - DisplaySize().x / 2);
+  if (TheStage().OnPanel && fromMiddle < DisplaySize().x / 4) return;
+  OnPress();
 }
 
 void obj_CreationSectionParent::OnStep() {

@@ -16,6 +16,8 @@ namespace {
 
 // The design on show fits this box, at GUI scale 1.
 constexpr Vec2 kDesignBox{380, 380};
+// The design and the pad's frame lie behind every control.
+constexpr double kBehindControls = 40;
 
 template <class Control>
 void RemoveAll() {
@@ -37,7 +39,7 @@ WorkshopLayout::WorkshopLayout()
 
 void obj_EquipmentCreationController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
-  depth = 40;
+  depth = kBehindControls;
   AddaptView();
   SetBackdrop(spr_BackdropWorkshop);
   const WorkshopLayout layout;
