@@ -9,6 +9,7 @@
 #include "home/maps/sector/sector_map_controller.h"
 #include "home/research/research_controller.h"
 #include "planet/level/planet_controller.h"
+#include "progression/abilities/skills_controller.h"
 #include "progression/armory/equipment_controller.h"
 #include "progression/workshop/workshop_controller.h"
 #include "space/level/space_controller.h"
@@ -43,6 +44,7 @@ constexpr RoomRow kRooms[] = {
     {rm_Research, Create<obj_ResearchController>},
     {rm_Equipment, Create<obj_EquipmentController>},
     {rm_Workshop, Create<obj_EquipmentCreationController>},
+    {rm_Abilities, Create<obj_AbilitiesAdminController>},
     {rm_Laboratory, Create<obj_LaboratoryController>},
 };
 // clang-format on

@@ -13,6 +13,7 @@ struct ActivePhase {
   Sprite icon;
   // 0 for a passive ability.
   double cooldown = 0;
+  // The last paragraph of its info text.
   std::string_view cooldownText;
   double timePerLevel = 0;
   double fixedTime = 0;
@@ -39,18 +40,18 @@ constexpr std::array<AbilityRow, kAbilities> kTable{{
     {.name = "Berserk",
      .text = "For {5} seconds all your weapons fire together and you move {10} percent faster, but you "
              "cannot stop attacking.",
-     .active = {spr_AbilityBerserk, kMinute, "1 minute", 120}},
+     .active = {spr_AbilityBerserk, kMinute, "Cooldown: 1 minute.", 120}},
     {.name = "Bomb",
      .text = "Throws a seeker bomb that bursts after 3 seconds, dealing {20} true damage to nearby enemies "
              "and stunning them for 1 second.",
-     .active = {spr_AbilityBomb, 30 * kSecond, "30 seconds", 0, 72}},
+     .active = {spr_AbilityBomb, 30 * kSecond, "Cooldown: 30 seconds.", 0, 72}},
     {.name = "Charge",
      .text = "You become invulnerable, recharge {30} shield and charge ahead, dealing {20} true damage to "
              "the first enemy that you hit and stunning it for {2} seconds.",
-     .active = {spr_AbilityCharge, 30 * kSecond, "30 seconds"}},
+     .active = {spr_AbilityCharge, 30 * kSecond, "Cooldown: 30 seconds."}},
     {.name = "Confuse",
      .text = "Turns an enemy into your ally for {2} seconds.",
-     .active = {spr_AbilityConfuse, kMinute, "1 minute", 120}},
+     .active = {spr_AbilityConfuse, kMinute, "Cooldown: 1 minute.", 120}},
     {.name = "Decoy",
      .text =
          "You leave a decoy behind whenever you enter stealth mode. It taunts all enemies for {2} seconds."},
@@ -61,10 +62,10 @@ constexpr std::array<AbilityRow, kAbilities> kTable{{
      .affectsChronians = true},
     {.name = "Chrono",
      .text = "Slows time down for {2} seconds.",
-     .active = {spr_AbilityChrono, kMinute, "1 minute", 72}},
+     .active = {spr_AbilityChrono, kMinute, "Cooldown: 1 minute.", 72}},
     {.name = "Ether",
      .text = "For {4} seconds you are invulnerable and pass through anything solid, but you cannot attack.",
-     .active = {spr_AbilityEther, 2 * kMinute, "2 min", 96}},
+     .active = {spr_AbilityEther, 2 * kMinute, "Cooldown: 2 min.", 96}},
     {.name = "Pyro",
      .text = "Gives you {1} fire resistance and adds {1} fire damage to all your attacks, or twice that with "
              "a mele or eraser weapon.##A target that has taken a third of its hp in fire damage burns, "
@@ -72,7 +73,7 @@ constexpr std::array<AbilityRow, kAbilities> kTable{{
      .affectsChronians = true},
     {.name = "Heal",
      .text = "Heals {10} percent of your hp.",
-     .active = {spr_AbilityHeal, 30 * kSecond, "30 seconds"}},
+     .active = {spr_AbilityHeal, 30 * kSecond, "Cooldown: 30 seconds."}},
     {.name = "Cryo",
      .text = "Gives you {1} ice resistance and adds {1} ice damage to all your attacks, or twice that with a "
              "mele or eraser weapon.##A target that has taken a third of its hp in ice damage freezes, which "
@@ -84,13 +85,13 @@ constexpr std::array<AbilityRow, kAbilities> kTable{{
     {.name = "Vortex",
      .text = "Opens a vortex that pulls all enemies in for {5} seconds. Each level widens its area by 25 "
              "percent.",
-     .active = {spr_AbilityVortex, kMinute, "1 min", 120}},
+     .active = {spr_AbilityVortex, kMinute, "Cooldown: 1 min.", 120}},
     {.name = "Haunt",
      .text = "The enemies that you kill rise as protoplasmic beings, and fight for you for {2} seconds."},
     {.name = "Nix",
      .text = "For {2} seconds, pushes all enemies and projectiles away and collects all the loot in a wide "
              "radius.",
-     .active = {spr_AbilityNix, kMinute, "60 seconds", 48}},
+     .active = {spr_AbilityNix, kMinute, "Cooldown: 60 seconds.", 48}},
     {.name = "Shield",
      .text =
          "Gives you {30} more shield.##Shields stop all effects and all damage but true damage, and after "
@@ -105,7 +106,7 @@ constexpr std::array<AbilityRow, kAbilities> kTable{{
              "higher its level, the smaller the area in which enemies can detect you."},
     {.name = "Warp",
      .text = "Lets you warp-jump to nearby places, up to {1} in a row.",
-     .active = {spr_AbilityWarp, kMinute, "1 minute"}},
+     .active = {spr_AbilityWarp, kMinute, "Cooldown: 1 minute."}},
     {.name = "Speed", .text = "You move, and attack with mele or eraser weapons, {5} percent faster."},
 }};
 
@@ -145,7 +146,7 @@ std::string AbilityInfoText(AbilityId ability, int level) {
   const AbilityRow& row = RowOf(ability);
   std::string text = AtLevel(row.text, std::max(level, 1));
   if (row.affectsChronians) text.append("##").append(AffectsChronian());
-  if (AbilityActive(ability)) text.append("##Cooldown: ").append(row.active.cooldownText).append(".");
+  if (AbilityActive(ability)) text.append("##").append(row.active.cooldownText);
   return text;
 }
 

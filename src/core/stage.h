@@ -12,6 +12,7 @@ namespace kelvoran {
 class HudBase;
 class OverlayBase;
 class TalkQueue;
+class obj_AbilityCase;
 class obj_AliveParent;
 class obj_Player;
 class obj_rUrivoParent;
@@ -47,6 +48,8 @@ struct Stage : MenuCursor {
   Handle<HudBase> GUI;
   Handle<OverlayBase> OverDrawer;
   Handle<TalkQueue> TalkController;
+  // The hotbar case that the skills room holds, waiting for the one that it is to trade places with.
+  Handle<obj_AbilityCase> CaseSelected;
 
   // Handed to the actors that have no side or strength of their own.
   Faction CreationFaction = kAsteroidFaction;

@@ -30,5 +30,19 @@ TEST(AbilityTable, TextsAndTimesFollowTheLevel) {
   EXPECT_EQ(AbilityActiveTime(AbilityId::Bomb, 3), 72);
 }
 
+TEST(AbilityTable, EachActiveAbilityEndsOnItsOwnCooldownLine) {
+  using enum AbilityId;
+  const std::pair<AbilityId, std::string_view> lines[] = {
+      {Berserk, "Cooldown: 1 minute."}, {Bomb, "Cooldown: 30 seconds."}, {Charge, "Cooldown: 30 seconds."},
+      {Confuse, "Cooldown: 1 minute."}, {Chrono, "Cooldown: 1 minute."}, {Ether, "Cooldown: 2 min."},
+      {Heal, "Cooldown: 30 seconds."},  {Vortex, "Cooldown: 1 min."},    {Nix, "Cooldown: 60 seconds."},
+      {Warp, "Cooldown: 1 minute."},
+  };
+  for (const auto& [ability, line] : lines) {
+    EXPECT_TRUE(AbilityInfoText(ability, 1).ends_with(std::string("##").append(line)))
+        << AbilityName(ability);
+  }
+}
+
 }  // namespace
 }  // namespace kelvoran

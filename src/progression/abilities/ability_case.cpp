@@ -1,0 +1,103 @@
+#include "progression/abilities/ability_case.h"
+
+#include "assets/sprites.h"
+#include "core/ability_table.h"
+#include "core/game.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr double kRadius = 60;
+constexpr double kInnerShare = 0.8;
+constexpr double kEdgeInset = 60;
+constexpr int kCasesAColumn = 5;
+
+}  // namespace
+
+obj_AbilityCase::obj_AbilityCase(int ID) : ID(ID) { clickable = true; }
+
+void obj_AbilityCase::OnCreate() {
+  mainScale = TheSettings().GlobalScale;
+  radius = kRadius * mainScale;
+  inRadius = kInnerShare * radius;
+  index = TheState().AbilityCaseIndex.at(ID);
+  Refresh();
+}
+
+void obj_AbilityCase::OnPointer(const PointerEvent& event) {
+  if (event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel) return;
+  if (Distance(event.inRoom, Position()) < radius) Press();
+}
+
+void obj_AbilityCase::OnStep() { Refresh(); }
+
+void obj_AbilityCase::OnDraw(Canvas& canvas) {
+  if (!index) {
+    canvas.Circle(Position(), radius / 2 + 2, kBlack);
+    canvas.Circle(Position(), radius / 2, kGrey, kWhite);
+    return;
+  }
+  if (IsSelected()) {
+    canvas.Circle(Position(), radius, kBlack, kCyan);
+  } else {
+    canvas.Circle(Position(), inRadius, kBlack, kWhite);
+  }
+  canvas.Draw(icon, Position(), {.scale = mainScale});
+  DrawTextBorder(canvas, Position() + Vec2{0, inRadius}, name, {.scale = mainScale});
+}
+
+bool obj_AbilityCase::IsSelected() const { return TheStage().CaseSelected == this; }
+
+void obj_AbilityCase::Hold(std::optional<AbilityId> ability) {
+  index = ability;
+  Refresh();
+}
+
+void obj_AbilityCase::Refresh() {
+  if (index == prevIndex) return;
+  prevIndex = index;
+  name = AbilityName(index);
+  icon = AbilityIcon(index);
+  sprite = icon ? icon : spr_AbilityCase;
+  TheState().AbilityCaseIndex.at(ID) = index;
+}
+
+// The first press picks a filled case up; the next one puts it down, in exchange for what is there.
+void obj_AbilityCase::Press() {
+  Handle<obj_AbilityCase>& selected = TheStage().CaseSelected;
+  obj_AbilityCase* from = selected.Get();
+  if (from == nullptr) {
+    if (!index) return;
+    ClickSound();
+    selected = this;
+    return;
+  }
+  ClickSound();
+  selected = {};
+  if (from == this) return;
+  const std::optional<AbilityId> moving = from->index;
+  from->Hold(index);
+  Hold(moving);
+}
+
+Vec2 AbilityCasePlace(int ID, Vec2 display) {
+  const bool left = ID < kCasesAColumn;
+  const int row = ID % kCasesAColumn;
+  return {left ? kEdgeInset : display.x - kEdgeInset, display.y * (row + 1) / (kCasesAColumn + 1)};
+}
+
+void CreateAbilityCases() {
+  for (int ID = 0; ID < kAbilityCases; ++ID)
+    TheWorld().Create<obj_AbilityCase>(AbilityCasePlace(ID, DisplaySize()), ID);
+}
+
+obj_AbilityCase* FindAbilityCase(int ID) {
+  for (auto& abilityCase : TheWorld().All<obj_AbilityCase>()) {
+    if (abilityCase.ID == ID) return &abilityCase;
+  }
+  return nullptr;
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,161 @@
+#include "progression/abilities/ability_node.h"
+
+#include <string>
+
+#include "assets/sprites.h"
+#include "core/ability_table.h"
+#include "core/game.h"
+#include "core/saves/save_texts.h"
+#include "core/toolkit/pop_up.h"
+#include "core/toolkit/sounds.h"
+#include "core/toolkit/texts.h"
+#include "progression/abilities/ability_case.h"
+#include "progression/abilities/reset_abilities.h"
+#include "progression/abilities/skills.h"
+#include "progression/press_button.h"
+
+namespace kelvoran {
+namespace {
+
+// Across, 75.
+constexpr double kRadius = 37.5;
+constexpr double kInfoDiameter = 35;
+constexpr Color kUnknown{96, 96, 96};
+constexpr Color kLearnedCentre{0, 64, 192};
+
+using Kind = PointerEvent::Kind;
+
+bool Releases(const PointerEvent& event) { return event.kind == Kind::Released && !TheStage().OnPanel; }
+
+// Only the name's width limits it.
+TextLook NameLook(std::string_view name, double mainScale, double room) {
+  const TextLook usual{.scale = mainScale};
+  const double width = MeasureText(name, usual).x;
+  return {.scale = width > room ? mainScale * room / width : mainScale};
+}
+
+}  // namespace
+
+obj_AbilityNode::obj_AbilityNode(AbilityId index) : index(index) { clickable = true; }
+
+void obj_AbilityNode::OnCreate() {
+  mainScale = TheSettings().GlobalScale;
+  radius = kRadius * mainScale;
+  const AbilityProgress& progress = TheState().Ability(index);
+  known = progress.AbilityDiscovered;
+  active = AbilityActive(index);
+  count = progress.AbilityCount;
+  name = AbilityName(index);
+  achievement = AbilityAchievement(index);
+  if (known) TheWorld().Create<obj_AdminInfo>(Position() + Vec2{2 * radius, 0});
+}
+
+void obj_AbilityNode::OnPointer(const PointerEvent& event) {
+  if (!Releases(event)) return;
+  if (!Covers(event.inRoom)) {
+    confirm = false;
+    return;
+  }
+  Tap();
+}
+
+void obj_AbilityNode::ReadCount() {
+  const SaveOpen save;
+  count =
+      static_cast<int>(save->ReadNumber("abilities", Numbered("AbilityCount", static_cast<int>(index)), 0));
+}
+
+void obj_AbilityNode::Tap() {
+  if (!known) {
+    WarningPopUp("We have not discovered this power yet boss.");
+    return;
+  }
+  ClickSound();
+  TheState().Ability(index).AbilityNew = false;
+  DisarmSkillsBut(*this);
+  if (!confirm) {
+    confirm = true;
+    return;
+  }
+  Buy();
+}
+
+void obj_AbilityNode::Buy() {
+  Skills& skills = TheState();
+  if (skills.PointsLeft < LevelPrice(count)) {
+    WarningPopUp("Not enough power points. You can increase your power points by collecting more essence.");
+    return;
+  }
+  AddAchievement(achievement, 100);
+  confirm = false;
+  BuyLevel(skills, index, count);
+  count = skills.AbilityCount(index);
+  // A first active level has just taken a case.
+  for (int k = 0; k < kAbilityCases; ++k) {
+    obj_AbilityCase* shown = FindAbilityCase(k);
+    if (shown != nullptr && skills.AbilityCaseIndex[k] == index) shown->Hold(index);
+  }
+}
+
+void obj_AbilityNode::OnDraw(Canvas& canvas) {
+  canvas.Circle(Position() + Vec2{4, 4} * mainScale, radius, {kBlack, 0.5});
+  canvas.Circle(Position(), radius + 2 * mainScale, kBlack);
+  DrawFace(canvas);
+  if (known && TheState().Ability(index).AbilityNew)
+    DrawNewMark(canvas, Position() + Vec2{0.8 * radius, -0.9 * radius});
+}
+
+void obj_AbilityNode::DrawFace(Canvas& canvas) const {
+  const double line = 28 * mainScale;
+  const double room = 1.7 * radius;
+  if (!known) {
+    canvas.Circle(Position(), radius, kGrey, kUnknown);
+    DrawTextBorder(canvas, Position(), "?", {.scale = 2 * mainScale});
+  } else if (confirm) {
+    canvas.Circle(Position(), radius, kRed, kDarkRed);
+    const std::string price = "-" + std::to_string(LevelPrice(count)) + " Essence";
+    DrawTextBorder(canvas, Position() - Vec2{0, line / 2}, price, NameLook(price, mainScale, room));
+    DrawTextBorder(canvas, Position() + Vec2{0, line / 2}, "confirm", {.scale = mainScale});
+  } else if (count == 0) {
+    canvas.Circle(Position(), radius, kWhite, kGrey);
+    DrawTextBorder(canvas, Position(), name, NameLook(name, mainScale, room));
+  } else {
+    canvas.Circle(Position(), radius, kLearnedCentre, kCyan);
+    DrawTextBorder(canvas, Position() - Vec2{0, line / 2}, name, NameLook(name, mainScale, room));
+    DrawTextBorder(canvas, Position() + Vec2{0, line / 2}, std::to_string(count),
+                   {.color = kCyan, .scale = 1.5 * mainScale});
+  }
+}
+
+obj_AdminInfo::obj_AdminInfo() {
+  clickable = true;
+  sprite = spr_SmallInfo;
+}
+
+void obj_AdminInfo::OnCreate() {
+  const double diameter = kInfoDiameter * TheSettings().GlobalScale;
+  radius = diameter / 2;
+  SetScale(diameter / sprite.width);
+}
+
+void obj_AdminInfo::OnPointer(const PointerEvent& event) {
+  if (!Releases(event) || Distance(event.inRoom, Position()) >= radius) return;
+  const obj_AbilityNode* nearest = nullptr;
+  for (const auto& node : TheWorld().All<obj_AbilityNode>()) {
+    if (nearest == nullptr || DistanceTo(node) < DistanceTo(*nearest)) nearest = &node;
+  }
+  if (nearest == nullptr) return;
+  QuestionSound();
+  ShowAbilityInfo(nearest->index, nearest->count);
+}
+
+void DisarmSkillsBut(const Instance& armed) {
+  for (auto& node : TheWorld().All<obj_AbilityNode>()) {
+    if (&node != &armed) node.confirm = false;
+  }
+  for (auto& reset : TheWorld().All<obj_ResetAbilities>()) {
+    if (&reset != &armed) reset.confirm = false;
+  }
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "home/base/admin_room_controller.h"
+#include "home/base/buttons.h"
+#include "hud/screen/badges.h"
+
+namespace kelvoran {
+
+// The skills room, where essence buys levels of abilities and the hotbar is arranged. Whatever way the
+// player leaves by, the abilities are written into the save text first, so that a reload keeps every
+// purchase, every reset and the order of the cases.
+class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
+ public:
+  void OnCreate() override;
+  void OnStep() override;
+  void OnSecureSave() override;
+  void OnRoomEnd() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnDrawScreen(Canvas& canvas) override;
+
+ protected:
+  void GoBack() override;
+
+ private:
+  void CreateNodes() const;
+  void LeaveForHub() const;
+  void DrawBandTitle(Canvas& canvas, std::string_view title, double top) const;
+
+  ResourceBadges badges;
+  bool firstStep = true;
+};
+
+// The skills room's way back to play, larger than the others.
+class obj_AdminBackAbilities : public obj_AdminBack {
+ public:
+  void OnDraw(Canvas& canvas) override;
+
+ protected:
+  void GoBack() override;
+};
+
+// Where the nodes of a band stand: two rows of five, filled left to right.
+Vec2 AbilityNodePlace(int place, double bandTop, Vec2 display);
+
+}  // namespace kelvoran

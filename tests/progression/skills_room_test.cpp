@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/saves/secure_save.h"
+#include "home/base/buttons.h"
+#include "progression/abilities/ability_case.h"
+#include "progression/abilities/ability_node.h"
+#include "progression/abilities/reset_abilities.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+using enum AbilityId;
+using engine::PadControl;
+
+void Know(GameState& state, AbilityId ability, int level = 0) {
+  state.Ability(ability).AbilityDiscovered = true;
+  state.Ability(ability).AbilityCount = level;
+}
+
+// The skills room, entered from space.
+class SkillsRoom : public Play {
+ public:
+  explicit SkillsRoom(const std::function<void(GameState&)>& prepare = {}, bool pad = false)
+      : Play({.prepare = prepare, .room = rm_Abilities, .driver = {.padConnected = pad}}) {
+    Step();
+  }
+
+  static obj_AbilityNode& Node(AbilityId ability) {
+    for (auto& node : TheWorld().All<obj_AbilityNode>()) {
+      if (node.index == ability) return node;
+    }
+    throw std::logic_error("The ability has no node");
+  }
+
+  static obj_AbilityCase& Case(int ID) {
+    obj_AbilityCase* found = FindAbilityCase(ID);
+    if (found == nullptr) throw std::logic_error("No such case");
+    return *found;
+  }
+
+  void TapNode(AbilityId ability, int times = 1) {
+    const Vec2 at = Node(ability).Position();
+    for (int tap = 0; tap < times; ++tap) Tap(at);
+  }
+
+  void TapCase(int ID) { Tap(Case(ID).Position()); }
+
+  bool PopsUp(std::string_view text) {
+    return StepUntil([&] { return Sees(text); });
+  }
+};
+
+TEST(SkillsRoom, ListsTwentyAbilitiesInTwoBandsWithThePadOnTheFirst) {
+  SkillsRoom room([](GameState& state) { Know(state, Speed); }, true);
+  std::vector<AbilityId> order;
+  for (const auto& node : TheWorld().All<obj_AbilityNode>()) order.push_back(node.index);
+  EXPECT_EQ(order,
+            (std::vector{Berserk, Bomb,  Charge, Confuse, Chrono, Ether, Heal,   Vortex,   Nix,    Warp,
+                         Absorb,  Decoy, Shock,  Pyro,    Cryo,   Dash,  Shield, Surprise, Shadow, Speed}));
+  EXPECT_EQ(TheStage().Cursor, &SkillsRoom::Node(Berserk));
+  EXPECT_EQ(TheWorld().Count<obj_AdminInfo>(), 1);
+  EXPECT_EQ(SkillsRoom::Node(Chrono).y, SkillsRoom::Node(Berserk).y);
+  EXPECT_GT(SkillsRoom::Node(Ether).y, SkillsRoom::Node(Berserk).y);
+  EXPECT_GT(SkillsRoom::Node(Absorb).y, SkillsRoom::Node(Ether).y);
+  EXPECT_TRUE(room.Sees(" Active "));
+  EXPECT_TRUE(room.Sees(" Passive "));
+}
+
+TEST(SkillsRoom, TwoTapsBuyALevelAndTooFewPointsLeaveItArmed) {
+  SkillsRoom room([](GameState& state) {
+    state.PlayerPower = 4;
+    state.PointsLeft = 3;
+    Know(state, Speed, 1);
+    Know(state, Shield);
+    state.Ability(Speed).AbilityNew = true;
+  });
+  obj_AbilityNode& speed = SkillsRoom::Node(Speed);
+  room.TapNode(Speed);
+  EXPECT_TRUE(speed.confirm);
+  EXPECT_TRUE(room.Sees("-3 Essence"));
+  EXPECT_FALSE(TheState().Ability(Speed).AbilityNew);
+  room.TapNode(Shield);
+  EXPECT_FALSE(speed.confirm) << "A tap elsewhere disarms";
+
+  room.TapNode(Speed, 2);
+  EXPECT_EQ(TheState().AbilityCount(Speed), 2);
+  EXPECT_EQ(speed.count, 2);
+  EXPECT_EQ(TheState().PointsLeft, 0);
+  EXPECT_FALSE(speed.confirm);
+  EXPECT_FALSE(SkillsRoom::Node(Shield).confirm);
+
+  room.TapNode(Speed);
+  EXPECT_TRUE(room.Sees("-5 Essence"));
+  room.TapNode(Speed);
+  EXPECT_TRUE(room.PopsUp("Not enough power points."));
+  EXPECT_TRUE(speed.confirm);
+  EXPECT_EQ(TheState().AbilityCount(Speed), 2);
+
+  room.TapNode(Decoy);
+  EXPECT_TRUE(room.PopsUp("We have not discovered this power yet boss."));
+  EXPECT_FALSE(speed.confirm);
+}
+
+TEST(SkillsRoom, ANewActiveAbilityLandsInTheLastFreeCaseAndCasesTradePlaces) {
+  SkillsRoom room([](GameState& state) {
+    state.PointsLeft = state.PlayerPower = 20;
+    for (const AbilityId ability : {Bomb, Heal, Shield}) Know(state, ability);
+  });
+  room.TapNode(Bomb, 2);
+  room.TapNode(Heal, 2);
+  room.TapNode(Bomb, 2);
+  room.TapNode(Shield, 2);
+  EXPECT_EQ(SkillsRoom::Case(9).index, Bomb);
+  EXPECT_EQ(SkillsRoom::Case(8).index, Heal);
+  EXPECT_EQ(TheState().AbilityCaseIndex[9], Bomb);
+  EXPECT_EQ(std::ranges::count(TheState().AbilityCaseIndex, std::optional<AbilityId>{}), 8);
+  room.Step();
+  EXPECT_TRUE(room.Sees("Bomb"));
+
+  room.TapCase(0);
+  EXPECT_FALSE(TheStage().CaseSelected.IsSet()) << "An empty case cannot be picked up";
+  room.TapCase(9);
+  EXPECT_TRUE(SkillsRoom::Case(9).IsSelected());
+  room.Tap({960, 540});
+  EXPECT_TRUE(SkillsRoom::Case(9).IsSelected()) << "A press on no case keeps the selection";
+  room.TapCase(0);
+  EXPECT_EQ(SkillsRoom::Case(0).index, Bomb);
+  EXPECT_EQ(SkillsRoom::Case(9).index, std::nullopt);
+  EXPECT_EQ(TheState().AbilityCaseIndex[0], Bomb);
+  EXPECT_EQ(TheState().AbilityCaseIndex[9], std::nullopt);
+
+  room.TapCase(8);
+  room.TapCase(0);
+  EXPECT_EQ(TheState().AbilityCaseIndex[0], Heal);
+  EXPECT_EQ(TheState().AbilityCaseIndex[8], Bomb);
+  room.TapCase(8);
+  room.TapCase(8);
+  EXPECT_EQ(TheState().AbilityCaseIndex[8], Bomb);
+  EXPECT_EQ(TheStage().CaseSelected.Get(), nullptr);
+}
+
+TEST(SkillsRoom, TheInfoButtonExplainsTheLevelShown) {
+  SkillsRoom room([](GameState& state) {
+    Know(state, Berserk, 3);
+    Know(state, Nix);
+  });
+  const obj_AbilityNode& berserk = SkillsRoom::Node(Berserk);
+  const obj_AdminInfo& info = *TheWorld().First<obj_AdminInfo>();
+  EXPECT_EQ(info.Position(), (berserk.Position() + Vec2{2 * berserk.radius, 0}));
+  room.Tap(info.Position());
+  room.Step();
+  EXPECT_TRUE(TheStage().OnPanel);
+  EXPECT_TRUE(room.Sees("15 seconds"));
+  EXPECT_TRUE(room.Sees("30 percent"));
+  EXPECT_FALSE(SkillsRoom::Node(Berserk).confirm);
+}
+
+TEST(SkillsRoom, AResetGivesBackEveryPointForCrystalPaidAtOnce) {
+  SkillsRoom room([](GameState& state) {
+    state.PlayerPower = 30;
+    state.PointsLeft = 6;
+    Know(state, Speed, 4);
+    Know(state, Heal, 2);
+    Know(state, Bomb, 2);
+    state.AbilityCaseIndex[9] = Heal;
+    state.AbilityCaseIndex[8] = Bomb;
+    state.Ability(Bomb).AbilityNew = true;
+  });
+  room.TapCase(9);
+  ASSERT_TRUE(room.TapText("Reset for 240 crystal"));
+  EXPECT_TRUE(room.Sees("Confirm for 240 crystal"));
+  EXPECT_EQ(TheState().Crystal, 400);
+  ASSERT_TRUE(room.TapText("Confirm for 240 crystal"));
+
+  const GameState& state = TheState();
+  EXPECT_EQ(state.Crystal, 160);
+  EXPECT_EQ(SaveOpen()->ReadNumber("main", "Crystal"), 160);
+  EXPECT_EQ(state.PointsLeft, 30);
+  for (const AbilityProgress& ability : state.abilities) EXPECT_EQ(ability.AbilityCount, 0);
+  EXPECT_TRUE(state.Ability(Bomb).AbilityDiscovered && state.Ability(Bomb).AbilityNew);
+  for (int k = 0; k < kAbilityCases; ++k) {
+    EXPECT_EQ(state.AbilityCaseIndex[k], std::nullopt);
+    EXPECT_EQ(SkillsRoom::Case(k).index, std::nullopt);
+  }
+  EXPECT_EQ(SkillsRoom::Node(Speed).count, 0);
+  EXPECT_EQ(TheStage().CaseSelected.Get(), nullptr);
+  room.Step();
+  EXPECT_FALSE(room.Sees("Reset for"));
+
+  room.TapKey(Key::Escape);
+  room.Relaunch();
+  EXPECT_EQ(TheState().Crystal, 160);
+  EXPECT_EQ(TheState().PointsLeft, 30);
+  EXPECT_EQ(TheState().AbilityCount(Speed), 0);
+  EXPECT_EQ(TheState().AbilityCaseIndex[9], std::nullopt);
+}
+
+TEST(SkillsRoom, AResetNeedsTheCrystalAndSomethingSpent) {
+  SkillsRoom room([](GameState& state) {
+    state.PlayerPower = 30;
+    state.PointsLeft = 10;
+    state.Crystal = 150;
+    Know(state, Speed, 5);
+  });
+  ASSERT_TRUE(room.TapText("Reset for 200 crystal"));
+  EXPECT_TRUE(room.PopsUp("Sorry boss, we do not have enought Crystal"));
+  EXPECT_FALSE(room.Sees("Confirm for"));
+  EXPECT_EQ(TheState().AbilityCount(Speed), 5);
+
+  SkillsRoom untouched([](GameState& state) { state.PointsLeft = state.PlayerPower = 30; });
+  EXPECT_FALSE(untouched.Sees("Reset for"));
+  untouched.Tap(TheWorld().First<obj_ResetAbilities>()->Position());
+  untouched.Tap(TheWorld().First<obj_ResetAbilities>()->Position());
+  EXPECT_EQ(TheState().Crystal, 400);
+}
+
+// Learns Bomb and Speed, and moves Bomb to the first case.
+void LearnAndArrange(SkillsRoom& room) {
+  room.TapNode(Speed, 2);
+  room.TapNode(Bomb, 2);
+  room.TapCase(9);
+  room.TapCase(0);
+}
+
+TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
+  struct Way {
+    std::string_view name;
+    std::function<void(SkillsRoom&)> leave;
+  };
+  const Way ways[] = {
+      {"Escape", [](SkillsRoom& room) { room.TapKey(Key::Escape); }},
+      {"Backspace", [](SkillsRoom& room) { room.TapKey(Key::Backspace); }},
+      {"back arrow", [](SkillsRoom& room) { room.Tap(BackArrowPlace()); }},
+      {"pad's back button, then a save in the hub",
+       [](SkillsRoom& room) {
+         room.TapPad(PadControl::B);
+         room.Step();
+         EXPECT_TRUE(InRoom(rm_Admin));
+         SecureSave();
+       }},
+      {"options, then their back arrow",
+       [](SkillsRoom& room) {
+         room.TapPad(PadControl::Start);
+         room.Step();
+         EXPECT_TRUE(InRoom(rm_Options));
+         room.Tap(BackArrowPlace());
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    SkillsRoom room(
+        [](GameState& state) {
+          state.PointsLeft = state.PlayerPower = 10;
+          Know(state, Speed);
+          Know(state, Bomb);
+        },
+        true);
+    LearnAndArrange(room);
+    way.leave(room);
+    room.Step();
+    EXPECT_FALSE(InRoom(rm_Abilities));
+
+    room.Relaunch();
+    const GameState& state = TheState();
+    EXPECT_EQ(state.AbilityCount(Speed), 1);
+    EXPECT_EQ(state.AbilityCount(Bomb), 1);
+    EXPECT_EQ(state.PointsLeft, 8);
+    EXPECT_EQ(state.AbilityCaseIndex[0], Bomb);
+    EXPECT_EQ(state.AbilityCaseIndex[9], std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
