@@ -6,6 +6,7 @@
 
 #include "core/saves/secure_save.h"
 #include "home/base/buttons.h"
+#include "hud/cockpit.h"
 #include "progression/abilities/ability_case.h"
 #include "progression/abilities/ability_node.h"
 #include "progression/abilities/reset_abilities.h"
@@ -56,19 +57,31 @@ class SkillsRoom : public Play {
 };
 
 TEST(SkillsRoom, ListsTwentyAbilitiesInTwoBandsWithThePadOnTheFirst) {
-  SkillsRoom room([](GameState& state) { Know(state, Speed); }, true);
+  SkillsRoom room(
+      [](GameState& state) {
+        Know(state, Speed);
+        Know(state, Berserk);
+        state.PointsLeft = state.PlayerPower = 5;
+      },
+      true);
   std::vector<AbilityId> order;
   for (const auto& node : TheWorld().All<obj_AbilityNode>()) order.push_back(node.index);
   EXPECT_EQ(order,
             (std::vector{Berserk, Bomb,  Charge, Confuse, Chrono, Ether, Heal,   Vortex,   Nix,    Warp,
                          Absorb,  Decoy, Shock,  Pyro,    Cryo,   Dash,  Shield, Surprise, Shadow, Speed}));
   EXPECT_EQ(TheStage().Cursor, &SkillsRoom::Node(Berserk));
-  EXPECT_EQ(TheWorld().Count<obj_AdminInfo>(), 1);
+  EXPECT_EQ(TheWorld().Count<obj_AdminInfo>(), 2);
   EXPECT_EQ(SkillsRoom::Node(Chrono).y, SkillsRoom::Node(Berserk).y);
   EXPECT_GT(SkillsRoom::Node(Ether).y, SkillsRoom::Node(Berserk).y);
   EXPECT_GT(SkillsRoom::Node(Absorb).y, SkillsRoom::Node(Ether).y);
   EXPECT_TRUE(room.Sees(" Active "));
   EXPECT_TRUE(room.Sees(" Passive "));
+
+  room.TapPad(PadControl::A);
+  EXPECT_TRUE(SkillsRoom::Node(Berserk).confirm);
+  room.TapPad(PadControl::A);
+  EXPECT_EQ(TheState().AbilityCount(Berserk), 1);
+  EXPECT_EQ(TheState().AbilityCaseIndex[9], Berserk);
 }
 
 TEST(SkillsRoom, TwoTapsBuyALevelAndTooFewPointsLeaveItArmed) {
@@ -225,6 +238,23 @@ void LearnAndArrange(SkillsRoom& room) {
   room.TapNode(Bomb, 2);
   room.TapCase(9);
   room.TapCase(0);
+}
+
+TEST(SkillsRoom, TheNextLevelFiresFromTheCaseThatThePlayerChose) {
+  SkillsRoom room([](GameState& state) {
+    state.PointsLeft = state.PlayerPower = 10;
+    Know(state, Speed);
+    Know(state, Bomb);
+  });
+  LearnAndArrange(room);
+  room.TapKey(Key::Escape);
+  room.Step(2);
+  ASSERT_TRUE(InRoom(rm_Space));
+  HudState* hud = FindHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(hud->hotbar.Cases().size(), 1U);
+  EXPECT_EQ(hud->hotbar.Cases()[0].number, 0);
+  EXPECT_TRUE(hud->hotbar.Cases()[0].abilityReady);
 }
 
 TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {

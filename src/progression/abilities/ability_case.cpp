@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kRadius = 60;
 constexpr double kInnerShare = 0.8;
-constexpr double kEdgeInset = 60;
 constexpr int kCasesAColumn = 5;
 
 }  // namespace
@@ -83,9 +82,11 @@ void obj_AbilityCase::Press() {
 }
 
 Vec2 AbilityCasePlace(int ID, Vec2 display) {
+  // A case's rim touches the edge, at every GUI scale.
+  const double inset = kRadius * TheSettings().GlobalScale;
   const bool left = ID < kCasesAColumn;
   const int row = ID % kCasesAColumn;
-  return {left ? kEdgeInset : display.x - kEdgeInset, display.y * (row + 1) / (kCasesAColumn + 1)};
+  return {left ? inset : display.x - inset, display.y * (row + 1) / (kCasesAColumn + 1)};
 }
 
 void CreateAbilityCases() {

@@ -26,11 +26,11 @@ constexpr double kBackgroundDepth = 1000;
 constexpr int kNodesARow = 5;
 
 // As shares of the display's height.
-constexpr double kActiveTitle = 0.12;
-constexpr double kActiveBand = 0.25;
-constexpr double kPassiveTitle = 0.53;
-constexpr double kPassiveBand = 0.66;
-constexpr double kRowGap = 0.155;
+constexpr double kActiveTitle = 0.145;
+constexpr double kActiveBand = 0.265;
+constexpr double kPassiveTitle = 0.55;
+constexpr double kPassiveBand = 0.67;
+constexpr double kRowGap = 0.14;
 
 constexpr double kTitlePieceWidth = 75;
 
@@ -113,9 +113,10 @@ void obj_AbilitiesAdminController::LeaveForHub() const {
 }
 
 void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top) const {
+  // Half of the pieces on either side, so that the line stays clear of the hotbar's columns.
   const int pieces = static_cast<int>(std::floor((w - 150) / kTitlePieceWidth));
   std::string run;
-  for (int piece = 0; piece < pieces; ++piece) run += " - ";
+  for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
   DrawTextBorder(canvas, {w / 2, top}, run + std::string(title) + run, {.scale = 1.5 * mainScale});
 }
 

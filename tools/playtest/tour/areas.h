@@ -10,6 +10,7 @@ namespace playtest {
 void TourTitle(Tour& tour);
 void TourArmory(Tour& tour);
 void TourWorkshop(Tour& tour);
+void TourSkills(Tour& tour);
 void TourToolkit(Tour& tour);
 void TourShips(Tour& tour);
 void TourPlanet(Tour& tour);
@@ -37,6 +38,7 @@ inline constexpr Area kAreas[] = {
     {"space", TourSpace},
     {"armory", TourArmory},
     {"workshop", TourWorkshop},
+    {"skills", TourSkills},
     {"hud", TourHud},
     {"pilot", TourPilot},
     {"layers", TourLayers},
