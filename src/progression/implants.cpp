@@ -45,8 +45,11 @@ void objIMPLANT::LoadImplant() {
 }
 
 void CreateIMPLANTS(Vec2 at) {
-  for (const char* bodyPart : {"head", "chest", "right", "left", "legs"})
-    TheWorld().Create<objIMPLANT>(at, bodyPart);
+  TheWorld().Create<objHEADIMPLANT>(at);
+  TheWorld().Create<objCHESTIMPLANT>(at);
+  TheWorld().Create<objRIGHTIMPLANT>(at);
+  TheWorld().Create<objLEFTIMPLANT>(at);
+  TheWorld().Create<objLEGSIMPLANT>(at);
 }
 
 }  // namespace kelvoran

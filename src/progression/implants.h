@@ -21,8 +21,6 @@ struct ImplantBonuses {
 // out no implants, and play takes no notice of them.
 class objIMPLANT : public GameObject, public ImplantBonuses {
  public:
-  explicit objIMPLANT(std::string bodyPart);
-
   void OnCreate() override { LoadImplant(); }
 
   const std::string name;
@@ -33,11 +31,39 @@ class objIMPLANT : public GameObject, public ImplantBonuses {
   // The stored number of its picture.
   std::optional<int> picture;
 
+ protected:
+  explicit objIMPLANT(std::string bodyPart);
+
  private:
   void LoadImplant();
 };
 
-// One holder for each body part.
+class objHEADIMPLANT : public objIMPLANT {
+ public:
+  objHEADIMPLANT() : objIMPLANT("head") {}
+};
+
+class objCHESTIMPLANT : public objIMPLANT {
+ public:
+  objCHESTIMPLANT() : objIMPLANT("chest") {}
+};
+
+class objRIGHTIMPLANT : public objIMPLANT {
+ public:
+  objRIGHTIMPLANT() : objIMPLANT("right") {}
+};
+
+class objLEFTIMPLANT : public objIMPLANT {
+ public:
+  objLEFTIMPLANT() : objIMPLANT("left") {}
+};
+
+class objLEGSIMPLANT : public objIMPLANT {
+ public:
+  objLEGSIMPLANT() : objIMPLANT("legs") {}
+};
+
+// One holder for each body part, from the head down.
 void CreateIMPLANTS(Vec2 at);
 
 }  // namespace kelvoran

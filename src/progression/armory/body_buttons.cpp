@@ -29,22 +29,23 @@ StatSheet StatsOf() {
 }  // namespace
 
 const ArmoryBody kCharacterBody{
-    "Personal Stats", StatsOf<obj_Char>, "Heal", "Personal Hp: ", kGreen, &Crew::PlanetHp};
-const ArmoryBody kShipBody{"Ship Stats", StatsOf<obj_Ship>, "Repair", "Ship's Hp: ", kRed, &Crew::SpaceHp};
+    "Personal Stats", StatsOf<obj_Char>, "Heal", "Heal: ", "Personal Hp: ", kGreen, &Crew::PlanetHp};
+const ArmoryBody kShipBody{
+    "Ship Stats", StatsOf<obj_Ship>, "Repair", "Repair: ", "Ship's Hp: ", kRed, &Crew::SpaceHp};
 
 obj_PlayerInfo::obj_PlayerInfo(const ArmoryBody& body) : PressButton(kSize), body(body) {
   clickable = false;
   depth = armory_depth::kLeftHalf;
 }
 
-void obj_PlayerInfo::OnDraw(Canvas& canvas) { DrawFace(canvas, selected ? kGreen : kWhite, body.statsLabel); }
+void obj_PlayerInfo::OnDraw(Canvas& canvas) { DrawFace(canvas, selected ? kGreen : kWhite, body.buttonText); }
 
 void obj_PlayerInfo::OnPress() {
   if (IsInventoryOpen()) return OnPressBeside();
   ClickSound();
   if (std::exchange(selected, true)) return;
   UnselectCases();
-  TheItemDisplayer().ShowSheet(std::string(body.statsLabel), body.stats());
+  TheItemDisplayer().ShowSheet(std::string(body.buttonText), body.stats());
 }
 
 RestoreButton::RestoreButton(const ArmoryBody& body) : PressButton(kSize), body(body) {
@@ -52,16 +53,20 @@ RestoreButton::RestoreButton(const ArmoryBody& body) : PressButton(kSize), body(
   depth = armory_depth::kLeftHalf;
 }
 
+void RestoreButton::OnCreate() {
+  PressButton::OnCreate();
+  cost = Round(kFullCost - kFullCost * Hp());
+}
+
 void RestoreButton::OnDraw(Canvas& canvas) {
-  const std::string label(body.restoreLabel);
-  const std::string price = ShownNumber(Cost()) + " Crystal";
+  const std::string price = ShownNumber(cost) + " Crystal";
   if (Hp() >= 1) {
-    DrawFace(canvas, kDarkGrey, label, kDarkGrey);
+    DrawFace(canvas, kDarkGrey, body.restoreLabel, kDarkGrey);
   } else if (confirm) {
     const Color rim = CrystalColor();
     DrawFace(canvas, rim, "Confirm " + price, CrystalColor());
   } else {
-    DrawFace(canvas, kWhite, label + ": " + price);
+    DrawFace(canvas, kWhite, std::string(body.offerLabel) + price);
   }
   DrawTextBorder(canvas, {x, y - 50 * mainScale},
                  std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
@@ -72,12 +77,10 @@ void RestoreButton::OnPress() {
   if (IsInventoryOpen() || Hp() >= 1) return OnPressBeside();
   ClickSound();
   if (!std::exchange(confirm, true)) return;
-  SaveCrystal(-Cost());
+  SaveCrystal(-cost);
   TheState().*body.hp = 1;
 }
 
 double RestoreButton::Hp() const { return TheState().*body.hp; }
-
-double RestoreButton::Cost() const { return Round(kFullCost - kFullCost * Hp()); }
 
 }  // namespace kelvoran

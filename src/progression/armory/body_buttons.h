@@ -12,9 +12,11 @@ namespace kelvoran {
 
 // What differs between the two bodies.
 struct ArmoryBody {
-  std::string_view statsLabel;
+  std::string_view buttonText;
   StatSheet (*stats)();
   std::string_view restoreLabel;
+  // With the price after it.
+  std::string_view offerLabel;
   std::string_view hpLabel;
   Color hpColor;
   double Crew::*hp;
@@ -26,9 +28,10 @@ extern const ArmoryBody kShipBody;
 // Lists the body's stat sheet in the details panel.
 class obj_PlayerInfo : public PressButton {
  public:
-  explicit obj_PlayerInfo(const ArmoryBody& body);
-
   void OnDraw(Canvas& canvas) override;
+
+ protected:
+  explicit obj_PlayerInfo(const ArmoryBody& body);
 
  private:
   void OnPress() override;
@@ -39,20 +42,43 @@ class obj_PlayerInfo : public PressButton {
 };
 
 // Heals or repairs the body on a second press, and may overdraw the crystal to do so.
+// The price is set when it is made, from the life that the body has then.
 class RestoreButton : public PressButton {
  public:
-  explicit RestoreButton(const ArmoryBody& body);
-
+  void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
+
+ protected:
+  explicit RestoreButton(const ArmoryBody& body);
 
  private:
   void OnPress() override;
   void OnPressBeside() override { confirm = false; }
   double Hp() const;
-  double Cost() const;
 
   const ArmoryBody& body;
+  double cost = 0;
   bool confirm = false;
+};
+
+class obj_CharInfo : public obj_PlayerInfo {
+ public:
+  obj_CharInfo() : obj_PlayerInfo(kCharacterBody) {}
+};
+
+class obj_ShipInfo : public obj_PlayerInfo {
+ public:
+  obj_ShipInfo() : obj_PlayerInfo(kShipBody) {}
+};
+
+class obj_HealChar : public RestoreButton {
+ public:
+  obj_HealChar() : RestoreButton(kCharacterBody) {}
+};
+
+class obj_RepairShip : public RestoreButton {
+ public:
+  obj_RepairShip() : RestoreButton(kShipBody) {}
 };
 
 }  // namespace kelvoran

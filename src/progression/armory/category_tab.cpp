@@ -25,13 +25,19 @@ struct TabRow {
   std::string_view text;
   Sound music;
   // The droid has neither a stat sheet nor life to restore.
-  const ArmoryBody* body = nullptr;
+  Instance& (*stats)(Vec2 at) = nullptr;
+  Instance& (*restore)(Vec2 at) = nullptr;
 };
+
+template <class Control>
+Instance& Create(Vec2 at) {
+  return TheWorld().Create<Control>(at);
+}
 
 // By CraftSection.
 constexpr std::array<TabRow, 3> kTabs{{
-    {"Ship", mus_Parts, &kShipBody},
-    {"Gear", mus_Creation, &kCharacterBody},
+    {"Ship", mus_Parts, Create<obj_ShipInfo>, Create<obj_RepairShip>},
+    {"Gear", mus_Creation, Create<obj_CharInfo>, Create<obj_HealChar>},
     {"rUrivo", mus_Armory},
 }};
 
@@ -81,15 +87,16 @@ void obj_CategoryButtonParent::Open() {
   const Vec2 display = DisplaySize();
   const Vec2 middle{display.x / 4, display.y / 2};
   for (const CasePlace& place : kCasePlaces) {
-    if (SectionOf(place.slot) == section) Add<SlotCase>(middle + place.scaled * s + place.fixed, place.slot);
+    if (SectionOf(place.slot) != section) continue;
+    controls.emplace_back(&CreateSlotCase(place.slot, middle + place.scaled * s + place.fixed));
   }
 
   const double bottomRow = display.y - 25 * s;
   Add<obj_RecycleButton>({5 * display.x / 6, bottomRow});
   Add<obj_EquipButton>({4 * display.x / 6, bottomRow});
-  if (const ArmoryBody* body = RowOf(section).body) {
-    Add<obj_PlayerInfo>({middle.x, bottomRow}, *body);
-    Add<RestoreButton>({middle.x, display.y - 85 * s}, *body);
+  if (const TabRow& row = RowOf(section); row.stats != nullptr) {
+    controls.emplace_back(&row.stats({middle.x, bottomRow}));
+    controls.emplace_back(&row.restore({middle.x, display.y - 85 * s}));
   } else {
     Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
     auto& portrait = Add<GameObject>(middle);

@@ -12,6 +12,7 @@ class obj_CategoryButtonParent : public PressButton {
  public:
   explicit obj_CategoryButtonParent(CraftSection section);
 
+  CraftSection Section() const { return section; }
   void OnDraw(Canvas& canvas) override;
 
   // Selects it and makes its controls.
@@ -28,6 +29,22 @@ class obj_CategoryButtonParent : public PressButton {
   CraftSection section;
   bool selected = false;
   std::vector<Handle<Instance>> controls;
+};
+
+// The tabs of the character, the ship and the droid.
+class obj_CategoryItems : public obj_CategoryButtonParent {
+ public:
+  obj_CategoryItems() : obj_CategoryButtonParent(CraftSection::PersonalGear) {}
+};
+
+class obj_CategoryShip : public obj_CategoryButtonParent {
+ public:
+  obj_CategoryShip() : obj_CategoryButtonParent(CraftSection::ShipParts) {}
+};
+
+class obj_CategoryRUrivo : public obj_CategoryButtonParent {
+ public:
+  obj_CategoryRUrivo() : obj_CategoryButtonParent(CraftSection::rUrivo) {}
 };
 
 }  // namespace kelvoran

@@ -15,9 +15,6 @@
 namespace kelvoran {
 namespace {
 
-// By CraftSection.
-constexpr std::array kShortcutLabels{"CRAFT NEW PART", "CRAFT NEW ITEM", "CRAFT NEW CHASSIS"};
-
 void GoToWorkshop(std::optional<CraftSection> section) {
   TheArmory().WorkshopSection = section;
   TheWorld().GoTo(rm_Workshop);
@@ -57,12 +54,13 @@ void obj_ToWorkshop::OnPress() {
   GoToWorkshop(std::nullopt);
 }
 
-obj_ToCreationParent::obj_ToCreationParent(CraftSection section) : PressButton({300, 75}), section(section) {
+obj_ToCreationParent::obj_ToCreationParent(CraftSection section, std::string_view label)
+    : PressButton({300, 75}), section(section), label(label) {
   clickSound = snd_ButtonPress;
 }
 
 void obj_ToCreationParent::OnDraw(Canvas& canvas) {
-  DrawFace(canvas, kWhite, kShortcutLabels.at(static_cast<std::size_t>(section)));
+  DrawFace(canvas, kWhite, label);
   if (HasNewDesigns(section)) DrawNewMark(canvas, {x + 0.6 * width, y});
 }
 
@@ -70,6 +68,20 @@ void obj_ToCreationParent::OnPress() {
   PlayClick();
   TheArmory().SelectedItem.reset();
   GoToWorkshop(section);
+}
+
+void CreateCraftShortcut(CraftSection section, Vec2 at) {
+  switch (section) {
+    case CraftSection::ShipParts:
+      TheWorld().Create<obj_ToPartsCreation>(at);
+      return;
+    case CraftSection::PersonalGear:
+      TheWorld().Create<obj_ToEquipmentCreation>(at);
+      return;
+    case CraftSection::rUrivo:
+      TheWorld().Create<obj_TorUrivoCreation>(at);
+      return;
+  }
 }
 
 bool HasNewDesigns(CraftSection section) {

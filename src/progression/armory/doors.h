@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "actors/items/crafting_templates.h"
 #include "progression/press_button.h"
 
@@ -31,15 +33,35 @@ class obj_ToWorkshop : public PressButton {
 // The inventory overlay's shortcut to one section of the workshop.
 class obj_ToCreationParent : public PressButton {
  public:
-  explicit obj_ToCreationParent(CraftSection section);
-
   void OnDraw(Canvas& canvas) override;
+
+ protected:
+  obj_ToCreationParent(CraftSection section, std::string_view label);
 
  private:
   void OnPress() override;
 
   CraftSection section;
+  std::string_view label;
 };
+
+class obj_ToEquipmentCreation : public obj_ToCreationParent {
+ public:
+  obj_ToEquipmentCreation() : obj_ToCreationParent(CraftSection::PersonalGear, "CRAFT NEW ITEM") {}
+};
+
+class obj_ToPartsCreation : public obj_ToCreationParent {
+ public:
+  obj_ToPartsCreation() : obj_ToCreationParent(CraftSection::ShipParts, "CRAFT NEW PART") {}
+};
+
+class obj_TorUrivoCreation : public obj_ToCreationParent {
+ public:
+  obj_TorUrivoCreation() : obj_ToCreationParent(CraftSection::rUrivo, "CRAFT NEW CHASSIS") {}
+};
+
+// The shortcut to the section that crafts for the slot.
+void CreateCraftShortcut(CraftSection section, Vec2 at);
 
 // Whether the section has designs that have not been looked at.
 bool HasNewDesigns(CraftSection section);

@@ -88,13 +88,13 @@ void obj_UpgraderUrivo::OnCreate() {
 }
 
 void obj_UpgraderUrivo::OnDraw(Canvas& canvas) {
-  const std::string price = " for " + ShownNumber(Cost()) + " scrap";
+  const std::string price = ShownNumber(Cost()) + " scrap";
   if (TheState().RefinedScrap < Cost()) {
     DrawFace(canvas, kDarkGrey, "Not enough scrap", kDarkGrey);
   } else if (confirm) {
-    DrawFace(canvas, kRed, "Confirm" + price);
+    DrawFace(canvas, kRed, "Confirm for " + price);
   } else {
-    DrawFace(canvas, kGreen, "Upgrade" + price);
+    DrawFace(canvas, kGreen, "Upgrade for " + price);
   }
 }
 

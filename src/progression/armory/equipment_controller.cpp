@@ -63,11 +63,16 @@ void obj_EquipmentController::CreateTabs() const {
   using enum CraftSection;
   const CraftSection usual = TheState().PlayerRoom == Level::Planet ? PersonalGear : ShipParts;
   const CraftSection first = std::exchange(TheArmory().ArmoryTab, std::nullopt).value_or(usual);
-  Vec2 at{w - 50 * mainScale, 25};
-  for (const CraftSection section : {PersonalGear, ShipParts, rUrivo}) {
-    at.y += (h - 100) / 5;
-    auto& tab = TheWorld().Create<obj_CategoryButtonParent>(at, section);
-    if (section == first) tab.Open();
+  const double across = w - 50 * mainScale;
+  const auto down = [this](int k) { return 25 + k * (h - 100) / 5; };
+  // A braced list is made in order, and the first tab made is the pad's first stop.
+  obj_CategoryButtonParent* const tabs[] = {
+      &TheWorld().Create<obj_CategoryItems>({across, down(1)}),
+      &TheWorld().Create<obj_CategoryShip>({across, down(2)}),
+      &TheWorld().Create<obj_CategoryRUrivo>({across, down(3)}),
+  };
+  for (obj_CategoryButtonParent* tab : tabs) {
+    if (tab->Section() == first) tab->Open();
   }
 }
 

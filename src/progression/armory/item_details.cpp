@@ -14,16 +14,17 @@ struct DetailRow {
   std::string_view key = {};
   std::string_view unit = {};
   double factor = 1;
-  // The row is shown when the value is above this.
+  // The row is shown when the value is above this, or for a trait whenever it is not 0.
   double above = 0;
-  // A trait that is named without a figure.
-  bool special = false;
+  bool trait = false;
+  // The label alone, with no figure after it.
+  bool named = false;
   // In place of the glossary's text.
   std::string (*ownInfo)(double value) = nullptr;
 };
 
-constexpr DetailRow Special(ItemStat field, std::string_view label, std::string_view key = {}) {
-  return {.field = field, .label = label, .key = key.empty() ? label : key, .special = true};
+constexpr DetailRow Special(ItemStat field, std::string_view label, std::string_view key) {
+  return {.field = field, .label = label, .key = key, .trait = true, .named = true};
 }
 
 std::string TrueArmorInfo(double /*value*/) {
@@ -38,7 +39,7 @@ std::string SlowerInfo(double value) {
 
 // In the order shown.
 constexpr DetailRow kRows[] = {
-    Special(&obj_Item::ANKH, "Ankh"),
+    {.field = &obj_Item::ANKH, .label = "Special: Ankh", .key = "Ankh", .named = true},
     {&obj_Item::STRENGTHBOOST, "Strength Boost: +", "Strength Boost", "%"},
     {&obj_Item::SPEEDBOOST, "Speed Boost: +", "Speed Boost", "%"},
     {&obj_Item::STEALTHBOOST, "Stealth Bonus: +", "Stealth Bonus", "%"},
@@ -67,19 +68,19 @@ constexpr DetailRow kRows[] = {
     {&obj_Item::FIRERESIST, "Fire Resistance: ", "Fire Resistance"},
     {&obj_Item::ICERESIST, "Ice Resistance: ", "Ice Resistance"},
     {&obj_Item::ELECRESIST, "Shock Resistance: ", "Shock Resistance"},
-    Special(&obj_Item::DISP, "Dispersion"),
-    Special(&obj_Item::MELE, "Mele"),
-    Special(&obj_Item::SEEKER, "Seeker"),
-    Special(&obj_Item::EFFICIENT, "Efficient"),
-    Special(&obj_Item::AOE, "Aoe Damage", "Aoe"),
-    Special(&obj_Item::ERASER, "Eraser"),
-    Special(&obj_Item::AMPHIBIOUS, "Amphibious"),
-    Special(&obj_Item::DETECTOR, "Detector"),
-    Special(&obj_Item::AMBUSHER, "Ambusher"),
-    Special(&obj_Item::IMPONENT, "Imponent"),
-    Special(&obj_Item::GUARDIAN, "Guardian"),
-    Special(&obj_Item::CAMOUFLAGE, "Camouflage"),
-    Special(&obj_Item::CHARGER, "Charger"),
+    Special(&obj_Item::DISP, "Special: Dispersion", "Dispersion"),
+    Special(&obj_Item::MELE, "Special: Mele", "Mele"),
+    Special(&obj_Item::SEEKER, "Special: Seeker", "Seeker"),
+    Special(&obj_Item::EFFICIENT, "Special: Efficient", "Efficient"),
+    {.field = &obj_Item::AOE, .label = "Special: Aoe Damage", .key = "Aoe", .named = true},
+    Special(&obj_Item::ERASER, "Special: Eraser", "Eraser"),
+    Special(&obj_Item::AMPHIBIOUS, "Special: Amphibious", "Amphibious"),
+    Special(&obj_Item::DETECTOR, "Special: Detector", "Detector"),
+    Special(&obj_Item::AMBUSHER, "Special: Ambusher", "Ambusher"),
+    Special(&obj_Item::IMPONENT, "Special: Imponent", "Imponent"),
+    Special(&obj_Item::GUARDIAN, "Special: Guardian", "Guardian"),
+    Special(&obj_Item::CAMOUFLAGE, "Special: Camouflage", "Camouflage"),
+    Special(&obj_Item::CHARGER, "Special: Charger", "Charger"),
     {&obj_Item::BOUNCER, "Bouncer: ", "Bouncer"},
     {.field = &obj_Item::SLOWER, .label = "Slower: ", .ownInfo = SlowerInfo},
     {&obj_Item::VIRAL, "Viral: ", "Viral"},
@@ -97,48 +98,47 @@ constexpr DetailRow kRows[] = {
     {&obj_Item::SCENT, "Scent: ", "Scent"},
 };
 
-std::string TypeName(ItemType type) {
-  switch (type) {
-    case ItemType::Mele:
-      return "Mele";
-    case ItemType::Suit:
-      return "Suit";
-    case ItemType::Hull:
-      return "Hull";
-    default:
-      return "Ranged";
+std::string Title(const obj_Item& item) {
+  if (item.IsRelic()) {
+    switch (item.TYPE) {
+      case ItemType::Mele:
+        return "Mele Relic";
+      case ItemType::Suit:
+        return "Suit Relic";
+      case ItemType::Hull:
+        return "Hull Relic";
+      default:
+        return "Ranged Relic";
+    }
   }
-}
-
-std::string KindName(const obj_Item& item) {
+  const std::string& name = item.NAME;
+  const std::string strike = item.TYPE == ItemType::Mele ? " ( Mele " : " ( Ranged ";
   switch (item.CASE) {
     case ItemCase::Hull:
-      return "Ship Hull";
+      return name + " ( Ship Hull )";
     case ItemCase::Suit:
-      return "Personal Exo Suit";
+      return name + " ( Personal Exo Suit )";
     case ItemCase::rUrivoWeapon:
-      return "rUrivo Weapon";
+      return name + " ( rUrivo Weapon )";
     case ItemCase::SmallWeapon:
-      return TypeName(item.TYPE) + " personal small weapon";
+      return name + strike + "personal small weapon )";
     case ItemCase::BigWeapon:
-      return TypeName(item.TYPE) + " personal big weapon";
+      return name + strike + "personal big weapon )";
     case ItemCase::ShipSmallWeapon:
-      return TypeName(item.TYPE) + " ship small weapon";
+      return name + strike + "ship small weapon )";
     case ItemCase::ShipBigWeapon:
-      return TypeName(item.TYPE) + " ship big weapon";
+      return name + strike + "ship big weapon )";
     default:
-      return TypeName(item.TYPE);
+      return name + strike + ")";
   }
 }
 
-std::string Title(const obj_Item& item) {
-  return item.IsRelic() ? TypeName(item.TYPE) + " Relic" : item.NAME + " ( " + KindName(item) + " )";
-}
+bool Shows(const DetailRow& row, double value) { return row.trait ? value != 0 : value > row.above; }
 
 StatLine Line(const DetailRow& row, double value) {
-  const std::string label(row.label);
-  return {row.special ? "Special: " + label : label + ShownNumber(value * row.factor).append(row.unit),
-          row.ownInfo != nullptr ? row.ownInfo(value) : StatInfo(row.key)};
+  std::string text(row.label);
+  if (!row.named) text += ShownNumber(value * row.factor).append(row.unit);
+  return {text, row.ownInfo != nullptr ? row.ownInfo(value) : StatInfo(row.key)};
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void DescribeItem(StatSheet& rows, const obj_Item& item, std::string_view titleP
   if (!item.IsRelic()) rows.push_back({"Cost: " + ShownNumber(item.COST) + " scrap", ""});
   rows.push_back({"Level: " + ShownNumber(item.LVL), ""});
   for (const DetailRow& row : kRows) {
-    if (item.*row.field > row.above) rows.push_back(Line(row, item.*row.field));
+    if (Shows(row, item.*row.field)) rows.push_back(Line(row, item.*row.field));
   }
 }
 

@@ -58,8 +58,8 @@ void obj_ItemIcon::OnDraw(Canvas& canvas) {
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
   DrawLevel(canvas);
   if (!confirmAttach) return;
-  DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#" + ShownNumber(kAttachCost) + " Crystal",
-                 {.color = CrystalColor()});
+  static_assert(kAttachCost == 50, "The note names the price");
+  DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#50 Crystal", {.color = CrystalColor()});
 }
 
 void obj_ItemIcon::Press() {

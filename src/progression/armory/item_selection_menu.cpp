@@ -131,7 +131,7 @@ void obj_ItemSelectionMenu::CreateButtons() const {
   if (mode == SelectionMenuMode::Addons) {
     TheWorld().Create<obj_MergeAddon>(foot);
   } else if (equipedIndex) {
-    TheWorld().Create<obj_ToCreationParent>(foot, SectionOf(*equipedIndex));
+    CreateCraftShortcut(SectionOf(*equipedIndex), foot);
   }
 }
 

@@ -23,8 +23,10 @@ constexpr double kPlaceholderScale = 0.7;
 struct CaseRow {
   std::string_view name;
   double stealthBonus;
-  // What the hint calls the item.
-  std::string_view noun;
+  // The hint of an empty case: the first part, the bonus, and after a break "Tap" and the second part.
+  std::string_view unequipedText;
+  std::string_view afterTap;
+  SlotCase& (*create)(Vec2 at);
   double itemHeight = 150;
   // The large pictures grow with the GUI scale twice over.
   bool large = false;
@@ -33,32 +35,67 @@ struct CaseRow {
   Sprite placeholder = {};
 };
 
+template <class Case>
+SlotCase& Create(Vec2 at) {
+  return TheWorld().Create<Case>(at);
+}
+
 // By EquipmentSlot.
 constexpr std::array<CaseRow, kEquipmentSlots> kCases{{
     {.name = "Left weapon",
      .stealthBonus = kNoSmallWeaponStealth,
-     .noun = "a left hand weapon",
+     .unequipedText = "Not having a left hand weapon equiped boosts your stealth by ",
+     .afterTap = " again in order to equip a left hand weapon.",
+     .create = Create<obj_LeftWeaponCase>,
      .mirrored = true},
-    {"Right weapon", kNoSmallWeaponStealth, "a right hand weapon"},
+    {.name = "Right weapon",
+     .stealthBonus = kNoSmallWeaponStealth,
+     .unequipedText = "Not having a right hand weapon equiped boosts your stealth by ",
+     .afterTap = " again in order to equip a right hand weapon.",
+     .create = Create<obj_RightWeaponCase>},
     {.name = "Big weapon",
      .stealthBonus = kNoBigWeaponStealth,
-     .noun = "an two handed weapon",
+     .unequipedText = "Not having an two handed weapon equiped boosts your stealth by ",
+     .afterTap = " again in order to equip an two handed weapon.",
+     .create = Create<obj_BigWeaponCase>,
      .itemHeight = 300,
      .large = true,
      .angle = 90},
     {.name = "Exo-suit",
      .stealthBonus = kNoProtectionStealth,
-     .noun = "an exo-suit",
+     .unequipedText = "Not having an exo-suit equiped boosts your stealth by ",
+     .afterTap = " again in order to equip an exo-suit.",
+     .create = Create<obj_SuitCase>,
      .itemHeight = 300,
      .large = true,
      .placeholder = spr_UlvarinFront},
-    {"Weapon", 0, "an rUrivo weapon"},
-    {.name = "Left gun", .stealthBonus = kNoSmallWeaponStealth, .noun = "a left weapon", .mirrored = true},
-    {"Right gun", kNoSmallWeaponStealth, "a right weapon"},
-    {"Big gun", kNoBigWeaponStealth, "a big weapon", 225},
+    // No bonus, so the whole hint.
+    {.name = "Weapon",
+     .stealthBonus = 0,
+     .afterTap = "Tap again in order to equip an rUrivo weapon.",
+     .create = Create<obj_rUrivoWeaponCase>},
+    {.name = "Left gun",
+     .stealthBonus = kNoSmallWeaponStealth,
+     .unequipedText = "Not having a left weapon installed boosts your stealth by ",
+     .afterTap = " again in order to install a left weapon.",
+     .create = Create<obj_ShipLeftWeaponCase>,
+     .mirrored = true},
+    {.name = "Right gun",
+     .stealthBonus = kNoSmallWeaponStealth,
+     .unequipedText = "Not having a right weapon installed boosts your stealth by ",
+     .afterTap = " again in order to install a right weapon.",
+     .create = Create<obj_ShipRightWeaponCase>},
+    {.name = "Big gun",
+     .stealthBonus = kNoBigWeaponStealth,
+     .unequipedText = "Not having a big weapon installed boosts your stealth by ",
+     .afterTap = " again in order to install a big weapon.",
+     .create = Create<obj_ShipBigWeaponCase>,
+     .itemHeight = 225},
     {.name = "Hull",
      .stealthBonus = kNoProtectionStealth,
-     .noun = "a hull",
+     .unequipedText = "Not having a hull installed boosts your stealth by ",
+     .afterTap = " again in order to install a hull.",
+     .create = Create<obj_HullCase>,
      .itemHeight = 300,
      .large = true,
      .angle = 90,
@@ -74,12 +111,8 @@ std::string Label(const CaseRow& row) {
 
 std::string UnequipedText(EquipmentSlot slot) {
   const CaseRow& row = RowOf(slot);
-  const bool ship = SectionOf(slot) == CraftSection::ShipParts;
-  const std::string noun(row.noun);
-  std::string advice = std::string("Tap again in order to ") + (ship ? "install " : "equip ") + noun + ".";
-  if (row.stealthBonus == 0) return advice;
-  return "Not having " + noun + (ship ? " installed" : " equiped") + " boosts your stealth by " +
-         ShownNumber(row.stealthBonus) + "#" + advice;
+  if (row.stealthBonus == 0) return std::string(row.afterTap);
+  return std::string(row.unequipedText) + ShownNumber(row.stealthBonus) + "#Tap" + std::string(row.afterTap);
 }
 
 }  // namespace
@@ -162,6 +195,8 @@ void SlotCase::DrawEmpty(Canvas& canvas) const {
   DrawLongTextShadow(canvas, {0.75 * display.x, display.y / 2}, UnequipedText(equipedIndex),
                      display.x / 2.5 / mainScale, 25 * mainScale, {.scale = mainScale});
 }
+
+SlotCase& CreateSlotCase(EquipmentSlot slot, Vec2 at) { return RowOf(slot).create(at); }
 
 std::span<const ItemType> RelicTypesFor(EquipmentSlot slot) {
   static constexpr std::array kSuit{ItemType::Suit};

@@ -11,8 +11,6 @@ namespace kelvoran {
 // a second arms its ring; an empty one arms at once.
 class SlotCase : public obj_CaseParent, public FloatingMotion {
  public:
-  explicit SlotCase(EquipmentSlot slot) : equipedIndex(slot) {}
-
   void OnCreate() override;
   void OnStep() override;
   void OnAnimationEnd() override;
@@ -28,11 +26,63 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
 
   const EquipmentSlot equipedIndex;
 
+ protected:
+  explicit SlotCase(EquipmentSlot slot) : equipedIndex(slot) {}
+
  private:
   void Select() override;
   void DrawItem(Canvas& canvas, const WornItem& item) const;
   void DrawEmpty(Canvas& canvas) const;
 };
+
+// The nine cases. Each only names its slot; what the slot is like is in the table of cases.
+class obj_LeftWeaponCase : public SlotCase {
+ public:
+  obj_LeftWeaponCase() : SlotCase(EquipmentSlot::LeftWeapon) {}
+};
+
+class obj_RightWeaponCase : public SlotCase {
+ public:
+  obj_RightWeaponCase() : SlotCase(EquipmentSlot::RightWeapon) {}
+};
+
+class obj_BigWeaponCase : public SlotCase {
+ public:
+  obj_BigWeaponCase() : SlotCase(EquipmentSlot::BigWeapon) {}
+};
+
+class obj_SuitCase : public SlotCase {
+ public:
+  obj_SuitCase() : SlotCase(EquipmentSlot::Suit) {}
+};
+
+class obj_rUrivoWeaponCase : public SlotCase {
+ public:
+  obj_rUrivoWeaponCase() : SlotCase(EquipmentSlot::rUrivoWeapon) {}
+};
+
+class obj_ShipLeftWeaponCase : public SlotCase {
+ public:
+  obj_ShipLeftWeaponCase() : SlotCase(EquipmentSlot::ShipLeftWeapon) {}
+};
+
+class obj_ShipRightWeaponCase : public SlotCase {
+ public:
+  obj_ShipRightWeaponCase() : SlotCase(EquipmentSlot::ShipRightWeapon) {}
+};
+
+class obj_ShipBigWeaponCase : public SlotCase {
+ public:
+  obj_ShipBigWeaponCase() : SlotCase(EquipmentSlot::ShipBigWeapon) {}
+};
+
+class obj_HullCase : public SlotCase {
+ public:
+  obj_HullCase() : SlotCase(EquipmentSlot::Hull) {}
+};
+
+// The case of that slot.
+SlotCase& CreateSlotCase(EquipmentSlot slot, Vec2 at);
 
 // The kinds of relic that an item in the slot may take.
 std::span<const ItemType> RelicTypesFor(EquipmentSlot slot);
