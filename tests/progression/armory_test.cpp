@@ -118,6 +118,39 @@ TEST(Armory, OpensOnTheRememberedTabOnceAndWarnsWhenFull) {
   EXPECT_TRUE(armory.Sees("Personal Stats"));
 }
 
+TEST(Armory, EachEmptyCaseTellsWhatItsSlotGivesAndWants) {
+  struct Row {
+    EquipmentSlot slot;
+    std::string_view tab;
+    std::string_view first;
+    std::string_view second;
+  };
+  const Row rows[] = {
+      {Suit, "Gear", "Not having an exo-suit equiped boosts your stealth by 8",
+       "Tap again in order to equip an exo-suit."},
+      {LeftWeapon, "Gear", "Not having a left hand weapon equiped boosts your stealth by 2",
+       "Tap again in order to equip a left hand weapon."},
+      {ShipBigWeapon, "Ship", "Not having a big weapon installed boosts your stealth by 4",
+       "Tap again in order to install a big weapon."},
+      {Hull, "Ship", "Not having a hull installed boosts your stealth by 8",
+       "Tap again in order to install a hull."},
+      {rUrivoWeapon, "rUrivo", "Tap again in order to equip an rUrivo weapon.", "Equip an item first"},
+  };
+  Armory armory;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.first);
+    armory.Hit(row.tab);
+    armory.Step(kUntilCasesListen);
+    armory.Tap(Armory::Case(row.slot).Position());
+    EXPECT_TRUE(armory.Sees(row.first));
+    EXPECT_TRUE(armory.Sees(row.second));
+  }
+  EXPECT_TRUE(Armory::Case(rUrivoWeapon).Is<obj_rUrivoWeaponCase>());
+  armory.Hit("Gear");
+  EXPECT_TRUE(Armory::Case(Suit).Is<obj_SuitCase>());
+  EXPECT_TRUE(Armory::Case(LeftWeapon).Is<obj_LeftWeaponCase>());
+}
+
 TEST(Armory, EquippingMovesAWeaponBetweenHandsAndUnequippingKeepsIt) {
   Armory armory([](GameState&) {
     Inventory().Store(Design("Rifle"));
