@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -288,6 +289,7 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
           state.PointsLeft = state.PlayerPower = 10;
           Know(state, Speed);
           Know(state, Bomb);
+          state.Ability(Speed).AbilityNew = true;
         },
         true);
     LearnAndArrange(room);
@@ -302,7 +304,17 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
     EXPECT_EQ(state.PointsLeft, 8);
     EXPECT_EQ(state.AbilityCaseIndex[0], Bomb);
     EXPECT_EQ(state.AbilityCaseIndex[9], std::nullopt);
+    EXPECT_FALSE(state.Ability(Speed).AbilityNew);
   }
+}
+
+TEST(SkillsRoom, TheHubLeadsThere) {
+  Play hub({.room = rm_Admin});
+  hub.Step();
+  ASSERT_TRUE(hub.TapText("SKILLS"));
+  hub.Step();
+  EXPECT_TRUE(InRoom(rm_Abilities));
+  EXPECT_EQ(TheWorld().Count<obj_AbilityNode>(), 20);
 }
 
 }  // namespace
