@@ -26,16 +26,20 @@ void RemoveAll() {
 
 }  // namespace
 
+// The height that the whole screen takes at a gap scale of 1.
+constexpr double kLayoutHeight = 843;
+
 WorkshopLayout::WorkshopLayout()
     : w(DisplaySize().x),
       h(DisplaySize().y),
       s(TheSettings().GlobalScale),
-      tabsY(75 * s),
-      kindsY(165 * s),
-      designsY(235 * s),
+      v(std::min(s, h / kLayoutHeight)),
+      tabsY(12 * v + 50 * s),
+      kindsY(tabsY + 75 * s + 15 * v),
+      designsY(kindsY + 50 * s + 15 * v),
       sheetX(2 * w / 3),
-      firstRowY(385 * s),
-      rowHeight(50 * s) {}
+      firstRowY(designsY + 25 * s + 120 * v),
+      rowHeight(50 * v) {}
 
 void obj_EquipmentCreationController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
@@ -68,7 +72,11 @@ void obj_EquipmentCreationController::OnDraw(Canvas& canvas) {
 }
 
 void obj_EquipmentCreationController::OnDrawScreen(Canvas& canvas) {
-  badges.DrawTech(canvas, {w - 160 * mainScale, 60 * mainScale});
+  // Between the last tab and the arrow, made smaller where they stand close.
+  const double tabEnd = 3 * w / 4 + 150 * mainScale;
+  const double arrow = BackArrowPlace().x - 60 * mainScale;
+  const double size = std::clamp((arrow - tabEnd) / (100 * mainScale), 0.5, 1.0);
+  badges.DrawTech(canvas, {(tabEnd + arrow) / 2, WorkshopLayout().tabsY}, size);
 }
 
 void obj_EquipmentCreationController::GoBack() { TheWorld().GoTo(rm_Equipment); }
@@ -94,12 +102,12 @@ void CreateCreationButtons(int rows) {
   ClearItemCreation();
   rows = rows > 4 ? 5 : 4;
   const WorkshopLayout layout;
-  TheWorld().Create<obj_SpecialItemInfo>({layout.sheetX, layout.firstRowY - 1.5 * layout.rowHeight});
+  TheWorld().Create<obj_SpecialItemInfo>({layout.sheetX, layout.firstRowY - 1.7 * layout.rowHeight});
   for (int row = 0; row < rows; ++row) {
     TheWorld().Create<obj_PointsParent>({layout.sheetX, layout.firstRowY + row * layout.rowHeight}, row,
                                         row == rows - 1);
   }
-  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 50 * layout.s});
+  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 15 * layout.v - 35 * layout.s});
 }
 
 void ClearItemCreation() {

@@ -51,13 +51,16 @@ class obj_BackToEquipment : public obj_AdminBack {
   void GoBack() override;
 };
 
-// The screen's layout, at the GUI scale of the moment.
+// The screen's layout, at the GUI scale of the moment. Buttons and texts grow with the GUI scale; the gaps
+// between them shrink where the screen is too short for it.
 struct WorkshopLayout {
   WorkshopLayout();
 
   double w;
   double h;
   double s;
+  // The scale of the gaps.
+  double v;
   double tabsY;
   double kindsY;
   double designsY;

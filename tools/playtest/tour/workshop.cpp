@@ -133,11 +133,29 @@ void BackToTheArmory(Tour& tour) {
 
 }  // namespace
 
+// A touch screen sets everything a fifth larger.
+void LargeScale(Tour& tour) {
+  Play game({.prepare =
+                 [](GameState& state) {
+                   ResearchAlmostEverything(state);
+                   TheSettings().GlobalScale *= 1.2;
+                   TheArmory().WorkshopSection = CraftSection::ShipParts;
+                 },
+             .room = rm_Workshop,
+             .driver = Tour::Rendered()});
+  game.Step(kUntilPopUpsEnd);
+  Tour::Tap(game, "Small gun");
+  Tour::Tap(game, "Avalanche");
+  BuyPoints(game, 2, 3);
+  tour.Shoot(game, "large-scale");
+}
+
 void TourWorkshop(Tour& tour) {
   PersonalGear(tour);
   ShipAndDroid(tour);
   FullInventory(tour);
   BackToTheArmory(tour);
+  LargeScale(tour);
 }
 
 }  // namespace playtest
