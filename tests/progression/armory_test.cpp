@@ -285,9 +285,20 @@ TEST(Armory, RepairsOnASecondPressButNotUnderTheOverlay) {
 }
 
 TEST(Armory, UpgradesTheDroidForTheNextLevel) {
-  Armory armory([](GameState& state) { state.RefinedScrap = 150; });
+  Armory armory([](GameState& state) {
+    state.RefinedScrap = 150;
+    Give(rUrivoWeapon, Design("Apple"));
+  });
   armory.Hit("rUrivo");
+  SlotCase& weapon = Armory::Case(rUrivoWeapon);
+  armory.Tap(weapon.Position());
+  // Half unfolded, whatever the picture's length.
+  weapon.frame = weapon.sprite.frames / 2.0;
+  weapon.frameSpeed = 0;
   armory.Hit("Antenna");
+  EXPECT_LT(weapon.frameSpeed, 0) << "The weapon folds away";
+  EXPECT_TRUE(armory.StepUntil([&] { return weapon.frameSpeed == 0; }));
+  EXPECT_EQ(weapon.frame, 0);
   armory.Hit("Upgrade for 100 scrap");
   armory.Hit("Confirm for 100 scrap");
   EXPECT_TRUE(armory.Sees("Hack:  +20 %"));

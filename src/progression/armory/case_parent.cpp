@@ -26,8 +26,15 @@ void obj_CaseParent::OnStep() {
   if (!selected) Select();
 }
 
-void obj_CaseParent::Select() {
-  UnselectCases();
+void obj_CaseParent::TakeSelection(bool fold) {
+  DisarmRing();
+  for (auto& other : TheWorld().All<obj_CaseParent>()) {
+    if (fold) {
+      other.Fold();
+    } else {
+      other.Unselect();
+    }
+  }
   selected = true;
   SelectItem(ItemId());
 }

@@ -20,12 +20,15 @@ class obj_CaseParent : public GameObject {
   // The inventory index of what it holds.
   virtual std::optional<int> ItemId() const { return std::nullopt; }
   virtual void Unselect() { selected = false; }
+  // The same, its picture playing back to its first frame.
+  virtual void Fold() { Unselect(); }
 
   bool IsSelected() const { return selected; }
 
  protected:
   // Takes the selection and the details panel from every other case.
-  virtual void Select();
+  virtual void Select() { TakeSelection(false); }
+  void TakeSelection(bool fold);
   void DrawDisc(Canvas& canvas, double border) const;
 
   double mainScale = 1;

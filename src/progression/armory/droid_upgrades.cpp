@@ -72,7 +72,7 @@ void obj_rUrivoAntennaCase::Unselect() {
 }
 
 void obj_rUrivoAntennaCase::Select() {
-  obj_CaseParent::Select();
+  TakeSelection(true);
   ShowLevels(&DroidUpgrade::label);
   for (const DroidUpgrade& upgrade : kUpgrades) {
     TheWorld().Create<obj_UpgraderUrivo>({DisplaySize().x / 2 + 150 * mainScale, 0}, upgrade);

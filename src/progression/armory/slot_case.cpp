@@ -127,8 +127,9 @@ void SlotCase::OnStep() {
   Floating(kDriftRadius);
 }
 
+// Unfolded it holds on its last frame, folded on its first.
 void SlotCase::OnAnimationEnd() {
-  frame = sprite.frames - 1;
+  frame = frameSpeed < 0 ? 0 : sprite.frames - 1;
   frameSpeed = 0;
 }
 
@@ -160,6 +161,11 @@ void SlotCase::Press() {
 void SlotCase::Unselect() {
   obj_CaseParent::Unselect();
   frame = frameSpeed = 0;
+}
+
+void SlotCase::Fold() {
+  obj_CaseParent::Unselect();
+  frameSpeed = frame > 0 ? -kUnfoldSpeed : 0;
 }
 
 void SlotCase::Unfold() {

@@ -20,6 +20,7 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   void Press() override;
   std::optional<int> ItemId() const override { return Inventory().Equiped(equipedIndex); }
   void Unselect() override;
+  void Fold() override;
 
   // Plays the item's picture once, from its first frame.
   void Unfold();
