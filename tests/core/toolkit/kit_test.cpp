@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/toolkit/balances.h"
 #include "core/toolkit/floating_motion.h"
 #include "core/toolkit/geometry.h"
@@ -108,6 +111,105 @@ TEST(PopUps, QueueInOrderUnlessTheDroidIsSilenced) {
   ASSERT_EQ(queue.waiting.size(), 2U);
   EXPECT_EQ(queue.waiting[0].text, "first");
   EXPECT_EQ(queue.waiting[1].color, kRed);
+}
+
+TEST(HelpTexts, EveryStatHasItsOwnAndOnlyTheEffectsNameTheShield) {
+  constexpr std::string_view kKeys[] = {
+      "rUrivoShield",
+      "rUrivoScan",
+      "rUrivoGather",
+      "rUrivoHack",
+      "Tier",
+      "Kamikaze",
+      "Teleport",
+      "AttackDefence",
+      "MoveDefence",
+      "Tractor Beam",
+      "ProjectileAttack",
+      "JumpAttack",
+      "ChargeAttack",
+      "ColumnAttack",
+      "ConeAttack",
+      "CircleAttack",
+      "Regeneration",
+      "Scent",
+      "Life Steal",
+      "Healer",
+      "Dissector",
+      "Reaper",
+      "Haunter",
+      "Killer",
+      "Lethal",
+      "Ninja",
+      "Weakener",
+      "Alchemical",
+      "Viral",
+      "Blinder",
+      "Slower",
+      "Bouncer",
+      "Ankh",
+      "True Damage",
+      "True Armor",
+      "Fire Damage",
+      "Ice Damage",
+      "Shock Damage",
+      "Fire Resistance",
+      "Ice Resistance",
+      "Shock Resistance",
+      "Fire Weakness",
+      "Ice Weakness",
+      "Shock Weakness",
+      "Armor",
+      "Shield Bonus",
+      "Shield",
+      "Stealth",
+      "Stealth Bonus",
+      "Strength Boost",
+      "Speed Boost",
+      "Damage",
+      "Damage Boost",
+      "Speed",
+      "Range",
+      "Armor Penetration",
+      "Critical",
+      "Push",
+      "Stun",
+      "armour Bonus",
+      "Effects Resist",
+      "Dispersion",
+      "Hp Bonus",
+      "Hp",
+      "Propulsion",
+      "Agility",
+      "Efficient",
+      "Aoe",
+      "Mele",
+      "Seeker",
+      "Eraser",
+      "Amphibious",
+      "Detector",
+      "Ambusher",
+      "Imponent",
+      "Guardian",
+      "Camouflage",
+      "Charger",
+  };
+  const std::set<std::string_view> shielded{"Dissector",  "Reaper", "Haunter", "Lethal", "Ninja", "Weakener",
+                                            "Alchemical", "Viral",  "Blinder", "Slower", "Push",  "Stun"};
+  ASSERT_EQ(std::size(kKeys), 78U);
+  std::set<std::string> texts;
+  for (const std::string_view key : kKeys) {
+    SCOPED_TRACE(key);
+    const std::string text = StatInfo(key);
+    EXPECT_FALSE(text.starts_with("none: "));
+    EXPECT_EQ(text.ends_with(StringShieldBlocked()), shielded.contains(key));
+    texts.insert(text);
+  }
+  EXPECT_EQ(texts.size(), std::size(kKeys)) << "Two stats share a text";
+  EXPECT_EQ(StatInfo("Healer"), "Heals X Hp per second where X is its Healer stat value.");
+  for (const std::string_view near : {"armor penetration", "TrueArmor", "Projectile Attack", "mele", ""}) {
+    EXPECT_EQ(StatInfo(near), "none: " + std::string(near));
+  }
 }
 
 TEST(HelpTexts, AreComposedFromTheirPieces) {
