@@ -266,9 +266,18 @@ class Quartermaster {
     Give(rUrivoWeapon, Design("Apple"));
     for (const char* spare : {"Gun", "Rifle", "Axe", "Seeker", "Lance", "Katana"})
       Inventory().Store(Design(spare));
+    Give(LeftWeapon, Design("Hammer"));
     RelicMaker maker(TheGame().saves->items, TheRandom());
     for (const ItemType type : kRelicTypes) {
       for (int relic = 0; relic < 5; ++relic) Inventory().Store(maker.CreateAddon(1 + relic % 2, type));
+    }
+    // Some relics are worn already, so that one can be moved.
+    Inventory inventory;
+    for (const EquipmentSlot slot : {RightWeapon, LeftWeapon, Suit, Hull, rUrivoWeapon}) {
+      const int host = inventory.Equiped(slot).value();
+      for (const auto& [index, item] : inventory.LoadAllItems()) {
+        if (item.IsRelic() && !inventory.GetItem(index) && inventory.Attach(index, host)) break;
+      }
     }
   }
 

@@ -180,7 +180,7 @@ void obj_CloseItemSelectionMenu::OnPointer(const PointerEvent& event) {
 }
 
 void OpenInventory(SelectionMenuMode mode, std::optional<EquipmentSlot> slot) {
-  TheWorld().Create<obj_ItemSelectionMenu>({}, mode, slot);
+  if (!IsInventoryOpen()) TheWorld().Create<obj_ItemSelectionMenu>({}, mode, slot);
 }
 
 void CloseInventory() { TheWorld().RemoveAll<obj_ItemSelectionMenu>(); }
