@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "actors/player/player.h"
 #include "core/controller_parent.h"
 #include "core/hud_base.h"
 #include "core/saves/secure_save.h"
@@ -59,6 +60,31 @@ TEST(Saves, TheTitleKeepsAGameWhoseSaveWasCutOffAnywhere) {
     EXPECT_EQ(TheSettings().SavesUsed, 2);
     EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
     EXPECT_TRUE(TheState().Score == 500 || (!saved && TheState().Score == 0));
+  }
+}
+
+TEST(Saves, AFailedSaveIsNeverAnnouncedAsDone) {
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails);
+    Play play;
+    play.Step(kArrival);
+    auto& files = static_cast<engine::MemoryFileSystem&>(*play.Files());
+    if (fails) files.CutAtCall(1);
+    // Whichever is said first, the other must not follow.
+    const auto announced = [&](std::string_view good) {
+      bool warned = false;
+      const bool said = play.StepUntil([&] {
+        warned |= play.Sees("Saving failed!");
+        return play.Sees(good);
+      });
+      EXPECT_NE(said, warned);
+      return said;
+    };
+
+    InGameSave(*TheStage().MainPlayer.Get());
+    EXPECT_EQ(announced("Mission Saved"), !fails);
+    TheWorld().GoTo(rm_Research);
+    EXPECT_EQ(announced("Progress Saved!"), !fails);
   }
 }
 

@@ -14,6 +14,13 @@ void WriteInventorySizes(IniDocument& text, const Belongings& belongings) {
   items("InventoryRealSize", belongings.InventoryRealSize);
 }
 
+// The kinds below the first wild ones are never read back, yet their parts are stored with the rest.
+void WriteTamePartCounts(IniDocument& text, const Research& research) {
+  const FieldWriter fields(text, "research");
+  for (int i = 0; i < kFirstWildBio; ++i) fields(Numbered("Protoplasm", i), research.bio[i].parts);
+  for (int i = 0; i < kFirstWildTech; ++i) fields(Numbered("Scrap", i), research.tech[i].parts);
+}
+
 void WriteCharts(IniDocument& text, const GameState& state) {
   text.WriteNumber("main", "LinkedTotal", static_cast<double>(state.linked.size()));
   text.WriteNumber("map", "SectorDiscoveredSize", static_cast<double>(state.SectorDiscovered.size()));
@@ -72,6 +79,7 @@ void SaveGame(std::string_view label) {
   VisitWealth<FieldWriter>(*save, state);
   VisitCrew<FieldWriter>(*save, state);
   VisitResearch<FieldWriter>(*save, state);
+  WriteTamePartCounts(*save, state);
   VisitWhereabouts<FieldWriter>(*save, state);
   WriteCharts(*save, state);
   VisitRoutes<FieldWriter>(*save, state);
@@ -115,7 +123,10 @@ void ActualizeSectorsDiscovered() {
   const PlaceKey here = SectorKey(state.CurrentSector());
   if (std::ranges::find(state.SectorDiscovered, here) != state.SectorDiscovered.end()) return;
   state.SectorDiscovered.push_back(here);
-  WriteCharts(*SaveOpen(), state);
+  const SaveOpen save;
+  const FieldWriter map(*save, "map");
+  map("SectorDiscoveredSize", static_cast<double>(state.SectorDiscovered.size()));
+  map(Numbered("SectorDiscovered", static_cast<int>(state.SectorDiscovered.size()) - 1), here);
 }
 
 void CoarseClock::UpdateTime() {

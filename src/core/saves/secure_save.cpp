@@ -61,9 +61,8 @@ void FlushRoom() {
 bool SecureSave() {
   if (TheStage().OnTitleScreen) return false;
 
-  // Before the scores, since loot that is still being counted may add to them.
-  FlushRoom();
   SaveAllScores();
+  FlushRoom();
   SaveGame(RoomLabel());
   CountPlayTime();
   const bool saved = WriteRunningSlot();

@@ -5,7 +5,7 @@ namespace kelvoran {
 // Lets every object in play hand its changes to the game state (GameObject::OnSecureSave).
 void FlushRoom();
 
-// Puts the running game on disk: flushes the room, posts the score, runs SaveGame and writes the slot.
+// Puts the running game on disk: posts the score, flushes the room, runs SaveGame and writes the slot.
 // However it fails or is cut off, the slot holds the old game or the new one.
 //
 // Returns whether the game was saved; announce success only then. It tells the player of a failure itself, in
