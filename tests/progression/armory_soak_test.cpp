@@ -491,7 +491,9 @@ class Quartermaster {
     if (removed == 1 && Changed(before, after).empty()) happened.insert("recycle");
     if (removed > 0 && !Changed(before, after).empty()) happened.insert("fuse");
     if (after.slots != before.slots) happened.insert("equip or unequip");
-    if (after.links.size() > before.links.size() && after.crystal < before.crystal) happened.insert("attach");
+    for (const auto& [host, relic] : after.links) {
+      if (!before.links.contains(host) || before.links.at(host) != relic) happened.insert("attach");
+    }
     if (after.spaceHp > before.spaceHp) happened.insert("repair");
     if (after.planetHp > before.planetHp) happened.insert("heal");
     if (after.droid != before.droid) happened.insert("upgrade");
