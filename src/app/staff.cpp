@@ -6,14 +6,10 @@
 #include "hud/layers/below_drawer.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/talk/talk_controller.h"
+#include "progression/active/make_ability.h"
 #include "progression/implants.h"
 
 namespace kelvoran {
-namespace {
-
-HotbarAbility* CreateAbility(AbilityId /*ability*/) { return nullptr; }
-
-}  // namespace
 
 void Staff::CreateTitle(Vec2 at) { TheWorld().Create<obj_TitleScreenController>(at); }
 
@@ -25,6 +21,6 @@ void Staff::CreateOverlays(Vec2 at) {
   TheWorld().Create<obj_BelowDrawer>(at);
 }
 
-void Staff::CreateHud(Vec2 at) { TheWorld().Create<obj_GUIParent>(at, CreateAbility); }
+void Staff::CreateHud(Vec2 at) { TheWorld().Create<obj_GUIParent>(at, CreateActiveAbility); }
 
 }  // namespace kelvoran

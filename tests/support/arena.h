@@ -21,10 +21,16 @@ struct Kit {
 // The whole game in a quiet spot, in open space or beside the landed ship, once the player has beamed in.
 class Arena : public Play {
  public:
-  explicit Arena(Level level, const std::vector<Kit>& kit = {}, const DriverOptions& driver = {})
+  // `prepare` runs after the arena's own.
+  explicit Arena(Level level, const std::vector<Kit>& kit = {}, const DriverOptions& driver = {},
+                 const std::function<void(GameState&)>& prepare = {})
       : Play({.mode = PlayMode::Exploration,
               .permadeath = false,
-              .prepare = [=](GameState& state) { Prepare(state, level, kit); },
+              .prepare =
+                  [=](GameState& state) {
+                    Prepare(state, level, kit);
+                    if (prepare) prepare(state);
+                  },
               .driver = driver}) {
     Step();
     StepUntil([this] { return !player.beaming; });
