@@ -5,8 +5,8 @@
 #include "core/saves/save_game.h"
 #include "core/toolkit/explosion.h"
 #include "progression/active/active_push.h"
-#include "progression/active_hotbar.h"
 #include "space/bodies/planet.h"
+#include "support/hotbar_arena.h"
 
 namespace kelvoran {
 namespace {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "actors/range_target.h"
 #include "actors/shots/throwables.h"
 #include "progression/active/active_teleport.h"
 #include "progression/active/kinetics_worm_hole.h"
-#include "progression/active_hotbar.h"
+#include "support/hotbar_arena.h"
 
 namespace kelvoran {
 namespace {

@@ -22,6 +22,7 @@ void TourLayers(Tour& tour);
 void TourCombat(Tour& tour);
 void TourHome(Tour& tour);
 void TourMaps(Tour& tour);
+void TourAbilities(Tour& tour);
 
 struct Area {
   std::string_view name;
@@ -45,6 +46,7 @@ inline constexpr Area kAreas[] = {
     {"combat", TourCombat},
     {"home", TourHome},
     {"maps", TourMaps},
+    {"abilities", TourAbilities},
 };
 // clang-format on
 

@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "actors/range_target.h"
+#include "actors/bases/enemy_parent.h"
+#include "assets/sprites.h"
 #include "hud/cockpit.h"
 #include "support/arena.h"
 #include "support/piloting.h"
@@ -19,13 +20,12 @@ struct Learned {
 class HotbarArena : public Arena {
  public:
   HotbarArena(Level level, std::vector<Learned> learned, const std::vector<Kit>& kit = {},
-              const std::function<void(GameState&)>& more = {})
-      : Arena(level, kit, {}, [=](GameState& state) {
+              const DriverOptions& driver = {})
+      : Arena(level, kit, driver, [=](GameState& state) {
           for (std::size_t number = 0; number < learned.size(); ++number) {
             state.AbilityCaseIndex.at(number) = learned[number].ability;
             state.Ability(learned[number].ability).AbilityCount = learned[number].level;
           }
-          if (more) more(state);
         }) {}
   HotbarArena(Level level, Learned learned, const std::vector<Kit>& kit = {})
       : HotbarArena(level, std::vector{learned}, kit) {}
@@ -47,9 +47,14 @@ class HotbarArena : public Arena {
     Point(*this, player.Position() + offset);
   }
 
-  // A still enemy, there for the abilities to work on.
+  // A still enemy with a thousand hp, there for the abilities to work on.
   static obj_EnemyParent& Dummy(Vec2 at, double radius = 20) {
-    return PlaceTarget<obj_EnemyParent>(at, kEmpireFaction, radius);
+    auto& body = TheWorld().Create<obj_EnemyParent>(at);
+    body.SetSprite(spr_CircularBlocker, 2 * radius);
+    body.faction = kEmpireFaction;
+    body.hp = body.maxHp = 1000;
+    body.unarmed = true;
+    return body;
   }
 };
 
