@@ -3,6 +3,10 @@
 # The game looks for its data at ../share/kelvoran from itself, so these folders are fixed.
 set(documents share/doc/kelvoran)
 install(TARGETS kelvoran DESTINATION bin)
+# The build keeps line tables for profiling and debugging; the installed game goes without them.
+if(CMAKE_STRIP)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/kelvoran\")")
+endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/kelvoran)
 install(FILES packaging/kelvoran.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/data/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME kelvoran.png)

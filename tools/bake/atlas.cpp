@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 // Raise this with any change that paints the same layout differently.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 
 // Frames start on a grid of blocks and keep a block apart, so that even in the smallest mipmap, where a block
 // is one texel, none runs into its neighbour.
@@ -119,6 +119,7 @@ std::string BakePage(const Atlas::Page& page, const std::vector<Strip>& strips, 
     for (const Atlas::Placement& placement : page.placements) {
       Paint(image, ImageOf(placement, strips), placement.x, placement.y);
     }
+    DropFinestBit(image);
     return EncodePng(image);
   });
 }

@@ -12,12 +12,12 @@ namespace bake {
 namespace {
 
 // Raise this with any change that turns the same source into another sound.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 
 constexpr double kSilence = 0.003;  // -50 dB
 constexpr double kFullScale = 0.999;
 constexpr double kMusicLoudness = -22;  // LUFS: well under the effects
-constexpr float kMusicQuality = 0.1F;   // about 70 kbit/s
+constexpr float kMusicQuality = 0.0F;   // about 60 kbit/s
 constexpr float kEffectQuality = 0.4F;
 
 // Effects keep the level that their recipes give them; all music is brought to one loudness.

@@ -41,19 +41,49 @@ Image WithPlainAlpha(Image image) {
   return image;
 }
 
-std::string EncodePng(const Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = image.width;
-  png.height = image.height;
-  png.format = PNG_FORMAT_RGBA;
+namespace {
 
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-    throw std::runtime_error(std::string("cannot encode a picture: ") + png.message);
+void Append(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+// libpng reports a fault by jumping back to here, so nothing in this frame may need destroying.
+bool WritePng(const Image& image, std::string& bytes) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
   }
-  bytes.resize(size);
+  png_set_write_fn(png, &bytes, Append, nullptr);
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 9);
+  png_set_compression_mem_level(png, 9);
+  png_set_compression_strategy(png, 1);  // filtered, which suits rows after a filter
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, reinterpret_cast<png_const_bytep>(&image.At(0, y)));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void DropFinestBit(Image& image) {
+  for (Pixel& pixel : image.pixels) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      if (*channel != pixel.a) *channel &= 0xfe;
+    }
+  }
+}
+
+// Packed as tightly as zlib can: each page is loaded once, and the game is smaller to ship.
+std::string EncodePng(const Image& image) {
+  std::string bytes;
+  if (!WritePng(image, bytes)) throw std::runtime_error("cannot encode a picture");
   return bytes;
 }
 

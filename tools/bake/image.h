@@ -42,6 +42,10 @@ Rect VisibleArea(const Image& image);
 // For those who want colours that are not multiplied by alpha.
 Image WithPlainAlpha(Image image);
 
+// Halves the shades of each colour channel where it is below the pixel's alpha, which leaves no step that the
+// eye finds in a sprite and shrinks a page by a sixth. Full and empty channels stay exact.
+void DropFinestBit(Image& image);
+
 std::string EncodePng(const Image& image);
 
 }  // namespace bake
