@@ -12,6 +12,6 @@ i "Clank"  0.27  0.08  0.45  0     1100
 i "Clank"  0.5   0.1   0.42  0     880
 i "Clank"  0.84  0.14  0.4   0     700
 i "Clank"  1.35  0.3   0.35  0     480
-i "Out"    0     2.4   -6.7  0.35  0.8
+i "Out"    0     2.4   -5.1  0.35  0.8
 </CsScore>
 </CsoundSynthesizer>

@@ -27,15 +27,15 @@ std::string Svg(const std::string& size, const std::string& shapes) {
   return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + size + "'>" + shapes + "</svg>";
 }
 
-// A quarter of a second of one tone.
-std::string Recipe(const std::string& level) {
+// A quarter of a second of what the expression plays.
+std::string RecipeOf(const std::string& sound) {
   return "<CsoundSynthesizer>\n<CsInstruments>\nsr = 44100\nksmps = 1\n0dbfs = 1\n#include "
-         "\"kit.inc\"\ninstr 1\n"
-         "out poscil:a(" +
-         level +
-         ", 440)\nendin\n</CsInstruments>\n<CsScore>\ni 1 0 0.25\n</CsScore>\n"
-         "</CsoundSynthesizer>\n";
+         "\"kit.inc\"\ninstr 1\nout " +
+         sound + "\nendin\n</CsInstruments>\n<CsScore>\ni 1 0 0.25\n</CsScore>\n</CsoundSynthesizer>\n";
 }
+
+// A quarter of a second of one tone.
+std::string Recipe(const std::string& level) { return RecipeOf("poscil:a(" + level + ", 440)"); }
 
 Image LoadPng(const fs::path& file) {
   png_image png{.version = PNG_IMAGE_VERSION};
@@ -152,16 +152,25 @@ TEST_F(Bake, SpillsOntoMorePagesAndKeepsFramesApart) {
 TEST_F(Bake, RejectsFaultyAssetsOrDraftsStandIns) {
   Source("manifest.txt",
          "[sprites a]\nspr_Empty 10x10 0,0 2 1\nspr_Missing 10x10 0,0 3 1\nspr_Short 10x10 0,0 2 1\n"
-         "[sounds]\nsnd_Broken\nsnd_Loud\nsnd_Silent\n[music]\nmus_Missing loop\n");
+         "[sounds]\nsnd_Broken\nsnd_Limited\nsnd_Loud\nsnd_Silent\n[music]\nmus_Limited\nmus_Missing loop\n");
   Source("sprites/a/spr_Empty.svg", Svg("20 10", "<rect width='10' height='10'/>"));
   Source("sprites/a/spr_Short.svg", Svg("10 10", "<rect width='10' height='10'/>"));
   Source("sprites/b/spr_Missing.svg", Svg("30 10", "<rect width='30' height='10'/>"));
   Source("sounds/snd_Broken.csd", Recipe("("));
   Source("sounds/snd_Loud.csd", Recipe("1.2"));
+  // Held flat at its crests, as though a limiter had caught it: under full scale, and still clipped.
+  Source("sounds/snd_Limited.csd", RecipeOf("limit(poscil:a(0.9, 440), -0.6, 0.6)"));
+  Source("music/mus_Limited.csd", RecipeOf("limit(poscil:a(2, 440), -1, 1)"));
+  Source("sprites/a/spr_Empty.png", "drawn elsewhere");
+  Source("sounds/snd_Loud.wav", "recorded elsewhere");
   Source("sounds/snd_Silent.csd", Recipe("0.0001"));
   const auto faults = ElementsAre(
-      HasSubstr("mus_Missing.abc: is missing"), HasSubstr("snd_Broken.csd: csound failed"),
-      HasSubstr("snd_Loud.csd: is clipped"), HasSubstr("snd_Silent.csd: is silent"),
+      HasSubstr("mus_Limited.csd: is clipped"), HasSubstr("mus_Missing.abc: is missing"),
+      HasSubstr("snd_Broken.csd: csound failed"), HasSubstr("snd_Limited.csd: is clipped"),
+      HasSubstr("snd_Loud.csd: is clipped"),
+      HasSubstr("snd_Loud.wav: is of a kind that the bake does not read"),
+      HasSubstr("snd_Silent.csd: is silent"),
+      HasSubstr("spr_Empty.png: is of a kind that the bake does not read"),
       HasSubstr("spr_Empty.svg: frame 1 is empty"), HasSubstr("a/spr_Missing.svg: is missing"),
       HasSubstr("spr_Short.svg: has the wrong size"), HasSubstr("b/spr_Missing.svg: is not in the manifest"));
 
@@ -172,7 +181,7 @@ TEST_F(Bake, RejectsFaultyAssetsOrDraftsStandIns) {
   EXPECT_THAT(BakeData(options), faults);
   const Catalog catalog = Catalog::Load(options.output);
   EXPECT_EQ(catalog.sprites.at(1).frames.size(), 3);
-  EXPECT_GT(Peak(LoadOgg(catalog.sounds.at(2).file)), 0.05);
+  EXPECT_GT(Peak(LoadOgg(catalog.sounds.at(3).file)), 0.05);
 }
 
 TEST_F(Bake, LoopsMusicAtTheBarLineWithItsTailFoldedIn) {

@@ -24,7 +24,8 @@ constexpr float kEffectQuality = 0.4F;
 Wave Master(const Recording& recording, const SoundLine& sound) {
   const double peak = Peak(recording.wave);
   if (peak < kSilence) throw Error("is silent");
-  if (std::isinf(peak) || (!sound.music && peak > kFullScale)) throw Error("is clipped");
+  if (std::isinf(peak) || (!sound.music && peak > kFullScale) || HasFlatTops(recording.wave))
+    throw Error("is clipped");
 
   Wave wave = WithChannels(recording.wave, sound.music ? 2 : 1);
   if (sound.loop) FoldTail(wave, recording.scoreSeconds);

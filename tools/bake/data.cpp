@@ -50,11 +50,16 @@ class DataBake {
     std::set<fs::path> named;
     for (const SpriteLine& sprite : manifest.sprites) named.insert(SourceOf(sprite));
     for (const SoundLine& sound : manifest.sounds) named.insert(SourceOf(sound));
-    for (const char* folder : {"sprites", "sounds", "music"}) {
+    // What each folder may hold: its sources, and the files that recipes include.
+    const std::pair<const char*, std::set<fs::path>> folders[] = {
+        {"sprites", {".svg"}}, {"sounds", {".csd", ".inc"}}, {"music", {".abc", ".csd", ".inc"}}};
+    for (const auto& [folder, kinds] : folders) {
       for (const fs::path& file : ListFiles(options.assets / folder)) {
-        const fs::path kind = file.extension();
-        const bool isSource = kind == ".svg" || kind == ".csd" || kind == ".abc";
-        if (isSource && !named.contains(file)) Report(file, "is not in the manifest");
+        if (!kinds.contains(file.extension())) {
+          Report(file, "is of a kind that the bake does not read here");
+        } else if (file.extension() != ".inc" && !named.contains(file)) {
+          Report(file, "is not in the manifest");
+        }
       }
     }
   }

@@ -89,6 +89,21 @@ double Peak(const Wave& wave) {
   return peak;
 }
 
+bool HasFlatTops(const Wave& wave) {
+  constexpr int kLongestHeld = 3;  // a wave may pass its crest on a pair of equal samples, but not on four
+  const double top = Peak(wave) * 0.999;
+  for (int channel = 0; channel < wave.channels; ++channel) {
+    int held = 0;
+    for (std::size_t i = 1; i < wave.Length(); ++i) {
+      const float sample = wave.samples[i * wave.channels + channel];
+      const bool same = sample == wave.samples[(i - 1) * wave.channels + channel];
+      held = same && std::abs(sample) >= top ? held + 1 : 0;
+      if (held >= kLongestHeld) return true;
+    }
+  }
+  return false;
+}
+
 Wave WithChannels(const Wave& wave, int channels) {
   if (wave.channels == channels) return wave;
   Wave mixed{.rate = wave.rate, .channels = channels};

@@ -21,6 +21,9 @@ Wave DecodeWav(std::string_view bytes);
 // The greatest sample; infinite if one is not a number.
 double Peak(const Wave& wave);
 
+// Whether the loudest samples are held flat for a while in some channel, as a limiter or a clamp leaves them.
+bool HasFlatTops(const Wave& wave);
+
 // Mixes down to mono, or spreads mono over stereo.
 Wave WithChannels(const Wave& wave, int channels);
 
