@@ -8,6 +8,7 @@
 #include "core/controller_parent.h"
 #include "core/hud_base.h"
 #include "core/saves/secure_save.h"
+#include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "engine/storage/memory_file_system.h"
 #include "home/base/buttons.h"
@@ -117,6 +118,60 @@ TEST(Saves, AHostileSlotCrashesNeitherLevelNorTheTitle) {
       play.Step(3);
       EXPECT_NE(CheckSlot(1), SlotStatus::Tampered);
     }
+  }
+}
+
+// The settings file of a game in slot 1, with every value replaced.
+void GarbleSettings(engine::FileSystem& files, const std::string& wild) {
+  StoreFile file(files, kSettingsFile);
+  for (const char* key : {"BetaAdvice", "GlobalScale", "TotalTime", "AskRate", "SavesUsed", "SaveIndex",
+                          "AnalogicSensibility", "ShowTips", "MasterVolume", "MusicVolume", "EffectsVolume",
+                          "RurivoTalk", "VibrationOn", "AntiAliasing", "Vsync", "Interpolation", "Zoom"}) {
+    file.vruk_sini_write_string("main", key, wild);
+  }
+  for (int slot = 0; slot < 3; ++slot) {
+    file.vruk_sini_write_string("saves", Numbered("Score", slot), wild);
+    file.vruk_sini_write_string("saves", Numbered("Time", slot), wild);
+  }
+  for (int mode = 0; mode < 3; ++mode) {
+    for (int place = 0; place < 10; ++place) {
+      const std::string key = std::to_string(mode) + ',' + std::to_string(place);
+      file.vruk_sini_write_string("LeaderboardScore", key, wild);
+      file.vruk_sini_write_string("LeaderboardName", key, wild);
+    }
+  }
+  for (int i = 0; i < 23; ++i) file.vruk_sini_write_string("g", Numbered("g", i), wild);
+}
+
+// Whether the game that was saved in slot 1 is still on disk, in place or set aside.
+bool IsKept(engine::FileSystem& files) {
+  for (const std::string& name : {SlotFileName(1), SlotFileName(1) + ".damaged1"}) {
+    const std::string save = StoreFile(files, name).vruk_sini_read_string("main", "main");
+    if (IniDocument::Parse(save).ReadNumber("main", "Time", -1) > 0) return true;
+  }
+  return false;
+}
+
+TEST(Saves, AHostileSettingsFileCrashesNothingAndLosesNoGame) {
+  for (const std::string wild : {"-1", "0", "1e15", "-1e15", "1e300", "nan", "", "Señal#\n#"}) {
+    SCOPED_TRACE(wild);
+    Play play;
+    play.Step(2);
+    ASSERT_TRUE(SecureSave());
+    GarbleSettings(*play.Files(), wild);
+
+    // Past the notices, which may have been asked for.
+    play.Relaunch();
+    bool opened = false;
+    for (int tries = 0; tries < 4 && !opened; ++tries) {
+      play.Step(kSecond);
+      play.Tap({470, 540});
+      play.Step(kSecond);
+      opened = play.TapText("Local#Leaderboard");
+    }
+    EXPECT_TRUE(opened);
+    play.Step(2 * kSecond);
+    EXPECT_TRUE(IsKept(*play.Files()));
   }
 }
 
