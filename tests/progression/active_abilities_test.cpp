@@ -4,6 +4,7 @@
 #include "actors/shots/proyectile.h"
 #include "core/saves/save_game.h"
 #include "core/toolkit/explosion.h"
+#include "progression/active/active_ability.h"
 #include "progression/active/active_push.h"
 #include "space/bodies/planet.h"
 #include "support/hotbar_arena.h"
@@ -205,6 +206,14 @@ TEST(ActiveAbilities, CooldownsRunOnThroughALandingAndASave) {
   EXPECT_TRUE(HotbarArena::Case(0).abilityReady);
 }
 
+TEST(ActiveAbilities, ACooldownThatEndsWhileTheHudIsAsideStillReadiesItsCase) {
+  HotbarArena arena(Level::Space, {Heal, 1});
+  arena.Fire();
+  TheStage().GUI.Get()->SetActive(false);
+  arena.Step(720);
+  EXPECT_TRUE(HotbarArena::Case().abilityReady);
+}
+
 TEST(ActiveAbilities, AnAbilityWhoseHudOrPlayerIsGoneLeavesThemAlone) {
   HotbarArena arena(Level::Planet, {{Heal, 1}, {Berserk, 1}, {Nix, 1}, {Ether, 1}});
   for (int number = 0; number < 4; ++number) arena.Fire(number);
@@ -212,7 +221,11 @@ TEST(ActiveAbilities, AnAbilityWhoseHudOrPlayerIsGoneLeavesThemAlone) {
   arena.Step(60);
   TheStage().GUI.Get()->Remove();
   arena.Step(2 * kMinute + 150);
-  EXPECT_FALSE(TheStage().GUI.IsSet() && TheStage().GUI.Get() != nullptr);
+  // Each has run through the end of its effect and of its cooldown.
+  for (auto& ability : TheWorld().All<obj_ActiveAbilityParent>()) {
+    EXPECT_FALSE(ability.IsActive() || ability.IsCooling()) << ability.name;
+  }
+  EXPECT_EQ(TheWorld().Count<obj_ActiveAbilityParent>(), 4);
 }
 
 }  // namespace

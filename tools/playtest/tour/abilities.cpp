@@ -69,11 +69,6 @@ void TourLevel(Tour& tour, Level level) {
   arena.Step(9 * kSecond);
   Frame(level, false);
 
-  arena.Fire(kChrono);
-  arena.Step(2 * kSecond);
-  tour.Shoot(arena, where + "chrono");
-  arena.Step(4 * kSecond);
-
   arena.FireAt(near.Position() - home, kConfuse);
   arena.Step(12);
   tour.Shoot(arena, where + "confuse");
@@ -86,8 +81,14 @@ void TourLevel(Tour& tour, Level level) {
   Point(arena, target.Position());
   arena.Step(12);
   tour.Shoot(arena, where + "bomb-flight");
-  arena.Step(62);
+  // Slowed time holds the blast, which would be over in a second.
+  arena.Step(58);
+  arena.Fire(kChrono);
+  arena.Step(3);
   tour.Shoot(arena, where + "bomb-burst");
+  arena.Step(kSecond + 12);
+  tour.Shoot(arena, where + "chrono-held-blast");
+  arena.Step(3 * kSecond);
 
   Enemy(level, home + Vec2{-250, -250});
   arena.FireAt(Vec2{-350, -120}, kVortex);
