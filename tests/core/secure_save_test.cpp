@@ -174,6 +174,19 @@ TEST(SecureSave, TakesInTheRoomAndCountsThePlayTime) {
   EXPECT_EQ(TheSettings().TotalTime, 2);
 }
 
+TEST(SecureSave, LabelsTheRoomThatItRanIn) {
+  const std::pair<Room, std::string_view> labels[] = {
+      {rm_Abilities, "Skills"}, {rm_SectorMap, "Map"},     {rm_Map, "Map"},
+      {rm_Equipment, "Armory"}, {rm_Research, "Research"}, {rm_Space, "Space"},
+      {rm_Planet, "Planet"},    {rm_Admin, "Admin"},       {rm_Options, "Admin"},
+  };
+  for (const auto& [room, label] : labels) {
+    EmptyRoom here(room);
+    ASSERT_TRUE(SecureSave());
+    EXPECT_EQ(IniDocument::Parse(GetIniString(1)).ReadText("main", "LastSavedRoom"), label) << room.name;
+  }
+}
+
 TEST(Slots, ALostSettingsFileIsRebuiltWhateverCallFails) {
   for (const bool damaged : {false, true}) {
     ForEveryFault([=](Fault fault, int nth) {
