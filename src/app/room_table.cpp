@@ -1,5 +1,7 @@
 #include "app/room_table.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/start_up.h"
 #include "frontend/options/options_controller.h"
@@ -55,6 +57,10 @@ void FurnishRoom(const Room& room) {
   for (const RoomRow& row : kRooms) {
     if (row.room == room) row.furnish();
   }
+}
+
+bool IsFurnished(const Room& room) {
+  return std::ranges::any_of(kRooms, [&](const RoomRow& row) { return row.room == room; });
 }
 
 }  // namespace kelvoran

@@ -6,5 +6,7 @@ namespace kelvoran {
 
 // Creates what a new room starts with: as a rule, its controller.
 void FurnishRoom(const engine::Room& room);
+// Whether the game builds that room yet.
+bool IsFurnished(const engine::Room& room);
 
 }  // namespace kelvoran

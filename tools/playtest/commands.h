@@ -15,5 +15,6 @@ class UsageError : public std::exception {};
 // Each gives the program's exit status.
 int Sheet(Arguments arguments);
 int TakeTour(Arguments arguments);
+int Soak(Arguments arguments);
 
 }  // namespace playtest

@@ -1,0 +1,112 @@
+// On the title: new games in every mode, continued games, and some wandering through its pages.
+
+#include "core/toolkit/mode_texts.h"
+#include "playtest/soak/soak.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vec2 kBesidePanel{40, 540};
+constexpr int kFade = 26;
+
+bool InPlay() {
+  const std::string place = PlaceName();
+  return place != "title" && place != "start" && place != "transition";
+}
+
+// Taps that text if it is there. Says whether it was.
+bool Press(Soaker& soaker, std::string_view text, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    if (!soaker.TapText(text)) return false;
+    soaker.Frame(soaker.Between(1, 8));
+  }
+  return true;
+}
+
+bool ReachPlay(Soaker& soaker) {
+  for (int i = 0; i < 4 * kFade && !InPlay(); ++i) soaker.Frame();
+  return InPlay();
+}
+
+// Drags the slot list up or down, to bring other buttons into sight.
+void ScrollSlots(Soaker& soaker, double upward = 0.5) {
+  const double lift = soaker.Chance(upward) ? -soaker.Uniform(100, 400) : soaker.Uniform(100, 400);
+  soaker.Drag({960, 540}, {960, 540 + lift}, soaker.Between(4, 10));
+}
+
+void NewGame(Soaker& soaker) {
+  PlayMode mode = soaker.NextMode();
+  // The training has a slot of its own, the first, which offers a new game only while it is empty.
+  if (mode == PlayMode::Training && !soaker.Game().Sees("TRAINING")) {
+    if (!soaker.Game().Sees("Trailer")) {
+      ScrollSlots(soaker, 0.1);
+      return;
+    }
+    soaker.NewGameBegun();
+    mode = soaker.NextMode();
+  }
+  const std::string title = ModeTitleString(mode);
+  if (mode != PlayMode::Training && !soaker.Game().Sees("NEW GAME")) {
+    // The new game's slot is the last.
+    ScrollSlots(soaker, 0.9);
+    return;
+  }
+  if (mode == PlayMode::Training) {
+    if (!Press(soaker, "TRAINING") || !Press(soaker, "Confirm#Training")) return;
+    for (int i = soaker.Between(0, 3); i > 0; --i)
+      Press(soaker, std::string(1, char('A' + soaker.Between(0, 25))));
+    if (!Press(soaker, "ENTER")) return;
+  } else {
+    if (!Press(soaker, "NEW GAME") || !Press(soaker, title, 2) || !Press(soaker, "ENTER")) return;
+    const bool overOwed = soaker.Options().everyRoom && !soaker.Seen("game over");
+    if (!Press(soaker, overOwed || soaker.Chance(0.5) ? "#ON" : "#OFF")) return;
+  }
+  if (!ReachPlay(soaker)) return;
+  soaker.slotName = TheState().SaveName;
+  soaker.NewGameBegun();
+  soaker.Note("new game " + title);
+}
+
+void Continue(Soaker& soaker) {
+  if (!soaker.Game().Sees(soaker.slotName)) {
+    ScrollSlots(soaker);
+    return;
+  }
+  if (!Press(soaker, soaker.slotName, 2) || !ReachPlay(soaker)) return;
+  soaker.Continued();
+}
+
+}  // namespace
+
+void PlayTitle(Soaker& soaker) {
+  if (PlaceName() != "title") {
+    soaker.Frame();
+    return;
+  }
+  // The intro and the rating prompt give way to a tap beside them.
+  if (!soaker.Game().Sees("Credits")) {
+    soaker.Frame(soaker.Between(0, 60));
+    soaker.Tap(kBesidePanel);
+    soaker.Frame(kFade);
+    return;
+  }
+  // A long stay means that something on the title is armed or scrolled away: look about.
+  const bool lingering = soaker.FramesRun() - soaker.EnteredPlaceAt() > 40 * kSecondFrames;
+  if (soaker.Chance(lingering ? 0.5 : 0.2)) {
+    if (soaker.Chance(0.5)) {
+      soaker.Fidget();
+    } else {
+      soaker.Tap(kBesidePanel);
+      ScrollSlots(soaker);
+    }
+    return;
+  }
+  const bool overOwed = soaker.Options().everyRoom && !soaker.Seen("game over");
+  if (soaker.slotName.empty() || soaker.NewGameOwed() || soaker.Chance(overOwed ? 0.6 : 0.2)) {
+    NewGame(soaker);
+  } else {
+    Continue(soaker);
+  }
+}
+
+}  // namespace playtest
