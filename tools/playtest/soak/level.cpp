@@ -144,9 +144,9 @@ void Reach(Soaker& soaker, obj_Player& body, const engine::Instance& goal, doubl
     soaker.Frame(soaker.Between(2, 8));
     return;
   }
+  const Vec2 at = soaker.Game().OnDisplay(goal.Position());
   soaker.LetGo();
   soaker.Frame();
-  const Vec2 at = soaker.Game().OnDisplay(goal.Position());
   if (soaker.CurrentScheme() == Scheme::Touch) {
     soaker.Tap(at);
   } else {
@@ -236,7 +236,6 @@ void PlayLevel(Soaker& soaker) {
       break;
     case Errand::BeamOut:
       soaker.LetGo();
-      soaker.Frame();
       soaker.Tap(ButtonOf(PickBeam(soaker), hud->layout));
       soaker.Frame(soaker.Between(24, 72));
       break;

@@ -162,6 +162,8 @@ void Soaker::Watch() {
   const std::string place = PlaceName();
   ++framesIn_[place];
   if (place != watch.place) {
+    // A game that began by any other way than the title's continuing is not the one left before.
+    if (watch.place == "title" && !continuing) watch.beforeLaunch.reset();
     NotePassage(watch.place, place);
     if (options_.verbose) std::cout << frames_ << ' ' << place << '\n';
     watch.place = place;
@@ -201,6 +203,7 @@ void Soaker::Watch() {
 void Soaker::Continued() {
   Watcher& watch = *watcher_;
   const std::optional<SlotTexts> before = std::exchange(watch.beforeLaunch, std::nullopt);
+  continuing = false;
   if (!before || watch.slot != TheSettings().SaveIndex) return;
   if (const Finding found = CheckContinued(*before)) Fail(*found);
   Note("continued");

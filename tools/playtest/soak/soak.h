@@ -114,6 +114,8 @@ class Soaker {
   // The title calls this once a game it continued is under way: the game must hold what its slot held when
   // the program last stopped.
   void Continued();
+  // Set while the title continues the slot.
+  bool continuing = false;
   void NewGameBegun();
 
   [[noreturn]] void Fail(const std::string& what) const;

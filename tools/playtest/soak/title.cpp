@@ -31,7 +31,8 @@ bool ReachPlay(Soaker& soaker) {
 // Drags the slot list up or down, to bring other buttons into sight.
 void ScrollSlots(Soaker& soaker, double upward = 0.5) {
   const double lift = soaker.Chance(upward) ? -soaker.Uniform(100, 400) : soaker.Uniform(100, 400);
-  soaker.Drag({960, 540}, {960, 540 + lift}, soaker.Between(4, 10));
+  // Beside the slots' faces, so that the press arms none of them.
+  soaker.Drag({400, 540}, {400, 540 + lift}, soaker.Between(4, 10));
 }
 
 void NewGame(Soaker& soaker) {
@@ -72,8 +73,10 @@ void Continue(Soaker& soaker) {
     ScrollSlots(soaker);
     return;
   }
-  if (!Press(soaker, soaker.slotName, 2) || !ReachPlay(soaker)) return;
-  soaker.Continued();
+  soaker.continuing = true;
+  const bool reached = Press(soaker, soaker.slotName, 2) && ReachPlay(soaker);
+  if (reached) soaker.Continued();
+  soaker.continuing = false;
 }
 
 }  // namespace
@@ -83,8 +86,8 @@ void PlayTitle(Soaker& soaker) {
     soaker.Frame();
     return;
   }
-  // The intro and the rating prompt give way to a tap beside them.
-  if (!soaker.Game().Sees("Credits")) {
+  // The intro, the rating prompt and the panels give way to a tap beside them.
+  if (!soaker.Game().Sees("Credits") || TheStage().OnPanel) {
     soaker.Frame(soaker.Between(0, 60));
     soaker.Tap(kBesidePanel);
     soaker.Frame(kFade);
