@@ -163,6 +163,7 @@ TEST_F(Bake, RejectsFaultyAssetsOrDraftsStandIns) {
   Source("music/mus_Limited.csd", RecipeOf("limit(poscil:a(2, 440), -1, 1)"));
   Source("sprites/a/spr_Empty.png", "drawn elsewhere");
   Source("sounds/snd_Loud.wav", "recorded elsewhere");
+  Source("sprites/a/.spr_Empty.svg.swp", "an editor's own");
   Source("sounds/snd_Silent.csd", Recipe("0.0001"));
   const auto faults = ElementsAre(
       HasSubstr("mus_Limited.csd: is clipped"), HasSubstr("mus_Missing.abc: is missing"),

@@ -55,6 +55,7 @@ class DataBake {
         {"sprites", {".svg"}}, {"sounds", {".csd", ".inc"}}, {"music", {".abc", ".csd", ".inc"}}};
     for (const auto& [folder, kinds] : folders) {
       for (const fs::path& file : ListFiles(options.assets / folder)) {
+        if (file.filename().string().starts_with('.')) continue;  // an editor's or a desktop's own
         if (!kinds.contains(file.extension())) {
           Report(file, "is of a kind that the bake does not read here");
         } else if (file.extension() != ".inc" && !named.contains(file)) {
