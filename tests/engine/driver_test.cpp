@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <typeinfo>
+
 #include "driver/temporary_folder.h"
 #include "engine/graphics/image.h"
 #include "engine/random.h"
@@ -83,6 +86,84 @@ TEST(Driver, PhotographsTheRoomThroughItsView) {
   ASSERT_EQ(image.width, 480);
   EXPECT_EQ(image.At(240, 135), tile.tint);
   EXPECT_EQ(image.At(300, 135), (Color{0, 0, 255}));
+}
+
+// Folds the state of every instance and every text in sight into one number.
+class Fingerprint {
+ public:
+  void Add(double number) { Add(std::bit_cast<std::uint64_t>(number + 0.0)); }
+  void Add(std::uint64_t number) { hash_ = (hash_ ^ number) * 0x100000001B3; }
+  void Add(std::string_view text) {
+    for (const char c : text) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+  }
+
+  static std::uint64_t Of(kelvoran::Driver& driver) {
+    Fingerprint print;
+    print.Add(driver.World().CurrentRoom().name);
+    for (const auto& owned : driver.World().Instances()) {
+      const Instance& instance = *owned;
+      print.Add(typeid(instance).name());
+      print.Add(instance.Id());
+      print.Add(static_cast<std::uint64_t>(instance.IsInPlay()));
+      for (const double number : {instance.x, instance.y, instance.speed, instance.direction, instance.frame,
+                                  instance.angle, instance.depth, instance.alpha}) {
+        print.Add(number);
+      }
+      for (const Timer& timer : instance.timer) print.Add(timer.Left());
+    }
+    for (const kelvoran::SeenText& seen : driver.Texts()) {
+      print.Add(seen.text);
+      print.Add(seen.box.left);
+      print.Add(seen.box.top);
+    }
+    return print.hash_;
+  }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325;
+};
+
+// Starts a new game from the title, flies about and fires, and notes each frame as it goes.
+std::vector<std::uint64_t> PlayAGame(std::uint64_t seedSeries) {
+  kelvoran::Driver driver({.seedSeries = seedSeries});
+  std::vector<std::uint64_t> frames;
+  const auto step = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      driver.Step();
+      frames.push_back(Fingerprint::Of(driver));
+    }
+  };
+  const auto tap = [&](std::string_view text) {
+    EXPECT_TRUE(driver.StepUntil([&] { return driver.Sees(text); })) << text;
+    EXPECT_TRUE(driver.TapText(text)) << text;
+    step(1);
+  };
+  step(120);
+  driver.Tap({40, 540});
+  step(30);
+  for (const char* button : {"NEW GAME", "Darkness", "Confirm#Darkness", "ENTER"}) tap(button);
+  step(72);
+  for (const Key key : {Key::Up, CharacterKey('D'), Key::Left, CharacterKey('W'), Key::Down,
+                        CharacterKey('A'), Key::Right, CharacterKey('S')}) {
+    driver.SetKey(key, true);
+    driver.Press({1300, 400});
+    step(30);
+    driver.SetKey(key, false);
+    driver.Release();
+    step(6);
+  }
+  return frames;
+}
+
+// The same seed and the same input give the same game, frame for frame: no clock, address or unordered
+// walk may steer it.
+TEST(Driver, PlaysTheRealGameAlikeFrameForFrame) {
+  const std::vector<std::uint64_t> first = PlayAGame(5);
+  const std::vector<std::uint64_t> again = PlayAGame(5);
+  ASSERT_EQ(first.size(), again.size());
+  const auto parting = std::ranges::mismatch(first, again).in1;
+  EXPECT_EQ(parting, first.end()) << "the runs part at frame " << parting - first.begin() + 1;
+  EXPECT_NE(PlayAGame(6).back(), first.back());
 }
 
 }  // namespace
