@@ -8,9 +8,15 @@ constexpr Uint32 kPulseMilliseconds = 60;
 
 }  // namespace
 
+// The first device that can rumble takes the pulses: the first one listed may have no motor of its own.
 SdlHaptics::SdlHaptics() : started_(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
-  if (started_ && SDL_NumHaptics() > 0) motor_ = SDL_HapticOpen(0);
-  if (motor_) SDL_HapticRumbleInit(motor_);
+  for (int device = 0; started_ && !motor_ && device < SDL_NumHaptics(); ++device) {
+    motor_ = SDL_HapticOpen(device);
+    if (motor_ && (SDL_HapticRumbleSupported(motor_) != SDL_TRUE || SDL_HapticRumbleInit(motor_) != 0)) {
+      SDL_HapticClose(motor_);
+      motor_ = nullptr;
+    }
+  }
 }
 
 SdlHaptics::~SdlHaptics() {
