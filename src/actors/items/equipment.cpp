@@ -139,7 +139,8 @@ void Arm(obj_Player& body, const EquipedWeapons& weapons, const Grip& grip, cons
   take(kLeftSlot, weapons.leftWeapon, grip.smallReach);
   take(kBigSlot, weapons.bigWeapon, grip.bigReach);
 
-  body.armed = true;
+  // The fist makes nobody armed.
+  body.armed = weapons.leftWeapon || weapons.rightWeapon || weapons.bigWeapon;
   if (weapons.bigWeapon) return;
   if (weapons.leftWeapon || weapons.rightWeapon) {
     body.equipedWeapon = WeaponSet::Small;

@@ -1,9 +1,10 @@
 #include "actors/items/random_item.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace kelvoran {
 namespace {
@@ -117,34 +118,45 @@ constexpr FoundDesign kDesigns[] = {
 };
 // clang-format on
 
-std::optional<ItemCase> PickGroup(Random& random, std::string_view kind) {
-  if (kind == "Equipment") return random.Pick({BigWeapon, Suit, SmallWeapon, SmallWeapon});
-  if (kind == "Part") return random.Pick({ShipBigWeapon, ShipSmallWeapon, ShipSmallWeapon, Hull});
-  if (kind == "SmallWeapon") return SmallWeapon;
-  if (kind == "BigWeapon") return BigWeapon;
-  if (kind == "Suit") return Suit;
-  if (kind == "SmallGun") return ShipSmallWeapon;
-  if (kind == "BigGun") return ShipBigWeapon;
-  if (kind == "Hull") return Hull;
-  return std::nullopt;
+using Names = std::initializer_list<std::string_view>;
+
+// Each group lists its designs in the order in which a roll picks them.
+struct DesignGroup {
+  std::string_view kind;
+  Names designs;
+};
+
+const DesignGroup kGroups[] = {
+    {"SmallWeapon", {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
+    {"BigWeapon", {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
+    {"Suit", {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
+    {"SmallGun", {"Beam", "Bomber", "Avalanche", "Seeker"}},
+    {"BigGun", {"Lance", "Nuker", "Dragon", "Hunter"}},
+    {"Hull", {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
+};
+
+// A design's own name is taken as it stands, without a roll.
+std::string_view PickDesignName(Random& random, std::string_view kind) {
+  if (kind == "Equipment")
+    kind = random.Pick<std::string_view>({"BigWeapon", "Suit", "SmallWeapon", "SmallWeapon"});
+  if (kind == "Part") kind = random.Pick<std::string_view>({"BigGun", "SmallGun", "SmallGun", "Hull"});
+  const auto* const group = std::ranges::find(kGroups, kind, &DesignGroup::kind);
+  return group != std::end(kGroups) ? random.PickFrom(group->designs) : kind;
 }
 
-const FoundDesign* PickDesign(Random& random, std::string_view kind) {
-  const std::optional<ItemCase> group = PickGroup(random, kind);
-  std::vector<const FoundDesign*> candidates;
-  for (const FoundDesign& design : kDesigns) {
-    if (design.CASE == group || design.name == kind) candidates.push_back(&design);
-  }
-  return candidates.empty() ? nullptr : random.PickFrom(candidates);
+const FoundDesign* FindDesign(std::string_view name) {
+  const auto* const design = std::ranges::find(kDesigns, name, &FoundDesign::name);
+  return design != std::end(kDesigns) ? design : nullptr;
 }
 
 }  // namespace
 
 obj_Item CreateItem(Random& random, int level, std::string_view kind) {
-  const FoundDesign* design = PickDesign(random, kind);
+  const std::string_view name = PickDesignName(random, kind);
+  const FoundDesign* design = FindDesign(name);
   obj_Item item;
   item.LVL = level;
-  item.NAME = item.SUPERNAME = design != nullptr ? design->name : kind;
+  item.NAME = item.SUPERNAME = name;
   item.SUPERTYPE = ItemFamily::Part;
   item.TYPE = ItemType::Ranged;
   item.ANIMATION = AttackAnimation::Bounce;

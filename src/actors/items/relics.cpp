@@ -161,14 +161,17 @@ int RelicMaker::DrawType() {
 std::optional<int> RelicMaker::DrawStat(int type, const StatSet& onRelic) {
   if ((NeverRolled(type) | onRelic).all()) return std::nullopt;
 
+  // The draw comes first, and a spent round takes a second one once it has begun anew.
   StatSet& used = usedAddonStat[type];
+  int drawn = static_cast<int>(random_.Real(52.99));
   if ((used | onRelic).all()) {
     used.reset();
     for (int stat = 0; stat < kRelicStats; ++stat) items_.DeleteKey(kRotation, StatKey(type, stat));
     FilterAddonStats();
+    drawn = static_cast<int>(random_.Real(52.99));
   }
 
-  const int stat = FirstFree(used | onRelic, static_cast<int>(random_.Real(52.99)));
+  const int stat = FirstFree(used | onRelic, drawn);
   used.set(stat);
   items_.WriteNumber(kRotation, StatKey(type, stat), 1);
   return stat;

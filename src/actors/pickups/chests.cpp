@@ -1,6 +1,7 @@
 #include "actors/pickups/chests.h"
 
 #include "actors/pickups/drops.h"
+#include "actors/pickups/pickable.h"
 #include "actors/pickups/planet_riches.h"
 #include "actors/player/player.h"
 #include "assets/sprites.h"
@@ -88,6 +89,8 @@ void obj_Chest::RecordOpening() const {
 }
 
 obj_SpaceChest::obj_SpaceChest() { SetSprite(*this, spr_SpaceChest, kChestWidth); }
+
+void obj_SpaceChest::OnCreate() { StartFloating(*this); }
 
 void obj_SpaceChest::OnStep() {
   Floating();

@@ -43,6 +43,7 @@ class obj_SpaceChest : public GameObject, public FloatingMotion {
  public:
   obj_SpaceChest();
 
+  void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
 

@@ -28,8 +28,10 @@ bool Wants(const obj_AliveParent& actor, std::optional<ResearchType> type) {
 }  // namespace
 
 void obj_DropParent::OnCreate() {
-  speed = TheRandom().Real(2, 4);
-  Hop();
+  obj_PickableParent::OnCreate();
+  dist = distLeft = 50 + TheRandom().Real(50);
+  direction = TheRandom().Real(360);
+  speed = 2 + TheRandom().Real(2);
   timer[kFadeTimer].Set(kLifetime);
 }
 
@@ -78,9 +80,13 @@ void obj_DropParent::HandTo(obj_AliveParent& collector) {
 void obj_DropParent::Hop() {
   giveDrop = false;
   onFloor = false;
+  TurnAnywhere();
+  dist = distLeft = 50 + TheRandom().Real(50);
+}
+
+void obj_DropParent::TurnAnywhere() {
   direction = TheRandom().Real(360);
   angle = TheRandom().Real(360);
-  dist = distLeft = TheRandom().Real(50, 100);
 }
 
 void obj_DropParent::SetBaseScale(double base) {

@@ -22,6 +22,8 @@ class obj_DropParent : public obj_PickableParent {
   void HandTo(obj_AliveParent& collector);
   // Lets go of any collector, and starts a new hop in a random direction.
   void Hop();
+  // A random heading, and a random turn of its picture.
+  void TurnAnywhere();
   // Its size at rest.
   void SetBaseScale(double base);
 

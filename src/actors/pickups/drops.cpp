@@ -76,7 +76,7 @@ void obj_CrystalDropOrbiting::OnBeginStep() {
 void obj_CrystalDropOrbiting::ChangeOrbit() {
   orbitChange = TheRandom().Real(kLongestOrbitLeg);
   const bool turns = TheRandom().Pick({true, false});
-  orbitRotation = turns ? TheRandom().Real(-10, 10) / kSecond : 0;
+  orbitRotation = turns ? (10 - TheRandom().Real(20)) / kSecond : 0;
   speed = TheRandom().Real(300) / kSecond;
 }
 
@@ -143,10 +143,20 @@ void obj_MobPart::OnSwallowed(obj_AliveParent& eater) {
   if (eater.tier > 0) eater.HealHp(count * eater.maxHp / eater.tier);
 }
 
-obj_DropParent& Drop(DropKind kind, double count, Vec2 at) {
+namespace {
+
+obj_DropParent& Make(DropKind kind, double count, Vec2 at) {
   if (kind == DropKind::Crystal) return TheWorld().Create<obj_CrystalDrop>(at, count);
   if (kind == DropKind::Tech) return TheWorld().Create<obj_TechDrop>(at, count);
   return TheWorld().Create<obj_SphereDrop>(at, count, kind);
+}
+
+}  // namespace
+
+obj_DropParent& Drop(DropKind kind, double count, Vec2 at) {
+  obj_DropParent& drop = Make(kind, count, at);
+  drop.Hop();
+  return drop;
 }
 
 obj_AddonDrop& DropAddon(Vec2 at, double level, std::optional<ItemType> type) {
@@ -170,7 +180,11 @@ void DropParts(obj_AliveParent& actor) {
     part.sprite = actor.partsSpr;
     part.frame = frame;
     part.SetBaseScale(std::abs(actor.scaleX));
-    if (ninja != nullptr) part.DrawTo(*ninja);
+    if (ninja != nullptr) {
+      part.DrawTo(*ninja);
+    } else {
+      part.TurnAnywhere();
+    }
   }
 }
 

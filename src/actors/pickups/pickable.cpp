@@ -9,6 +9,13 @@ constexpr double kFirstPullSpeed = 5;
 
 }  // namespace
 
+void StartFloating(FloatingMotion& motion) {
+  motion.StartDrift();
+  motion.SetBreath(-kFirstBreath);
+}
+
+void obj_PickableParent::OnCreate() { StartFloating(*this); }
+
 void obj_PickableParent::OnStep() { Floating(); }
 
 void obj_PickableParent::DrawTo(obj_AliveParent& collector) {

@@ -10,9 +10,18 @@ namespace kelvoran {
 
 class obj_AliveParent;
 
+// A scale step a frame, before the first turn of the breath sets the usual pace.
+inline constexpr double kFirstBreath = 1.0 / 480;
+
+// A drift in a random direction and a first breath out, which every pickup and the space chest take when
+// made.
+void StartFloating(FloatingMotion& motion);
+
 // The base of everything that can be collected. A pickup is no actor: shots pass it and it has no life.
 class obj_PickableParent : public GameObject, public FloatingMotion {
  public:
+  // Chooses its drift and its first breath.
+  void OnCreate() override;
   // A bare pickable only drifts.
   void OnStep() override;
 

@@ -17,11 +17,11 @@ void FloatingMotion::Floating(double radius, double minimumScale) {
 }
 
 void FloatingMotion::Drift(double radius) {
-  if (floatingDrift == Vec2{} || engine::Length(floatingOffset) > radius) {
-    floatingDrift = Polar(kDriftSpeed, TheRandom().Real(360));
-  }
+  if (floatingDrift == Vec2{} || engine::Length(floatingOffset) > radius) StartDrift();
   floatingOffset += floatingDrift;
 }
+
+void FloatingMotion::StartDrift() { floatingDrift = Polar(kDriftSpeed, TheRandom().Real(360)); }
 
 void FloatingMotion::Breathe(double smallest, double largest, double step) {
   if (floatingScaleFactor >= largest) {

@@ -19,6 +19,8 @@ class FloatingMotion {
   void StartBreathing(double factor, double step);
   // Until it next turns round.
   void SetBreath(double step);
+  // Sets off in a random direction.
+  void StartDrift();
 
   Vec2 floatingOffset;
   double floatingScaleFactor = 1;
