@@ -70,6 +70,7 @@ TEST(Equipping, FoldsTheSuitAndTheAbilitiesIntoEachWeapon) {
     ExpectSlot(character.slot[kBigSlot], {135, 15, 12 / 1.3, 7, 5, 11, 3});
     EXPECT_FALSE(character.slot[kLeftSlot].activeAttack);
     EXPECT_EQ(character.armor, 13);
+    EXPECT_TRUE(character.armed);
 
     ArmShip(ship, {weapons, Protection()}, Learned());
     ExpectSlot(ship.slot[kRightSlot], {130, 10, 12, 4, 3, 6, 3});
@@ -84,6 +85,7 @@ TEST(Equipping, ABodyWithoutWeaponsFightsWithItsFist) {
   ExpectSlot(character.slot[kBigSlot], {50, 7.5, 12 / 1.3, 6, 4, 10, 2});
   EXPECT_EQ(character.slot[kBigSlot].weaponSprite, spr_BareFist);
   EXPECT_EQ(character.equipedWeapon, WeaponSet::Big);
+  EXPECT_FALSE(character.armed);
 
   obj_Player ship;
   ArmShip(ship, {}, {});

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "actors/items/crafting_order.h"
 #include "actors/items/item_fields.h"
@@ -10,11 +11,14 @@
 #include "actors/items/relics.h"
 #include "assets/sprites.h"
 #include "core/game_state.h"
+#include "core/saves/save_texts.h"
 
 namespace kelvoran {
 namespace {
 
 using engine::IniDocument;
+
+using Stats = std::map<std::string_view, double>;
 
 // Every stat that the relic has rolled.
 std::map<std::string_view, double> StatsOf(const obj_Item& relic) {
@@ -70,11 +74,99 @@ TEST(Relics, MergeByTheirFieldsRules) {
   relic.CRITICAL = 20;
   relic.BOUNCER = relic.GUARDIAN = relic.ANKH = relic.LVL = 1;
 
-  using Stats = std::map<std::string_view, double>;
   EXPECT_EQ(StatsOf(AttachAddon(host, relic)),
             (Stats{{"DAMAGE", 40}, {"CRITICAL", 25}, {"BOUNCER", 2}, {"GUARDIAN", 1}}));
   EXPECT_EQ(AttachAddon(host, relic).LVL, 40);
   EXPECT_EQ(StatsOf(AttachAddonId(host, relic)), (Stats{{"DAMAGE", 35}, {"CRITICAL", 5}, {"BOUNCER", 2}}));
+}
+
+TEST(Relics, MergeIntoFiguresWorkedOutByHand) {
+  struct Case {
+    std::string_view what;
+    Stats host;
+    Stats relic;
+    Stats merged;
+  };
+  const Case cases[] = {
+      {"a boost rounds its tenth to even", {{"DAMAGE", 25}}, {{"DAMAGEBOOST", 1}}, {{"DAMAGE", 27}}},
+      {"a boost into a relic adds nothing and leaves its own",
+       {{"DAMAGEBOOST", 3}},
+       {{"DAMAGEBOOST", 2}, {"DAMAGE", 0}},
+       {{"DAMAGEBOOST", 3}}},
+      {"a trait joins another", {{"IMPONENT", 1}}, {{"GUARDIAN", 1}}, {{"IMPONENT", 1}, {"GUARDIAN", 1}}},
+      {"sums and kept fields",
+       {{"COST", 500}, {"SPEED", 1.25}, {"ARMOR", 10}, {"MELE", 1}, {"ANKH", 1}, {"HEALER", 2}},
+       {{"COST", 50}, {"SPEED", 0.2}, {"ARMOR", 20}, {"MELE", 1}, {"ANKH", 1}, {"HEALER", 2}, {"SCENT", 1}},
+       {{"COST", 550},
+        {"SPEED", 1.45},
+        {"ARMOR", 30},
+        {"MELE", 1},
+        {"ANKH", 1},
+        {"HEALER", 4},
+        {"SCENT", 1}}},
+  };
+  const auto record = [](const Stats& stats) {
+    obj_Item item;
+    for (const ItemField& field : ItemFields()) {
+      if (const auto stat = stats.find(field.key); stat != stats.end()) item.*field.member = stat->second;
+    }
+    return item;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Stats merged = StatsOf(AttachAddon(record(c.host), record(c.relic)));
+    ASSERT_EQ(merged.size(), c.merged.size());
+    for (const auto& [key, value] : c.merged) EXPECT_NEAR(merged.at(key), value, kTolerance) << key;
+  }
+}
+
+// The stats that a melee relic may roll, by number, with their amounts.
+const std::map<int, std::pair<std::string_view, double>> kMeleeStats{
+    {0, {"SPEED", 0.2}},     {1, {"ARMOR", 20}},      {7, {"CRITICAL", 20}},    {9, {"ARMORPEN", 30}},
+    {10, {"PUSH", 20}},      {11, {"STUN", 20}},      {27, {"FIREDAMAGE", 10}}, {29, {"ELECDAMAGE", 10}},
+    {31, {"ICEDAMAGE", 10}}, {33, {"TRUEDAMAGE", 6}}, {37, {"HAUNTER", 4}},     {38, {"ALCHEMICAL", 4}},
+    {39, {"VIRAL", 4}},      {40, {"SLOWER", 4}},     {41, {"BLINDER", 4}},     {42, {"WEAKENER", 4}},
+    {44, {"NINJA", 4}},      {45, {"ASSASIN", 4}},    {46, {"LETHAL", 4}},      {47, {"REAPER", 4}},
+    {48, {"TEACHER", 4}},    {49, {"LIFESTEAL", 2}},  {52, {"DAMAGEBOOST", 2}},
+};
+
+TEST(Relics, TheFirstOfASlotTakesItsDrawnTypeAndTheNextStatUpward) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    Random dice(seed);
+    const int type = static_cast<int>(dice.Real(3.99));
+
+    IniDocument items;
+    Random random(seed);
+    EXPECT_EQ(RollRelic(items, random, 1).TYPE, kRelicTypes[type]);
+    EXPECT_TRUE(items.HasKey("addons", Numbered("Type", type)));
+
+    // The same draws with the melee type given: the first draw is its stat.
+    IniDocument meleeItems;
+    Random meleeRandom(seed);
+    Random meleeDice(seed);
+    const int meleeDrawn = static_cast<int>(meleeDice.Real(52.99));
+    auto stat = kMeleeStats.lower_bound(meleeDrawn);
+    if (stat == kMeleeStats.end()) stat = kMeleeStats.begin();
+    const obj_Item relic = RollRelic(meleeItems, meleeRandom, 1, ItemType::Mele);
+    EXPECT_EQ(StatsOf(relic), (Stats{{stat->second.first, stat->second.second}}));
+    EXPECT_TRUE(meleeItems.HasKey("addons", Numbered("Stat0,", stat->first)));
+    EXPECT_FALSE(meleeItems.HasKey("addons", "Type0"));
+  }
+}
+
+TEST(Relics, ASpentRoundBeginsAnewWithAFreshDraw) {
+  IniDocument spent;
+  for (const auto& [number, stat] : kMeleeStats) spent.WriteNumber("addons", Numbered("Stat0,", number), 1);
+  Random random(17);
+  const obj_Item relic = RollRelic(spent, random, 1, ItemType::Mele);
+
+  IniDocument fresh;
+  Random skipped(17);
+  skipped.Real(1);
+  EXPECT_EQ(StatsOf(relic), StatsOf(RollRelic(fresh, skipped, 1, ItemType::Mele)));
+  EXPECT_EQ(spent.ToText(), fresh.ToText());
+  EXPECT_EQ(random.Real(1), skipped.Real(1));
 }
 
 TEST(Relics, TypesComeInRoundsOfFour) {
@@ -178,6 +270,32 @@ TEST(FoundItems, SpreadTheirLevelOverTheDesignsStats) {
   }
   EXPECT_EQ(names.size(), 33U);
   EXPECT_EQ(CreateItem(random, 5, "Teapot").CASE, ItemCase::None);
+}
+
+TEST(FoundItems, PickFromEachGroupInItsOrderAndTakeADesignByNameWithoutARoll) {
+  using Names = std::vector<std::string_view>;
+  const std::map<std::string_view, Names> groups{
+      {"SmallWeapon", {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
+      {"BigWeapon", {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
+      {"Suit", {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
+      {"SmallGun", {"Beam", "Bomber", "Avalanche", "Seeker"}},
+      {"BigGun", {"Lance", "Nuker", "Dragon", "Hunter"}},
+      {"Hull", {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
+  };
+  for (const auto& [group, names] : groups) {
+    for (int seed = 1; seed <= 12; ++seed) {
+      Random random(seed);
+      Random dice(seed);
+      const std::string_view expected = names.at(dice.Whole(0, static_cast<int>(names.size()) - 1));
+      EXPECT_EQ(CreateItem(random, 0, group).NAME, expected) << group << " " << seed;
+    }
+  }
+
+  Random random(5);
+  const obj_Item hammer = CreateItem(random, 0, "Hammer");
+  EXPECT_EQ(random.Real(1), Random(5).Real(1));
+  EXPECT_EQ(StatsOf(hammer),
+            (Stats{{"DAMAGE", 5}, {"SPEED", 1}, {"PUSH", 5}, {"STUN", 6.25}, {"EFFICIENT", 1}}));
 }
 
 }  // namespace

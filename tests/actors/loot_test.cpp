@@ -97,6 +97,54 @@ TEST_F(Loot, ReachesTheGameStateAndTheHudAfterASecond) {
   EXPECT_EQ(state.Crystal, 5);
 }
 
+// A pickup chooses its drift and breath when it is made, and then its hop, heading and speed; Drop then
+// throws it anew, and a part is only turned.
+TEST_F(Loot, DrawsItsHopInTheOrderOfTheSeed) {
+  struct Throw {
+    double dist, direction, speed, angle;
+  };
+  const auto made = [](Random& dice) {
+    dice.Real(360);
+    dice.Real(0.8, 1);
+    Throw t{};
+    t.dist = 50 + dice.Real(50);
+    t.direction = dice.Real(360);
+    t.speed = 2 + dice.Real(2);
+    return t;
+  };
+  const auto expect = [](const obj_DropParent& drop, const Throw& t) {
+    EXPECT_DOUBLE_EQ(drop.distLeft, t.dist);
+    EXPECT_DOUBLE_EQ(drop.direction, t.direction);
+    EXPECT_DOUBLE_EQ(drop.speed, t.speed);
+    EXPECT_DOUBLE_EQ(drop.angle, t.angle);
+  };
+
+  auto& dead = Carcass(kAway, ResearchType::Bio);
+  TheRandom().Seed(31);
+  Random dice(31);
+  const obj_DropParent& crystal = Drop(DropKind::Crystal, 2, kAway);
+  Throw thrown = made(dice);
+  thrown.direction = dice.Real(360);
+  thrown.angle = dice.Real(360);
+  thrown.dist = 50 + dice.Real(50);
+  expect(crystal, thrown);
+
+  const auto type = dice.Pick(
+      {ItemType::Ranged, ItemType::Ranged, ItemType::Mele, ItemType::Mele, ItemType::Hull, ItemType::Suit});
+  const obj_AddonDrop& relic = DropAddon(kAway, 1);
+  EXPECT_EQ(relic.relicType, type);
+  expect(relic, made(dice));
+
+  DropParts(dead);
+  for (const obj_MobPart& part : TheWorld().All<obj_MobPart>()) {
+    Throw turned = made(dice);
+    turned.direction = dice.Real(360);
+    turned.angle = dice.Real(360);
+    expect(part, turned);
+  }
+  EXPECT_EQ(TheRandom().Real(1), dice.Real(1));
+}
+
 TEST_F(Loot, FadesOrIsLeftBehindWithoutEffectButARelicStays) {
   const Handle<obj_DropParent> crystal = &Drop(DropKind::Crystal, 1, kAway);
   const Handle<obj_DropParent> relic = &DropAddon(kAway, 1);

@@ -107,6 +107,8 @@ TEST(ActiveAbilities, BerserkSpeedsUpAndStrengthensEveryWeaponAndGivesThemBack) 
                                                        : std::vector<Kit>{{RightWeapon, "Gun"}};
     HotbarArena arena(level, {Berserk, 2}, kit);
     obj_Player& player = arena.player;
+    // Ten seconds are long enough for a patrol to come by and shoot the bare ship down.
+    player.invulnerable = true;
     const AttackSlot before = player.slot[kRightSlot];
     const double spd = player.spd;
     ASSERT_GT(player.slot[kRightSlot].fireRate, 0) << NameOf(level);
