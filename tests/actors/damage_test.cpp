@@ -139,6 +139,12 @@ TEST(Damage, TheAttackerAmbushesStealsLifeAndIsTurnedOn) {
   EXPECT_EQ(target.stunned, 48);
   EXPECT_FALSE(attacker.ambusherStun);
   EXPECT_EQ(target.objective, &attacker);
+
+  // Heat from a sun has nobody behind it to turn on.
+  auto& scorched = PlaceTarget({0, 50}, kEmpireFaction);
+  DoDamage({.position = {1000, 0}}, Blow({.fireDmg = 5}), scorched);
+  EXPECT_GT(LifeLost(scorched), 0);
+  EXPECT_FALSE(scorched.objective.IsSet());
 }
 
 TEST(Damage, ABeamSpendsItsSurpriseOnceAndALethalHitKills) {

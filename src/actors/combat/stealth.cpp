@@ -54,6 +54,10 @@ void LookFor(obj_AliveParent& actor, obj_AliveParent& watcher) {
   if (AngleBetween(watcher.angle, watcher.DirectionTo(actor)) > watcher.viewAngle) return;
 
   const Faction side = watcher.faction;
+  if (actor.detectedDelay <= 0) {
+    actor.stealthed[side] = false;
+    return;
+  }
   if (actor.detectedCount[side] >= actor.detectedDelay) {
     actor.stealthed[side] = false;
   } else {
@@ -79,7 +83,7 @@ void AskWatcher(obj_AliveParent& actor, obj_AliveParent& watcher) {
 // Hides it from everyone, and then shows it to each side that has it in view.
 void HideAnew(obj_AliveParent& actor) {
   Vanish(actor);
-  ForgetStaleSightings(actor);
+  if (actor.detectedDelay > 0) ForgetStaleSightings(actor);
   actor.stealthed[actor.faction] = false;
   for (auto& watcher : TheWorld().All<obj_AliveParent>()) {
     const bool canSee = watcher.perception > 0 && watcher.blinderEffect <= 0;

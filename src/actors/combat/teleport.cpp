@@ -28,11 +28,15 @@ void TeleportBurst(Vec2 at, const engine::Drift& direction, const engine::Drift&
   BurstLinesAndSparks(PartSystemAbove(), type, at, lines, sparks);
 }
 
-void BlinkAlong(obj_AliveParent& body, double heading, int mostSparks) {
+namespace {
+
+void Vanish(obj_AliveParent& body, int mostSparks) {
   const double outward = body.Width() / kSecond;
   const double swirl = TheRandom().Real(-10, 10);
   TeleportBurst(body.Position(), {0, 360, swirl}, {outward, outward}, mostSparks);
+}
 
+void Reappear(obj_AliveParent& body, double heading, int mostSparks) {
   body.MoveBy(Polar(body.spd * kSecond, heading));
   if (!InRoom(rm_Space)) MoveOutOfSolids(TheWorld(), body, heading, kMaxUnstickDistance);
 
@@ -42,9 +46,18 @@ void BlinkAlong(obj_AliveParent& body, double heading, int mostSparks) {
   PlayEffect(snd_Teleport, kTopPriority, body.Position());
 }
 
+}  // namespace
+
+void BlinkAlong(obj_AliveParent& body, double heading, int mostSparks) {
+  Vanish(body, mostSparks);
+  Reappear(body, heading, mostSparks);
+}
+
+// The new facing is drawn once the sparks have left the old place.
 void Blink(obj_AliveParent& creature) {
+  Vanish(creature, kMostCreatureSparks);
   creature.angle = TheRandom().Real(360);
-  BlinkAlong(creature, creature.angle, kMostCreatureSparks);
+  Reappear(creature, creature.angle, kMostCreatureSparks);
 }
 
 void Teleporter::PlanetTeleport(obj_AliveParent& creature) {

@@ -13,6 +13,7 @@
 #include "core/toolkit/camera.h"
 #include "core/toolkit/floating_text.h"
 #include "core/toolkit/gamepad.h"
+#include "engine/platform/platform.h"
 
 namespace kelvoran {
 namespace {
@@ -132,6 +133,8 @@ void obj_Player::Die() {
 }
 
 void obj_Player::EndGame() {
+  // No pulse goes on over the end of the game.
+  if (ThePad().connected) TheGame().services.platform.Rumble(TheSettings().Gamepad, 0, 0);
   gameOver = dead = true;
   StartBeamOut();
   DroidSays(Situation::GameOver);
