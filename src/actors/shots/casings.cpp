@@ -48,7 +48,10 @@ void obj_DecalParent::DrawShadow(Canvas& canvas) const {
   if (!InRoom(rm_Space)) DrawSilhouette(canvas, sprite, Position() + ShadowOffset(height), Style());
 }
 
+// A casing starts as any litter does, then flies off the breech and waits to land before it fades.
 void obj_DecalParent::Eject() {
+  obj_DecalParent::OnCreate();
+  timer[kFadeTimer].Stop();
   depth = kShotDepth;
   friction = 0;
   speed = 2 + TheRandom().Real(2);
