@@ -154,6 +154,20 @@ TEST_F(Hacking, IsWonEarlyByTappingTheSafeSignals) {
   EXPECT_EQ(droid.hacksWon, 1);
 }
 
+TEST_F(Hacking, TheClockRunsFromTheOrderButTheRingWaitsForTheDroidToPark) {
+  int frames = 0;
+  const auto parked = [&] {
+    ++frames;
+    if (!droid.hacking) {
+      EXPECT_EQ(droid.hackRadius, 0);
+    }
+    return droid.hacking;
+  };
+  ASSERT_TRUE(scene.StepUntil(parked));
+  EXPECT_GT(frames, 2);
+  EXPECT_NEAR(droid.hackCount, device.hackTime - frames, 1);
+}
+
 TEST_F(Hacking, TheApproachSurvivesAShiftOfTheWorld) {
   scene.Step(2);
   for (auto& actor : TheWorld().All<obj_AliveParent>()) actor.Shift({9000, 0});

@@ -76,9 +76,10 @@ bool obj_rUrivoParent::rUrivoHack() {
     return false;
   }
 
+  // The device's clock and its signals start with the order, not once the droid is parked; only the ring and
+  // the ray wait for it.
   ParkAt(*device);
-  if (!hacking) return false;
-  Sweep();
+  if (hacking) Sweep();
   SendSignals(*device);
   PartEmitterLine(TheParticles().PartGreenDots, Position(), device->Position());
   if (hackCount <= kTolerance) {
