@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "actors/pickups/drops.h"
 #include "actors/player/player.h"
 #include "space/bodies/sun.h"
@@ -92,6 +94,24 @@ TEST_F(Fields, AFieldWornToNothingGoesAndSaysSo) {
   ASSERT_EQ(TheState().changes.asteroidFields.size(), 1);
   EXPECT_EQ(TheState().changes.asteroidFields[0].coordenates, "0,0,0");
   EXPECT_EQ(TheState().changes.asteroidFields[0].value, -0.25);
+}
+
+// A planet's asteroid field is saved under the planet's own key, which no system's key can be.
+TEST_F(Fields, EachFieldIsSavedUnderAKeyOfItsOwn) {
+  TheState().SectorX = 3;
+  TheState().SectorY = 0;
+  struct Case {
+    std::optional<int> planetIndex;
+    bool asteroids;
+    const char* key;
+  };
+  for (const Case& each : {Case{{}, true, "3,0,0"}, Case{{}, false, "0,3,0"}, Case{1, true, "3,0,0,1,-4"},
+                           Case{1, false, "0,3,0,1"}}) {
+    sun.planetIndex = each.planetIndex;
+    const RingField& field = each.asteroids ? static_cast<RingField&>(MakeField<obj_AsteroidField>())
+                                            : static_cast<RingField&>(MakeField<obj_MineField>());
+    EXPECT_EQ(field.coordenates, each.key);
+  }
 }
 
 TEST_F(Fields, AShotMineSetsOffItsNeighboursOnceEachAndOneLeftBehindIsHarmless) {

@@ -67,6 +67,27 @@ TEST(SpaceLevel, TheShipRisesFromTheMoonThatItSatOnWithTheSolargonBehind) {
   EXPECT_TRUE(TheWorld().Any<obj_Solargon>());
 }
 
+TEST(SpaceLevel, NoSolargonFollowsFromAMoonLeftBehindOverTheBorder) {
+  const auto hasMoon = [](const SectorDescription& system) { return !system.planets[0].moons.empty(); };
+  const Sector sector = FindSector(hasMoon).sector;
+  StartOptions options = InSector(PlayMode::Exploration, sector);
+  options.prepare = [&, inSector = options.prepare](GameState& state) {
+    inSector(state);
+    state.TakeOffToSpace = true;
+    state.ShipSolarSystem = 0;
+    state.ShipPlanet = 1;
+    state.ShipMoon = DescribeSector(PlayMode::Exploration, sector).planets[0].moons[0].moonIndex;
+    state.SolargonTakingOff = 10;
+  };
+  Play play(options);
+  play.Step(4);
+  Ship().x = 77501;
+  play.Step();
+  ASSERT_NE(TheState().CurrentSector(), sector);
+  play.Step(12);
+  EXPECT_FALSE(TheWorld().Any<obj_Solargon>());
+}
+
 TEST(SpaceLevel, BodiesFlyToWhereTheMapsPutThem) {
   Play play(InSector(PlayMode::Exploration, {2, 2}, kOpenSpace, 5000));
   play.Step(60);
@@ -138,6 +159,10 @@ TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
   EXPECT_EQ(TheState().tech[13].level, 1);
   ASSERT_TRUE(SecureSave());
   EXPECT_EQ(SaveOpen()->ReadText("map", "SatelliteState" + SystemKey(sector)), "hacked");
+
+  LeaveAndReturn(play);
+  ASSERT_EQ(TheState().CurrentSector(), sector);
+  EXPECT_FALSE(TheWorld().Any<obj_Satellite>());
 }
 
 TEST(SpaceLevel, TheDarknessStopsASystemForGoodUnlessTheUnfadingFalls) {

@@ -162,6 +162,14 @@ TEST_F(Ship, AWarpArrivalBrakesOntoItsPoint) {
   ASSERT_TRUE(room.StepUntil([&] { return ship.flight == Flight::Floating; }));
   EXPECT_LE(Distance(ship.Position(), kStart), 150);
   EXPECT_EQ(ship.speed, 0);
+
+  // Carried over a border and knocked aside on the way, it still comes out where it was going.
+  ship.StartWarpArrival(kStart, 45, 3000);
+  room.Step(5);
+  ship.Shift({-5000, 0});
+  ship.y += 600;
+  ASSERT_TRUE(room.StepUntil([&] { return ship.flight == Flight::Floating; }, 60));
+  EXPECT_LE(Distance(ship.Position(), kStart - Vec2{5000, 0}), 150);
 }
 
 TEST_F(Ship, ItsDroidScansWhatStaysInReach) {

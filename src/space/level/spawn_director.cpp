@@ -76,15 +76,19 @@ class DirectorsTurn {
 
  private:
   // Ahead of a moving ship. Round a still one, the first visitor comes from anywhere and each further one
-  // from this far round from the last.
-  double ChooseSide(double turnFromLast = 0) {
+  // from this far round from the last, which is only weighed when there was a last.
+  template <class Turn>
+  double ChooseSideTurning(Turn turnFromLast) {
     const obj_Player* player = TheStage().MainPlayer.Get();
     if (!TheStage().OnTitleScreen && player != nullptr && player->speed != 0) {
       rDir = player->direction + TheRandom().Real(-kAheadSpread, kAheadSpread);
     } else {
-      rDir = rDir ? *rDir - turnFromLast : TheRandom().Real(360);
+      rDir = rDir ? *rDir - turnFromLast() : TheRandom().Real(360);
     }
     return *rDir;
+  }
+  double ChooseSide(double turnFromLast = 0) {
+    return ChooseSideTurning([turnFromLast] { return turnFromLast; });
   }
 
   Vec2 Beyond(double viewWidths, double side) const {
@@ -112,8 +116,8 @@ class DirectorsTurn {
   void SendLoneShip(Vec2 at) const {
     using enum ShipKind;
     const bool noMeteorites = AsteroidFieldAround(at) == nullptr;
-    const bool byWarp = noMeteorites && Chance(kWarpChance);
     const ShipKind kind = TheRandom().Pick({Trek, Titan, Ghost, Trident, Blade, Shark, Zero});
+    const bool byWarp = noMeteorites && Chance(kWarpChance);
     obj_EnemyShipParent& visitor = byWarp ? WarpShip(at, 0, kind) : CreateShip(at, kind);
     if (training) {
       visitor.DecreaseTier(kTrainingFactor);
@@ -130,7 +134,7 @@ class DirectorsTurn {
   }
 
   void SendSolargon() {
-    const double side = ChooseSide(TheRandom().Pick({90, -90}));
+    const double side = ChooseSideTurning([] { return TheRandom().Pick({90, -90}); });
     auto& solargon = TheWorld().Create<obj_Solargon>(Beyond(kEntryDistance, side));
     if (Chance(0.33 + 0.67 * assaultTier)) solargon.IncreaseTier(TheRandom().Pick({1, 1, 1, 2}));
     solargon.direction = TheRandom().Real(360);

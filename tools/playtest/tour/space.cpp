@@ -1,4 +1,5 @@
 #include "actors/droid/droid.h"
+#include "core/overlay_base.h"
 #include "playtest/tour/areas.h"
 #include "space/bodies/planet.h"
 #include "space/bodies/satellite.h"
@@ -45,6 +46,10 @@ void Arrival(Tour& tour) {
   Ship().x = rm_Space.width;
   play.Step(24);
   tour.Shoot(play, "border");
+  // And back into the system that it came from.
+  Ship().x = 0;
+  play.Step(24);
+  tour.Shoot(play, "border-back");
 }
 
 void Rings(Tour& tour) {
@@ -52,9 +57,15 @@ void Rings(Tour& tour) {
       [](const SectorDescription& each) { return each.asteroidDensity > 1 && each.mineDensity > 1; });
   Play play(Exploring(system.sector, kSectorCentre + Vec2{system.asteroidRing.RadiusMedian(), -1000}));
   play.Step(kBeamFrames);
+  obj_rUrivoParent& droid = *Ship().rUrivo.Get();
+  droid.SetMode(DroidMode::Gather);
+  droid.modeIsOnAuto = false;
   Glide(play, {0, 25}, 90);
-  if (auto* rock = TheWorld().Nearest<obj_Asteroid>(Ship().Position())) rock->hp = 0;
-  Glide(play, {}, 6);
+  if (auto* rock = TheWorld().Nearest<obj_Asteroid>(Ship().Position())) {
+    rock->crystal = true;
+    rock->hp = 0;
+  }
+  Glide(play, {}, 12);
   tour.Shoot(play, "asteroids");
 
   Ship().MoveTo(kSectorCentre - Vec2{system.mineRing.RadiusMedian(), 1000});
@@ -84,6 +95,7 @@ void Eclipse(Tour& tour) {
   tour.Shoot(play, "sun");
   Ship().x -= 450;
   TheWorld().First<obj_Sun>()->timeToEclipse = 100;
+  if (OverlayBase* overlay = TheStage().OverDrawer.Get()) overlay->sunEclipseTime = 100;
   Glide(play, {}, 12);
   tour.Shoot(play, "eclipse");
 }
