@@ -134,7 +134,7 @@ std::vector<std::uint64_t> PlayAGame(std::uint64_t seedSeries) {
     }
   };
   const auto tap = [&](std::string_view text) {
-    EXPECT_TRUE(driver.StepUntil([&] { return driver.Sees(text); })) << text;
+    for (int i = 0; i < 10 * kFramesPerSecond && !driver.Sees(text); ++i) step(1);
     EXPECT_TRUE(driver.TapText(text)) << text;
     step(1);
   };
