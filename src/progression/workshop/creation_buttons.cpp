@@ -54,10 +54,10 @@ void RemoveAll() {
   for (auto& button : TheWorld().All<Button>()) button.Remove();
 }
 
-// Spread evenly across the screen, the first and the last just clear of the edges. Returns the first.
+// Spread evenly across the screen, the tips of the first and the last on its edges. Returns the first.
 Instance* PlaceDesigns(CraftKind kind, double y) {
   const std::span<const CraftingTemplate> designs = TemplatesOf(kind);
-  const double margin = 85 * TheSettings().GlobalScale;
+  const double margin = 75 * TheSettings().GlobalScale;
   const double step = (DisplaySize().x - 2 * margin) / std::max<double>(std::ssize(designs) - 1, 1);
   Instance* first = nullptr;
   for (int place = 0; place < std::ssize(designs); ++place) {
