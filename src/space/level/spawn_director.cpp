@@ -58,12 +58,13 @@ class DirectorsTurn {
     double rodiderozProv = 10 - 2 * assaultTier;
     double solargonProv = 8;
     if (const obj_Sun* sun = TheWorld().First<obj_Sun>()) {
-      const double farOut = (Distance(ship, sun->Position()) + 1) / sun->limit;
+      const double distance = Distance(ship, sun->Position());
+      const double farOut = (distance + 1) / sun->limit;
       if (farOut < 1) {
         rodiderozProv *= sun->eclipse ? farOut : 1 / farOut;
         if (sun->eclipse) empireProv *= 2;
-        solargonProv /= 2;
       }
+      if (distance < sun->limit) solargonProv /= 2;
     }
     if (AmongAsteroids()) rodiderozProv *= 0.75;
 
