@@ -1,5 +1,8 @@
 #include <string>
 
+#include "actors/pickups/chests.h"
+#include "actors/pickups/crystal_concentration.h"
+#include "actors/pickups/drops.h"
 #include "creatures/base/planet_enemy.h"
 #include "creatures/make_creature.h"
 #include "planet/sites/escape_pod.h"
@@ -34,6 +37,55 @@ void TourHack(Tour& tour) {
   tour.Shoot(arena, "hack");
 }
 
+// Walks over every pickup in reach, one after the other.
+void GatherAll(Arena& arena) {
+  for (int tries = 0; tries < 80; ++tries) {
+    const auto* drop = TheWorld().Nearest<obj_DropParent>(arena.player.Position());
+    if (drop == nullptr || drop->DistanceTo(arena.player) > 700) return;
+    arena.player.MoveTo(drop->Position());
+    arena.Step(3);
+  }
+}
+
+// Loot of every kind round the player, on the ground and then in the counters; a chest opened in space.
+void TourLoot(Tour& tour) {
+  {
+    Arena arena(Level::Planet, {}, Tour::Rendered());
+    obj_Player& player = arena.player;
+    const Vec2 heap = player.Position() + Vec2{330, 0};
+    auto& chest = TheWorld().Create<obj_Chest>(heap + Vec2{60, -150});
+    chest.closed = false;
+    auto& deposit = TheWorld().Create<obj_CrystalConcentration>(player.Position() + Vec2{40, 300});
+    deposit.amount = 1000;
+    deposit.hp = deposit.maxHp = 300;
+    deposit.SetScale(deposit.amount / 1250);
+    for (int i = 0; i < 4; ++i) {
+      Drop(DropKind::Crystal, 5 + 2 * i, heap);
+      Drop(DropKind::Tech, 1 + i % 2, heap);
+    }
+    DropAddon(heap, 3);
+    DropAddon(heap, 1);
+    auto& carcass = CreateCreature(CreatureKind::Crabma, player.Position() + Vec2{250, 220});
+    DropParts(carcass);
+    carcass.Remove();
+    arena.Step(kSecond);
+    tour.Shoot(arena, "loot-lying");
+
+    GatherAll(arena);
+    arena.Step(kSecond / 2);
+    tour.Shoot(arena, "loot-gathered");
+  }
+  {
+    Arena arena(Level::Space, {{Hull, "Shark"}}, Tour::Rendered());
+    auto& chest = TheWorld().Create<obj_SpaceChest>(arena.player.Position() + Vec2{250, 0});
+    arena.Step(kSecond / 2);
+    tour.Shoot(arena, "space-chest");
+    arena.player.MoveTo(chest.Position());
+    arena.Step(kSecond / 2);
+    tour.Shoot(arena, "space-chest-open");
+  }
+}
+
 }  // namespace
 
 void TourCombat(Tour& tour) {
@@ -53,6 +105,7 @@ void TourCombat(Tour& tour) {
     Duel(tour, arena, raider, "in-space");
   }
   TourHack(tour);
+  TourLoot(tour);
 }
 
 }  // namespace playtest
