@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <typeinfo>
+
 #include "actors/bases/enemy_parent.h"
 #include "actors/items/inventory.h"
 #include "actors/pickups/chests.h"
@@ -11,6 +14,12 @@
 #include "assets/sprites.h"
 #include "core/controller_parent.h"
 #include "core/hud_base.h"
+#include "planet/sites/antenna.h"
+#include "planet/sites/auto_turret.h"
+#include "planet/sites/escape_pod.h"
+#include "planet/sites/mine_field.h"
+#include "space/bodies/satellite.h"
+#include "space/fields/space_mine.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -202,6 +211,19 @@ TEST_F(Loot, FliesToANinjaInReachAndFallsIfItsCollectorGoes) {
   // A kind without wreckage leaves none.
   DropParts(Body(kAway));
   EXPECT_EQ(TheWorld().Count<obj_MobPart>(), 5);
+}
+
+TEST_F(Loot, EveryWreckOfTheEmpireLeavesParts) {
+  const obj_PlanetMine planetMine;
+  const obj_SpaceMine spaceMine;
+  const obj_AutoTurret turret;
+  const obj_Satellite satellite;
+  const obj_Antenna antenna;
+  const obj_PlanetEscapePod pod;
+  for (const obj_AliveParent* wreck : std::initializer_list<const obj_AliveParent*>{
+           &planetMine, &spaceMine, &turret, &satellite, &antenna, &pod}) {
+    EXPECT_GT(wreck->partsSpr.frames, 0) << typeid(*wreck).name();
+  }
 }
 
 TEST_F(Loot, AnOrbitingCrystalTravelsWithItsAsteroid) {
