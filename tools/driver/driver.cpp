@@ -134,6 +134,11 @@ void Driver::Screenshot(const std::filesystem::path& file) {
   engine::SavePng(machine_->camera.Screenshot(), file);
 }
 
+void Driver::Rasterise() {
+  if (!machine_->options.render) throw std::logic_error("Rasterising needs the driver's render option");
+  machine_->camera.Rasterise();
+}
+
 engine::World& Driver::World() { return launch_->loop->CurrentWorld(); }
 
 const engine::Services& Driver::Services() const { return launch_->services; }

@@ -92,6 +92,9 @@ class Driver {
   [[nodiscard]] bool TapText(std::string_view text);
   // Saves the last frame as a PNG, and runs none. Throws without the `render` option.
   void Screenshot(const std::filesystem::path& file);
+  // Draws the last frame with OpenGL and waits until it is done, as a frame on the screen would cost. Throws
+  // without the `render` option.
+  void Rasterise();
 
   // A restart or a relaunch makes a new world; handles into the old one must not be used again.
   engine::World& World();

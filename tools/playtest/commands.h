@@ -13,6 +13,7 @@ using Arguments = std::span<const std::string_view>;
 class UsageError : public std::exception {};
 
 // Each gives the program's exit status.
+int Saves(Arguments arguments);
 int Sheet(Arguments arguments);
 int TakeTour(Arguments arguments);
 int Soak(Arguments arguments);

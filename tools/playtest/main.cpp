@@ -15,6 +15,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"saves", "prepare|judge|strike|watch|drawn|warned ...", "the in-process half of tools/saves-under-fire",
+     Saves},
     {"sheet", "DIR", "saves labelled contact sheets of every frame of every sprite", Sheet},
     {"tour", "DIR [AREA...]", "saves a screenshot of every screen, or of those in the areas named", TakeTour},
     {"soak", "--seed N --frames N [--mode M] [--every-room] [--hang-seconds S] [--verbose]",

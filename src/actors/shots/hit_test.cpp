@@ -30,10 +30,10 @@ Contact FirstContact(const Probe& probe, Faction faction) {
   obj_AliveParent* struck = nullptr;
   int pointsLeft = probe.points;
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
+    if (actor.faction == faction || actor.invulnerable) continue;
     const Vec2 offset = actor.Position() - probe.from;
     const double reach = OuterReach(actor);
     if (std::abs(Cross(forward, offset)) > reach) continue;
-    if (actor.faction == faction || actor.invulnerable) continue;
 
     const double along = Dot(forward, offset);
     for (int i = 0; i < pointsLeft; ++i) {

@@ -99,9 +99,10 @@ void obj_Asteroid::ShedCrystals() {
 void obj_Asteroid::Collide() {
   const double halfWidth = HalfWidth();
   for (auto& other : TheWorld().All<obj_AliveParent>()) {
-    if (!other.canCollide || other.IsAsteroid()) continue;
+    if (!other.canCollide) continue;
     const double touching = halfWidth + other.HalfWidth();
-    if (DistanceSquared(Position(), other.Position()) > touching * touching) continue;
+    // The distance first: it is cheaper than asking, and rules out nearly all.
+    if (DistanceSquared(Position(), other.Position()) > touching * touching || other.IsAsteroid()) continue;
     SpaceCollision(*this, other);
     if (TheStage().MainPlayer == &other) ShakeFrom(other.DirectionTo(*this));
   }

@@ -1,0 +1,84 @@
+// A frame of play in the heaviest scenes: without the rasteriser, which is what the game's own code costs on
+// one core, and whole, with the picture drawn by OpenGL at 1920x1080.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/figures.h"
+#include "bench/scenes.h"
+
+namespace bench {
+namespace {
+
+using kelvoran::DriverOptions;
+
+// Lets the crowd find its feet (ships turn on the player, rocks settle) before the first measured frame.
+constexpr int kSettling = 48;
+
+DriverOptions Blind() { return {}; }
+DriverOptions Rendered() { return {.render = true, .displaySize = {1920, 1080}}; }
+
+// Whole frames also tell apart the two halves: the game's own play and draw calls, and OpenGL's rasterising.
+template <class Scene>
+void MeasureFrames(benchmark::State& state, Scene& scene, bool rasterise) {
+  // OpenGL starts, and takes in the atlas pages, in the first frame that it draws.
+  for (int frame = 0; frame < kSettling; ++frame) {
+    scene.Refill();
+    scene.Driver().Step();
+    if (rasterise) scene.Driver().Rasterise();
+  }
+  FrameTimes times;
+  FrameTimes rasterising;
+  for (auto _ : state) {
+    scene.Refill();
+    const Stopwatch watch;
+    scene.Driver().Step();
+    if (rasterise) {
+      const Stopwatch raster;
+      scene.Driver().Rasterise();
+      rasterising.Add(raster.Seconds());
+    }
+    times.Add(state, watch.Seconds());
+  }
+  times.Report(state);
+  rasterising.Report(state, "raster_");
+  state.SetLabel(scene.Census());
+}
+
+void SpaceFrame(benchmark::State& state) {
+  SpaceScene scene(SpaceCrowd{}, Blind());
+  MeasureFrames(state, scene, false);
+}
+
+void SpaceFrameTimesFour(benchmark::State& state) {
+  SpaceScene scene(SpaceCrowd{}.Times(4), Blind());
+  MeasureFrames(state, scene, false);
+}
+
+void PlanetFrame(benchmark::State& state) {
+  PlanetScene scene(PlanetCrowd{}, Blind());
+  MeasureFrames(state, scene, false);
+}
+
+void SpaceFrameWhole(benchmark::State& state) {
+  SpaceScene scene(SpaceCrowd{}, Rendered());
+  MeasureFrames(state, scene, true);
+}
+
+void PlanetFrameWhole(benchmark::State& state) {
+  PlanetScene scene(PlanetCrowd{}, Rendered());
+  MeasureFrames(state, scene, true);
+}
+
+// Twenty seconds of play each; ten for the slow ones.
+constexpr int kFrames = 20 * 24;
+
+BENCHMARK(SpaceFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanetFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrameTimesFour)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrameWhole)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanetFrameWhole)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
