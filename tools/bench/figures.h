@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,13 +11,24 @@
 // How the benchmarks time their work and report the figures that the targets name.
 namespace bench {
 
+// The time that has passed, and the time that this thread has had a core. On a busy machine the second is
+// the fairer figure for work that runs on one core.
 class Stopwatch {
  public:
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+  double CpuSeconds() const { return ThreadTime() - cpuStart_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+
+  static double ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
   Clock::time_point start_ = Clock::now();
+  double cpuStart_ = ThreadTime();
 };
 
 // Each iteration's time, for its median and its 99th percentile, in milliseconds.

@@ -29,11 +29,13 @@ void MeasureFrames(benchmark::State& state, Scene& scene, bool rasterise) {
     if (rasterise) scene.Driver().Rasterise();
   }
   FrameTimes times;
+  FrameTimes playing;
   FrameTimes rasterising;
   for (auto _ : state) {
     scene.Refill();
     const Stopwatch watch;
     scene.Driver().Step();
+    playing.Add(watch.CpuSeconds());
     if (rasterise) {
       const Stopwatch raster;
       scene.Driver().Rasterise();
@@ -42,6 +44,7 @@ void MeasureFrames(benchmark::State& state, Scene& scene, bool rasterise) {
     times.Add(state, watch.Seconds());
   }
   times.Report(state);
+  playing.Report(state, "cpu_");
   rasterising.Report(state, "raster_");
   state.SetLabel(scene.Census());
 }

@@ -29,7 +29,8 @@ namespace bench {
 namespace {
 
 constexpr std::string_view kLaunchChild = "--launch-child";
-constexpr std::string_view kPlayChild = "--play-child";
+constexpr std::string_view kSpaceChild = "--space-child";
+constexpr std::string_view kPlanetChild = "--planet-child";
 
 // Runs this program again with one of the two words, and gives the line that it writes first, with the time
 // from the start to that line.
@@ -75,13 +76,17 @@ void Launch(benchmark::State& state) {
 }
 
 void PeakMemoryInPlay(benchmark::State& state) {
-  double mebibytes = 0;
+  double space = 0;
+  double planet = 0;
   for (auto _ : state) {
-    const ChildLine peak = RunChild(kPlayChild);
-    mebibytes = std::stod(peak.line) / 1024;
-    state.SetIterationTime(peak.seconds);
+    const ChildLine inSpace = RunChild(kSpaceChild);
+    const ChildLine onPlanet = RunChild(kPlanetChild);
+    space = std::stod(inSpace.line) / 1024;
+    planet = std::stod(onPlanet.line) / 1024;
+    state.SetIterationTime(inSpace.seconds + onPlanet.seconds);
   }
-  state.counters["peak_MiB"] = mebibytes;
+  state.counters["space_peak_MiB"] = space;
+  state.counters["planet_peak_MiB"] = planet;
 }
 
 // The game's own start, as main() makes it, up to the end of the first frame that the title draws. A
@@ -112,24 +117,16 @@ double PeakKibibytes() {
   return 0;
 }
 
-// Ten seconds in each of the heaviest scenes, drawn whole at 1920x1080.
+// Ten seconds in one of the heaviest scenes, drawn whole at 1920x1080, each in a process of its own as the
+// game is: the game keeps one OpenGL context, and a second would stand on the leavings of the first.
+template <class Scene, class Crowd>
 int PlayChild() {
   constexpr int kFrames = 10 * engine::kFramesPerSecond;
-  {
-    SpaceScene scene(SpaceCrowd{}, {.render = true, .displaySize = {1920, 1080}});
-    for (int frame = 0; frame < kFrames; ++frame) {
-      scene.Refill();
-      scene.Driver().Step();
-      scene.Driver().Rasterise();
-    }
-  }
-  {
-    PlanetScene scene(PlanetCrowd{}, {.render = true, .displaySize = {1920, 1080}});
-    for (int frame = 0; frame < kFrames; ++frame) {
-      scene.Refill();
-      scene.Driver().Step();
-      scene.Driver().Rasterise();
-    }
+  Scene scene(Crowd{}, {.render = true, .displaySize = {1920, 1080}});
+  for (int frame = 0; frame < kFrames; ++frame) {
+    scene.Refill();
+    scene.Driver().Step();
+    scene.Driver().Rasterise();
   }
   std::printf("%.0f\n", PeakKibibytes());
   return EXIT_SUCCESS;
@@ -142,7 +139,8 @@ BENCHMARK(PeakMemoryInPlay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 
 std::optional<int> RunAsChild(std::string_view word) {
   if (word == kLaunchChild) return LaunchChild();
-  if (word == kPlayChild) return PlayChild();
+  if (word == kSpaceChild) return PlayChild<SpaceScene, SpaceCrowd>();
+  if (word == kPlanetChild) return PlayChild<PlanetScene, PlanetCrowd>();
   return std::nullopt;
 }
 

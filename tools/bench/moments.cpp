@@ -27,6 +27,7 @@ void SectorWrap(benchmark::State& state) {
   Arena arena(Level::Space);
   arena.Step(2 * kSecond);
   FrameTimes times;
+  FrameTimes cpu;
   double side = 1;
   for (auto _ : state) {
     const Vec2 beyond{side > 0 ? rm_Space.width - 10 : 10, Player().y};
@@ -36,18 +37,21 @@ void SectorWrap(benchmark::State& state) {
     const Stopwatch watch;
     arena.Step(2);
     times.Add(state, watch.Seconds());
+    cpu.Add(watch.CpuSeconds());
     if (TheState().SectorX == sector) state.SkipWithError("The ship stayed in its sector");
     side = -side;
     // Lets the droid and the escort catch up, as they would between two crossings.
     arena.Step(kSecond);
   }
   times.Report(state);
+  cpu.Report(state, "cpu_");
 }
 
 // A square's width eastward in one frame brings in a new column of three.
 void PlanetSquares(benchmark::State& state) {
   Arena arena(Level::Planet);
   FrameTimes times;
+  FrameTimes cpu;
   for (auto _ : state) {
     Player().invulnerable = true;
     Player().MoveBy({kSquareSide, 0});
@@ -55,23 +59,28 @@ void PlanetSquares(benchmark::State& state) {
     const Stopwatch watch;
     arena.Step();
     times.Add(state, watch.Seconds());
+    cpu.Add(watch.CpuSeconds());
     if (FindPlanetController()->window.PlayerSquare().x == column) state.SkipWithError("No square came in");
     arena.Step(kSecond / 2);
   }
   times.Report(state);
+  cpu.Report(state, "cpu_");
 }
 
 void GalaxyMapRebuild(benchmark::State& state) {
   Arena arena(Level::Space);
   TileGrid grid({3, -2}, DisplaySize());
   FrameTimes times;
+  FrameTimes cpu;
   for (auto _ : state) {
     const Stopwatch watch;
     grid.Resize(TileGrid::maxSize);
     benchmark::DoNotOptimize(grid.tiles.data());
     times.Add(state, watch.Seconds());
+    cpu.Add(watch.CpuSeconds());
   }
   times.Report(state);
+  cpu.Report(state, "cpu_");
   state.counters["tiles"] = static_cast<double>(grid.tiles.size());
 }
 
@@ -86,14 +95,17 @@ void SecureSaveOfATravelledGame(benchmark::State& state) {
     game.SectorDiscovered.push_back(SectorKey({n % 40 - 20, n / 40 - 6}));
   }
   FrameTimes times;
+  FrameTimes cpu;
   for (auto _ : state) {
     game.Time += 1;
     const Stopwatch watch;
     const bool saved = SecureSave();
     times.Add(state, watch.Seconds());
+    cpu.Add(watch.CpuSeconds());
     if (!saved) state.SkipWithError("The save failed");
   }
   times.Report(state);
+  cpu.Report(state, "cpu_");
   state.counters["items"] = Inventory().Count();
   state.counters["places"] = static_cast<double>(game.SectorDiscovered.size());
 }
