@@ -127,5 +127,37 @@ TEST(Equipping, EmptySlotsGiveStealthAndOnlyAFilledSetCanBeTakenUp) {
   EXPECT_EQ(heavy.equipedWeapon, WeaponSet::Small);
 }
 
+TEST(Equipping, ASuitAloneLeavesTheFistAndARelicTellsOnlyInTheSlot) {
+  const EmptyRoom room(rm_Planet);
+  TheState().RefinedScrap = 5000;
+  TheState().Crystal = 100;
+  const auto dress = [](obj_Player& body) { EquipWeapons(body, LoadEquipedItems(body)); };
+
+  Inventory().Craft(CraftingOrder(TemplatesOf(CraftKind::Suit).front()));
+  obj_Player suited;
+  dress(suited);
+  EXPECT_EQ(suited.STEALTHBASE, 9);
+  EXPECT_EQ(suited.slot[kBigSlot].name, "Fist");
+  EXPECT_EQ(suited.equipedWeapon, WeaponSet::Big);
+
+  // A katana of damage 10, and a relic that boosts it by two tenths.
+  Inventory().Unequip(0);
+  Inventory().Craft(CraftingOrder(TemplateOf(5)));
+  obj_Item relic;
+  relic.SUPERTYPE = ItemFamily::Addon;
+  relic.CASE = ItemCase::Addon;
+  relic.TYPE = ItemType::Mele;
+  relic.DAMAGEBOOST = 2;
+  relic.STUN = 20;
+  ASSERT_TRUE(Inventory().Attach(Inventory().Store(relic).value(), 1));
+  for (int look = 0; look < 2; ++look) {
+    obj_Player armed;
+    dress(armed);
+    EXPECT_DOUBLE_EQ(armed.slot[kBigSlot].dmg, 12);
+    EXPECT_DOUBLE_EQ(armed.slot[kBigSlot].stun, Inventory().Item(1)->STUN + 20);
+  }
+  EXPECT_EQ(Inventory().Item(1)->DAMAGE, 10);
+}
+
 }  // namespace
 }  // namespace kelvoran
