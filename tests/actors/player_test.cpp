@@ -98,7 +98,9 @@ TEST(Player, DeathLeadsToTheMapEvenOutOfASaveBeam) {
 }
 
 TEST(Player, WithoutCrystalOnlyAnAnkhHoldsOffTheGameOver) {
-  LevelScene scene;
+  LevelScene scene(rm_Planet, {.driver = {.padConnected = true}});
+  // Even with the pulse turned off, the pad must fall still at the end.
+  TheSettings().VibrationOn = false;
   TheState().Crystal = GetRespawnCost() - 10;
   scene.player.ankhEffect = 1;
   scene.player.hp = 0;
@@ -109,6 +111,7 @@ TEST(Player, WithoutCrystalOnlyAnAnkhHoldsOffTheGameOver) {
   scene.player.hp = 0;
   scene.Step(72);
   EXPECT_TRUE(TheState().GAMEOVER);
+  EXPECT_EQ(scene.Platform().rumbles, (std::vector<engine::NullPlatform::RumbleCall>{{0, 0, 0}}));
   EXPECT_FALSE(scene.overlay.gameOver);
   scene.Step();
   EXPECT_TRUE(scene.overlay.gameOver);
