@@ -119,9 +119,15 @@ int Strike(const fs::path& folder, pid_t game, int mostMicroseconds, double seed
       game > 0 ? std::chrono::microseconds(random.Whole(0, mostMicroseconds)) : std::chrono::seconds(1);
 
   using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  constexpr auto kPatience = std::chrono::seconds(10);
   std::optional<Clock::time_point> first;
   std::string seen;
   while (!first || Clock::now() - *first < delay) {
+    if (!first && Clock::now() - start > kPatience) {
+      std::cout << "no save came\n";
+      return EXIT_FAILURE;
+    }
     alignas(inotify_event) char events[4096];
     const ssize_t size = read(watch, events, sizeof events);
     if (size <= 0) {
