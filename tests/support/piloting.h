@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/player/player.h"
+#include "core/game.h"
 #include "driver/driver.h"
 #include "hud/cockpit.h"
 
