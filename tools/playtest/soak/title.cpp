@@ -1,5 +1,7 @@
 // On the title: new games in every mode, continued games, and some wandering through its pages.
 
+#include <iostream>
+
 #include "core/toolkit/mode_texts.h"
 #include "playtest/soak/soak.h"
 
@@ -17,7 +19,26 @@ bool InPlay() {
 // Taps that text if it is there. Says whether it was.
 bool Press(Soaker& soaker, std::string_view text, int times = 1) {
   for (int i = 0; i < times; ++i) {
-    if (!soaker.TapText(text)) return false;
+    const bool tapped = soaker.TapText(text);
+    if (soaker.Options().verbose)
+      std::cout << soaker.FramesRun() << "      tap " << text << (tapped ? "" : " (not there)") << '\n';
+    if (!tapped) return false;
+    soaker.Frame(soaker.Between(1, 8));
+  }
+  return true;
+}
+
+// The mode's face beside the new game's slot: another slot's caption may read the same.
+bool PressMode(Soaker& soaker, const std::string& title, Vec2 slot) {
+  for (int i = 0; i < 2; ++i) {
+    std::optional<SeenText> nearest;
+    for (const SeenText& seen : soaker.Game().Texts()) {
+      if (seen.text != title && seen.text != "Confirm#" + title) continue;
+      if (!nearest || Distance(seen.box.Centre(), slot) < Distance(nearest->box.Centre(), slot))
+        nearest = seen;
+    }
+    if (!nearest) return false;
+    soaker.Tap(nearest->box.Centre());
     soaker.Frame(soaker.Between(1, 8));
   }
   return true;
@@ -58,7 +79,8 @@ void NewGame(Soaker& soaker) {
       Press(soaker, std::string(1, char('A' + soaker.Between(0, 25))));
     if (!Press(soaker, "ENTER")) return;
   } else {
-    if (!Press(soaker, "NEW GAME") || !Press(soaker, title, 2) || !Press(soaker, "ENTER")) return;
+    const Vec2 slot = soaker.Game().FindText("NEW GAME")->box.Centre();
+    if (!Press(soaker, "NEW GAME") || !PressMode(soaker, title, slot) || !Press(soaker, "ENTER")) return;
     const bool overOwed = soaker.Options().everyRoom && !soaker.Seen("game over");
     if (!Press(soaker, overOwed || soaker.Chance(0.5) ? "#ON" : "#OFF")) return;
   }
@@ -75,8 +97,13 @@ void Continue(Soaker& soaker) {
   }
   soaker.continuing = true;
   const bool reached = Press(soaker, soaker.slotName, 2) && ReachPlay(soaker);
-  if (reached) soaker.Continued();
   soaker.continuing = false;
+  if (reached) {
+    soaker.Continued();
+  } else if (soaker.Chance(0.5)) {
+    // Perhaps a finished game, whose slot shows the score alone: start another.
+    soaker.slotName.clear();
+  }
 }
 
 }  // namespace
