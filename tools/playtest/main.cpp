@@ -19,7 +19,7 @@ constexpr Command kCommands[] = {
      Saves},
     {"sheet", "DIR", "saves labelled contact sheets of every frame of every sprite", Sheet},
     {"tour", "DIR [AREA...]", "saves a screenshot of every screen, or of those in the areas named", TakeTour},
-    {"soak", "--seed N --frames N [--mode M] [--every-room] [--hang-seconds S] [--verbose]",
+    {"soak", "--seed N --frames N [--mode M] [--every-room] [--hang-seconds S] [--verbose] [--picture PNG]",
      "plays at random with every hand, watching for faults, and prints the frames spent in each room", Soak},
 };
 

@@ -49,6 +49,8 @@ SoakOptions Read(Arguments arguments) {
       options.frames = Whole(value);
     } else if (word == "--mode") {
       options.mode = ModeNamed(value);
+    } else if (word == "--picture") {
+      options.picture = value;
     } else if (word == "--hang-seconds") {
       options.hangSeconds = static_cast<int>(Whole(value));
     } else {

@@ -50,11 +50,12 @@ Soaker::Soaker(const SoakOptions& options)
 
 Soaker::~Soaker() = default;
 
-void Soaker::Fail(const std::string& what) const {
+void Soaker::Fail(const std::string& what) {
   std::ostringstream text;
   text << "seed " << options_.seed << ", frame " << frames_;
   if (!watcher_->place.empty()) text << " (" << watcher_->place << ")";
   text << ": " << what;
+  if (driver_ && !options_.picture.empty()) driver_->Screenshot(options_.picture);
   if (driver_) {
     text << "\n  on the screen:";
     for (const SeenText& seen : driver_->Texts()) text << " \"" << seen.text << '"';
@@ -112,7 +113,8 @@ std::optional<std::string> Soaker::Owed(const std::vector<std::string>& wanted) 
 }
 
 void Soaker::Launch() {
-  DriverOptions launch{.touchSystem = scheme_ == Scheme::Touch,
+  DriverOptions launch{.render = !options_.picture.empty(),
+                       .touchSystem = scheme_ == Scheme::Touch,
                        .padConnected = pad_,
                        .seedSeries = options_.seed * 7919 + counts_["launch"],
                        .files = files_};
@@ -164,6 +166,9 @@ void Soaker::Watch() {
   if (place != watch.place) {
     // A game that began by any other way than the title's continuing is not the one left before.
     if (watch.place == "title" && !continuing) watch.beforeLaunch.reset();
+    // However the title was worked, a clock that has hardly begun is a new game's.
+    if ((watch.place == "title" || watch.place == "transition") && TheState().Time < kSecondFrames)
+      Note("new game " + ModeTitleString(TheState().GameMode));
     NotePassage(watch.place, place);
     if (options_.verbose) std::cout << frames_ << ' ' << place << '\n';
     watch.place = place;

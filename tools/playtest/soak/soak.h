@@ -34,6 +34,8 @@ struct SoakOptions {
   int hangSeconds = 60;
   // Prints each place as it is entered.
   bool verbose = false;
+  // Draws every frame, and saves the last one here when a fault is found.
+  std::string picture;
 };
 
 // What the soak found. Its text names the seed and the frame.
@@ -118,7 +120,7 @@ class Soaker {
   bool continuing = false;
   void NewGameBegun();
 
-  [[noreturn]] void Fail(const std::string& what) const;
+  [[noreturn]] void Fail(const std::string& what);
 
  private:
   void Launch();

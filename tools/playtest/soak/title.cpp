@@ -51,7 +51,7 @@ bool ReachPlay(Soaker& soaker) {
 
 // Drags the slot list up or down, to bring other buttons into sight.
 void ScrollSlots(Soaker& soaker, double upward = 0.5) {
-  const double lift = soaker.Chance(upward) ? -soaker.Uniform(100, 400) : soaker.Uniform(100, 400);
+  const double lift = soaker.Chance(upward) ? -soaker.Uniform(200, 500) : soaker.Uniform(200, 500);
   // Beside the slots' faces, so that the press arms none of them.
   soaker.Drag({400, 540}, {400, 540 + lift}, soaker.Between(4, 10));
 }
@@ -87,7 +87,6 @@ void NewGame(Soaker& soaker) {
   if (!ReachPlay(soaker)) return;
   soaker.slotName = TheState().SaveName;
   soaker.NewGameBegun();
-  soaker.Note("new game " + title);
 }
 
 void Continue(Soaker& soaker) {
