@@ -67,6 +67,20 @@ TEST_F(OnFoot, ASweepIsWideAndALungeIsLong) {
   }
 }
 
+// A blow that comes due while it cannot be struck is lost, and the next winds up while the button is held.
+TEST_F(OnFoot, ABlowLostToAStunLeavesTheWeaponReady) {
+  obj_Char& character = Arrive();
+  const Vec2 shoulder = character.Position() + Vec2{0, 15};
+  const auto& target = PlaceTarget(shoulder + Polar(60, 0), kEmpireFaction);
+  character.attacking = true;
+  room.Step();
+  character.stunned = 1000;
+  room.Step(40);
+  EXPECT_EQ(LifeLost(target), 0);
+  character.stunned = 0;
+  EXPECT_TRUE(room.StepUntil([&] { return LifeLost(target) > 0; }, 40));
+}
+
 TEST_F(OnFoot, TheFistPullsToARockAndDrawsACreatureHalfWay) {
   obj_Char& character = Arrive();
   const auto& rock =

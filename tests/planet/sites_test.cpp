@@ -176,6 +176,21 @@ TEST(EscapePod, AFreedChronianFollowsTheCharacterAboard) {
   EXPECT_EQ(ThePlanetMarkers().distressSignals.size(), Layout().pods.size() - 1);
 }
 
+// Left alone, nothing that a site builds wastes away.
+TEST(PlanetSites, PodsMinesAndStationsKeepTheirLife) {
+  Surface surface;
+  surface.TravelTo(Layout().chests[0].square.Centre());
+  surface.Step(48);
+  ASSERT_TRUE(TheWorld().Any<obj_PlanetMine>());
+  for (const obj_PlanetMine& mine : TheWorld().All<obj_PlanetMine>()) EXPECT_EQ(mine.hp, 5);
+  surface.TravelTo(Layout().pods[0].square.Centre() + Vec2{600, 0});
+  surface.Step(48);
+  EXPECT_EQ(TheWorld().Nearest<obj_PlanetEscapePod>(Surface::Character().Position())->hp, 100);
+  obj_Antenna& antenna = VisitStation(surface);
+  surface.Step(48);
+  EXPECT_EQ(antenna.hp, 100);
+}
+
 TEST(EscapePod, ShotToPiecesItEndsItsSignalAllTheSame) {
   Surface surface;
   surface.TravelTo(Layout().pods[0].square.Centre() + Vec2{600, 0});
