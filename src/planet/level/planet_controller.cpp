@@ -55,14 +55,15 @@ void obj_PlanetController::OnCreate() {
   TheState().PlayerRoom = Level::Planet;
   if (!titleScreen) SaveOnArrival();
 
+  // Everything up to the creatures goes on from the planet's seed, so an arrival looks the same each time.
   Survey();
-  SeedFromClock();
   BringInCharacter();
-  window = SquareWindow(layout.size, PlayerPosition());
   ReadEclipse();
+  PrepareVisitors();
+  window = SquareWindow(layout.size, PlayerPosition());
   SetClimate();
   ReadSpawnValue();
-  PrepareVisitors();
+  CallVisitors();
   TakeTheStage();
 }
 

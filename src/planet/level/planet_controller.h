@@ -74,6 +74,7 @@ class obj_PlanetController : public obj_ControllerParent, public PlanetRiches {
   // visitors.cpp
   void ReadSpawnValue();
   void PrepareVisitors();
+  void CallVisitors();
   Wildlife PresentWildlife() const;
   bool RollSpawn(double outOf) const;
   void Populate(Vec2 centre) const;

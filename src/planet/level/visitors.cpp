@@ -51,8 +51,12 @@ void obj_PlanetController::PrepareVisitors() {
   } else {
     checkSolargon = true;
   }
+}
 
+void obj_PlanetController::CallVisitors() {
+  const GameState& state = TheState();
   if (state.EmpireIsOnPlanet || state.ArmyOnPlanet) SetArmyOnPlanet(true);
+  SeedFromClock();
   if (RollSpawn(kHerdOdds)) timer[kRoamingTimer].Set(TheRandom().Real(roamingAlarmMax));
 }
 

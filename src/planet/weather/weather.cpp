@@ -14,6 +14,8 @@ constexpr double kMeteoritesPerDensity = 3;
 }  // namespace
 
 void obj_Weather::OnCreate() {
+  // The sky is new on every visit.
+  SeedFromClock();
   const double abundance = (planet_.green ? kClimateFactor : 1) / (planet_.rocky ? kClimateFactor : 1);
   precipitation.Start(type_, abundance, Position());
   while (std::ssize(meteorites) < std::ceil(kMeteoritesPerDensity * planet_.asteroidDensity)) {
