@@ -9,6 +9,7 @@
 #include "hud/layers/over_drawer.h"
 #include "hud/layers/planet_info.h"
 #include "planet/level/planet_controller.h"
+#include "planet/player/landed_ship.h"
 #include "space/bodies/planet.h"
 #include "space/bodies/satellite.h"
 #include "space/bodies/sun.h"
@@ -131,6 +132,35 @@ TEST(Markers, TheEmpiresWeaponIsMeasuredAcrossSectors) {
   EXPECT_LT(label->box.right, DisplaySize().x / 2);
 }
 
+TEST(Markers, TheEmpiresPlanetIsFoundAgainOnTheWayBack) {
+  Play play(InSector(PlayMode::Assault, {0, 0}));
+  play.Step(kBeamFrames);
+  const auto weapon = [] {
+    for (auto& planet : TheWorld().All<obj_Planet>()) {
+      if (planet.planetIndex == 1 && !planet.moonIndex) return &planet;
+    }
+    return static_cast<obj_Planet*>(nullptr);
+  };
+  ASSERT_TRUE(weapon() && Arrow("Empire#Weapon"));
+  // The planet has gone on round its sun since the markers were made.
+  EXPECT_LT(Distance(Arrow("Empire#Weapon")->target, weapon()->Position()), 20);
+
+  Player().y = 0;
+  play.Step(10);
+  ASSERT_EQ(TheState().SectorY, 1);
+  Player().y = rm_Space.height;
+  play.Step(10);
+  ASSERT_EQ(TheState().SectorY, 0);
+  ASSERT_TRUE(weapon() && Arrow("Empire#Weapon"));
+  EXPECT_LT(Distance(Arrow("Empire#Weapon")->target, weapon()->Position()), 20);
+
+  Player().MoveTo(weapon()->Position() + Vec2{100, 0});
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+  play.RightClick(play.FindText("Tap#To Land")->box.Centre());
+  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000));
+  EXPECT_TRUE(TheState().EmpireIsOnPlanet);
+}
+
 TEST(Markers, AFieldsArrowGoesToItsNearestRim) {
   const SectorDescription system = FindSector([](const SectorDescription& each) {
     return each.asteroidDensity > 0 && std::ranges::none_of(each.planets, [](const auto& planet) {
@@ -179,6 +209,11 @@ TEST(Route, LeadsAcrossABorderToItsPlanetAndEndsWithIt) {
   play.Step();
   EXPECT_FALSE(state.SpaceRouteActive);
   EXPECT_FALSE(Arrow("Goal"));
+  // A body that is gone leaves no place behind.
+  Player().y = 0;
+  play.Step(10);
+  EXPECT_EQ(state.SectorY, 4);
+  EXPECT_EQ(state.RouteX, 30000);
 }
 
 TEST(Prompts, ThePlanetBelowOffersALandingThatARightClickTakes) {
@@ -215,6 +250,28 @@ TEST(Prompts, OnlyAScannedSatelliteOffersAHack) {
   Player().rUrivo.Get()->StartHack(satellite);
   play.Step();
   EXPECT_FALSE(play.Sees("Tap#To Hack"));
+}
+
+TEST(Prompts, TheLandedShipTakesOffAtARightClickAndNeverWhenFireCeases) {
+  Play play(OnPlanet(PlayMode::Exploration, 100000));
+  ASSERT_TRUE(play.StepUntil([] { return Player().IsInPlay(); }));
+  play.Step(10);
+  obj_LandedShip& ship = *TheWorld().First<obj_LandedShip>();
+  Player().MoveTo(ship.Position());
+  play.Step();
+  ASSERT_TRUE(play.Sees("Tap#To Enter"));
+  const Vec2 cabin = play.FindText("Tap#To Enter")->box.Centre();
+
+  play.Tap(cabin);
+  play.Press(cabin + Vec2{300, 0});
+  play.Step(3);
+  play.MovePointer(cabin);
+  play.Step(3);
+  play.Release();
+  play.Step(2);
+  EXPECT_FALSE(ship.takingOff);
+  play.RightClick(cabin);
+  EXPECT_TRUE(ship.takingOff);
 }
 
 TEST(GameOver, FadesForFourSecondsAndRestarts) {
