@@ -5,6 +5,7 @@
 #include "core/toolkit/quest.h"
 #include "hud/cockpit.h"
 #include "playtest/tour/areas.h"
+#include "space/level/markers.h"
 #include "support/play.h"
 
 namespace playtest {
@@ -54,6 +55,16 @@ void Veteran(Tour& tour, const std::string& scheme, const DriverOptions& driver)
   const HudLayout& layout = AwaitHud(play).layout;
   play.Tap(layout.changeIcon);
   tour.Shoot(play, scheme + "-modes");
+
+  // A goal in the next system to the right, for the warp to head for.
+  GameState& state = TheState();
+  const Vec2 ship = TheStage().MainPlayer.Get()->Position();
+  state.SpaceRouteActive = true;
+  state.SectorRouteX = state.SectorX + 1;
+  state.SectorRouteY = state.SectorY;
+  state.RouteX = ship.x;
+  state.RouteY = ship.y - 4000;
+  TheSpaceMarkers().checkGps = true;
 
   Tour::Tap(play, "Hyper");
   if (layout.touch) {

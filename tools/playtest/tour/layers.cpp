@@ -2,10 +2,13 @@
 #include "actors/droid/droid.h"
 #include "actors/player/player.h"
 #include "actors/talk/talk.h"
+#include "actors/terrain/place_to_hide.h"
 #include "core/overlay_base.h"
 #include "planet/level/planet_controller.h"
+#include "planet/player/landed_ship.h"
 #include "playtest/tour/areas.h"
 #include "space/bodies/planet.h"
+#include "space/bodies/sun.h"
 #include "space/formations/squadrons.h"
 #include "space/ships/enemy_ship.h"
 #include "support/sectors.h"
@@ -28,6 +31,13 @@ void TourSensors(Tour& tour) {
   options.driver = Tour::Rendered();
   Play play(options);
   play.Step(120);
+  const Vec2 start = Player().Position();
+  const obj_Sun& sun = *TheWorld().First<obj_Sun>();
+  Player().MoveTo(sun.Position() + Polar(1.15 * sun.limit, 200));
+  play.Step(2);
+  tour.Shoot(play, "dusk-far-from-sun");
+  Player().MoveTo(start);
+  play.Step(2);
   SpawnShipFormation(2, Player().Position() + Vec2{700, 0}, 180);
   play.Step(3);
   TheWorld().Nearest<obj_EnemyShipParent>(Player().Position())->StartWarpJump(160);
@@ -66,6 +76,24 @@ void TourNightFight(Tour& tour) {
   FindPlanetController()->EndSignal(SignalState::Hacked);
   play.Step(120);
   tour.Shoot(play, "ship-by-night");
+
+  // A bush casts its shadow away from the player, and lets the player in.
+  const Vec2 ship = Player().Position();
+  const obj_PlaceToHideCircle* bush = nullptr;
+  for (const auto& each : TheWorld().All<obj_PlaceToHideCircle>()) {
+    const double away = Distance(each.Position(), TheWorld().First<obj_LandedShip>()->Position());
+    if (away > 700 && (bush == nullptr || Distance(each.Position(), ship) < Distance(bush->Position(), ship)))
+      bush = &each;
+  }
+  const Vec2 hide = bush->Position();
+  const Vec2 beside = hide + Vec2{-2 * bush->HalfWidth() - 150, 60};
+  Player().MoveTo(beside);
+  play.Step(2);
+  tour.Shoot(play, "bush-shadows");
+  Player().MoveTo(hide);
+  play.Step(2);
+  tour.Shoot(play, "hidden-in-bush");
+  Player().MoveTo(ship);
 
   Player().MoveBy({600, 0});
   SpawnMobPlanet(Player().Position(), CreatureKind::Soldier, false, 0)
