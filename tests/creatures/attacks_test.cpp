@@ -13,10 +13,18 @@ namespace {
 
 using enum CreatureKind;
 
+struct Blow {
+  int slot;
+  // What it takes off a bare target. A blow of elements alone adds 1 point.
+  double harm;
+  // A bite that barely reaches past the mouth is tried on a small target that stands close.
+  bool upClose = false;
+};
+
 struct Fighter {
   CreatureKind kind;
-  // What each slot of its combo takes off a bare target. A blow of elements alone adds 1 point.
-  std::vector<std::pair<int, double>> harm;
+  // Every slot of its combo.
+  std::vector<Blow> blows;
 };
 
 const Fighter kFighters[] = {
@@ -25,7 +33,7 @@ const Fighter kFighters[] = {
     {Clopant, {{0, 30}, {1, 15}}},
     {Crabma, {{0, 45}, {1, 45}}},
     {Dumart, {{0, 135}, {1, 135}, {2, 35}}},
-    {Frock, {{0, 20}, {1, 20}}},
+    {Frock, {{0, 20}, {1, 20, true}}},
     {Gorilax, {{0, 60}, {1, 60}}},
     {Icety, {{0, 135}, {1, 101}, {2, 135}}},
     {Bluerry, {{0, 130}}},
@@ -45,15 +53,16 @@ const Fighter kFighters[] = {
 };
 
 // One attack on a target well inside the slot's range, from its start to the end of whatever it sent flying.
-double HarmOfOneAttack(Driver& room, CreatureKind kind, int slotIndex) {
-  auto& target = PlaceTarget({}, kPlayerFaction, 30);
+double HarmOfOneAttack(Driver& room, CreatureKind kind, const Blow& attack) {
+  const int slotIndex = attack.slot;
+  auto& target = PlaceTarget({}, kPlayerFaction, attack.upClose ? 5 : 30);
   obj_PlanetEnemy& creature = SetOn(target, kind);
   if (auto* blinker = dynamic_cast<Teleporter*>(&creature)) blinker->teleportCount = kMinute;
   AttackSlot& blow = creature.slot[slotIndex];
   blow.critical = 0;
   creature.attackCombo = {slotIndex};
   creature.attackComboIndex = 0;
-  const double gap = blow.dispersion > 0 ? 20 : 0.6 * blow.range;
+  const double gap = attack.upClose ? 5 : blow.dispersion > 0 ? 20 : 0.6 * blow.range;
   creature.angle = 0;
   target.MoveTo(kRing + Vec2{creature.HalfWidth() + gap + target.HalfWidth(), 0});
 
@@ -74,12 +83,12 @@ double HarmOfOneAttack(Driver& room, CreatureKind kind, int slotIndex) {
 
 TEST(CreatureAttacks, EveryAttackOfEveryComboWindsUpAndResolves) {
   EmptyRoom room(rm_Planet);
-  for (const auto& [kind, harm] : kFighters) {
+  for (const auto& [kind, blows] : kFighters) {
     std::set<int> tried;
-    for (const auto& [slotIndex, expected] : harm) {
-      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", slot " << slotIndex);
-      EXPECT_NEAR(HarmOfOneAttack(room, kind, slotIndex), expected, 0.01);
-      tried.insert(slotIndex);
+    for (const Blow& blow : blows) {
+      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", slot " << blow.slot);
+      EXPECT_NEAR(HarmOfOneAttack(room, kind, blow), blow.harm, 0.01);
+      tried.insert(blow.slot);
     }
     const std::vector<int> combo = MakeCreature(kind)->attackCombo;
     EXPECT_EQ(tried, std::set<int>(combo.begin(), combo.end()));
@@ -100,6 +109,24 @@ TEST(CreatureAttacks, AnAreaHitsKinTooAndMissesWhoeverStepsOut) {
     ASSERT_TRUE(room.StepUntil([&] { return !creature.IsMidAttack(); }));
     EXPECT_EQ(LifeLost(target), 0);
     EXPECT_GT(LifeLost(kin), 0);
+    TheWorld().RemoveAll<obj_AliveParent>();
+  }
+}
+
+// Most bites reach a little past their range, so that one step back is not enough; the Frock's does not
+// even reach that far.
+TEST(CreatureAttacks, TheFrocksBiteReachesSevenTenthsOfItsWidth) {
+  EmptyRoom room(rm_Planet);
+  const double width = SpeciesOf(Frock).width;
+  for (const auto& [distance, bitten] : {std::pair{0.65 * width, true}, {0.75 * width, false}}) {
+    SCOPED_TRACE(distance);
+    auto& target = PlaceTarget(kRing + Vec2{width, 0}, kPlayerFaction, 5);
+    obj_PlanetEnemy& frock = SetOn(target, Frock);
+    room.Step(2);
+    ASSERT_EQ(frock.currentAttack, 1);
+    target.MoveTo(kRing + Vec2{distance, 0});
+    ASSERT_TRUE(room.StepUntil([&] { return !frock.IsMidAttack(); }));
+    EXPECT_EQ(LifeLost(target) > 0, bitten);
     TheWorld().RemoveAll<obj_AliveParent>();
   }
 }

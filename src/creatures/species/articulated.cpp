@@ -27,7 +27,9 @@ constexpr double kHeadSetBack = 5;
 constexpr double kLowHeight = 0.2;
 constexpr double kTailAtRest = 4;
 
+// Walking, its right foot is ahead and its left one behind, the more so the larger it looms.
 constexpr double kVoldoStride = 10;
+constexpr double kVoldoHeelBack = 5;
 constexpr double kVoldoGuardArmor = 30;
 constexpr double kVoldoOpenArmor = 10;
 
@@ -65,10 +67,6 @@ void Articulated::DrawLimb(Canvas& canvas, Sprite limb, Vec2 offset, engine::Sca
                            double limbFrame) const {
   const Vec2 at = Position() + Polar(offset.x, angle) + Polar(offset.y, angle - 90);
   DrawWithShadow(canvas, limb, at, ShadowOffset(height), {limbFrame, size, angle, tint, alpha});
-}
-
-double Articulated::Gait() const {
-  return 4 * Swing(headAnimationCount, kHeadRhythm.period) / kHeadRhythm.period - 1;
 }
 
 double Articulated::ArmLead() const {
@@ -127,7 +125,7 @@ void obj_Voldo::DrawBody(Canvas& canvas) {
 }
 
 void obj_Voldo::DrawLegs(Canvas& canvas) const {
-  const Vec2 hip{pose == Pose::Walking ? kVoldoStride * Gait() * scale : 0, HalfWidth() / 2};
+  const Vec2 hip{pose == Pose::Walking ? kVoldoStride * scale - kVoldoHeelBack : 0, HalfWidth() / 2};
   DrawLimb(canvas, spr_VoldoLeg, hip, scale, kLowHeight * scale);
   DrawLimb(canvas, spr_VoldoLeg, -hip, {scale, -scale}, kLowHeight * scale);
 }

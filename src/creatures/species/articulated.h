@@ -21,8 +21,6 @@ class Articulated : public Animal {
   // `offset` is forward and to the right, `height` that of the limb above its shadow.
   void DrawLimb(Canvas& canvas, Sprite limb, Vec2 offset, engine::Scale size, double height,
                 double limbFrame = 0) const;
-  // From -1 to 1 and back, once for each nod of the head.
-  double Gait() const;
 
   Pose pose = Pose::Standing;
 

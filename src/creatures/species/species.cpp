@@ -99,7 +99,7 @@ constexpr Species kFrock{
         {.kind = Jump, .range = Pixels(200), .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10},
          .sprite = spr_FrockAttack},
         {.kind = Cone, .windUp = 24, .cooldown = 12, .harm = {.dmg = 20, .stun = 10},
-         .sprite = spr_FrockAttack}},
+         .length = Widths(0.7), .sprite = spr_FrockAttack}},
     .combo = {1, 0}};
 
 constexpr Species kGorilax{
