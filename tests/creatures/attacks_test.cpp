@@ -131,6 +131,32 @@ TEST(CreatureAttacks, TheFrocksBiteReachesSevenTenthsOfItsWidth) {
   }
 }
 
+TEST(CreatureAttacks, AnAttackKeepsItsStealthAndASurpriseOutlastsABlowThatBringsNone) {
+  EmptyRoom room(rm_Planet);
+  auto& prey = PlaceTarget(kRing + Vec2{90, 0}, kPlayerFaction);
+  obj_PlanetEnemy& bluerry = SetOn(prey, Bluerry);
+  bluerry.slot[0].critical = 0;
+  ASSERT_TRUE(bluerry.stealthMode);
+  ASSERT_TRUE(room.StepUntil([&] { return LifeLost(prey) > 0; }));
+  EXPECT_NEAR(LifeLost(prey), 15 + 100 + 15, 0.01);
+  EXPECT_TRUE(bluerry.stealthMode);
+  TheWorld().RemoveAll<obj_AliveParent>();
+
+  // A bite of its own carries no surprise, so it deals the one left from before, if it is still armed.
+  for (const auto& [armed, harm] : {std::pair{true, 115.0}, {false, 15.0}}) {
+    auto& target = PlaceTarget(kRing + Vec2{130, 0}, kPlayerFaction);
+    obj_PlanetEnemy& boxaur = SetOn(target, Boxaur);
+    boxaur.slot[0].critical = 0;
+    boxaur.attackCombo = {0};
+    boxaur.assasinOk = armed;
+    boxaur.assasinDmg = 100;
+    ASSERT_TRUE(room.StepUntil([&] { return LifeLost(target) > 0; }));
+    EXPECT_NEAR(LifeLost(target), harm, 0.01);
+    EXPECT_FALSE(boxaur.assasinOk);
+    TheWorld().RemoveAll<obj_AliveParent>();
+  }
+}
+
 TEST(CreatureAttacks, AChargerLuredIntoARockIsStunned) {
   EmptyRoom room(rm_Planet);
   auto& bait = PlaceTarget(kRing + Vec2{300, 0}, kPlayerFaction);
