@@ -107,6 +107,19 @@ TEST(TouchScheme, TwoSticksMoveAndFireAndTheirReleasesAreNoTaps) {
   EXPECT_FALSE(bridge.player.IsBeamingOut());
 }
 
+TEST(TouchScheme, ASaveBeamRunsUntilTheStickMovesTheShip) {
+  Bridge bridge(rm_Space, ByTouch());
+  bridge.Tap(bridge.layout.saveIcon);
+  bridge.Step(10);
+  ASSERT_TRUE(bridge.player.IsBeamingOut());
+  EXPECT_TRUE(bridge.player.beamSave);
+  bridge.Press({500, 600});
+  bridge.Step();
+  bridge.MovePointer({600, 600});
+  bridge.Step(3);
+  EXPECT_FALSE(bridge.player.IsBeamingOut());
+}
+
 TEST(TouchScheme, TheSideColumnsAndTheBarsSwallowTaps) {
   Bridge bridge(rm_Space, ByTouch(WithAbilities({AbilityId::Bomb})));
   bridge.Tap(bridge.layout.abilityIcon[0]);
@@ -151,6 +164,12 @@ TEST(Buttons, EachMenuClosesTheOtherAndAnUnarmedDroidRefusesToAttack) {
   ASSERT_TRUE(bridge.TapText("No weapon"));
   EXPECT_TRUE(bridge.droid.modeIsOnAuto);
   EXPECT_TRUE(bridge.HasSaid("Negative boss, I do not have any weapon equipped."));
+
+  bridge.Tap(bridge.layout.rurivoIcon);
+  ASSERT_TRUE(bridge.droid.selected);
+  bridge.Tap(bridge.layout.changeIcon);
+  EXPECT_FALSE(bridge.droid.selected);
+  EXPECT_TRUE(bridge.Sees("Combat"));
 }
 
 TEST(Buttons, ATipPausesAndPlayResumesWithNothingHeld) {
