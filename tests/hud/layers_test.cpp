@@ -6,6 +6,7 @@
 #include "actors/talk/talk.h"
 #include "core/toolkit/quest.h"
 #include "creatures/species/solargon_planet.h"
+#include "hud/cockpit.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/layers/planet_info.h"
 #include "planet/level/planet_controller.h"
@@ -224,6 +225,31 @@ TEST(Prompts, ThePlanetBelowOffersALandingThatARightClickTakes) {
   ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
   play.RightClick(play.FindText("Tap#To Land")->box.Centre());
   EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000));
+}
+
+TEST(Prompts, EachSchemeLandsWhereItIsToldToTap) {
+  enum class Scheme { Keys, Touch, Pad };
+  for (const Scheme scheme : {Scheme::Keys, Scheme::Touch, Scheme::Pad}) {
+    StartOptions options = Exploring();
+    options.driver.touchSystem = scheme == Scheme::Touch;
+    options.driver.padConnected = scheme == Scheme::Pad;
+    Play play(options);
+    play.Step(kBeamFrames);
+    Player().MoveTo(TheWorld().First<obj_Planet>()->Position() + Vec2{100, 0});
+    ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+    const Vec2 prompt = play.FindText("Tap#To Land")->box.Centre();
+    if (scheme == Scheme::Keys) {
+      play.Tap(prompt);
+      play.Step();
+      EXPECT_NE(FindHud(), nullptr) << "a left click only fires";
+      play.RightClick(prompt);
+    } else if (scheme == Scheme::Touch) {
+      play.Tap(prompt);
+    } else {
+      play.TapPad(engine::PadControl::LeftShoulder);
+    }
+    EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000)) << static_cast<int>(scheme);
+  }
 }
 
 TEST(Prompts, AStunnedPlayerIsToldToTap) {
