@@ -31,6 +31,8 @@ void TourSensors(Tour& tour) {
   options.driver = Tour::Rendered();
   Play play(options);
   play.Step(120);
+  // The fleet below is there to be looked at, and would otherwise end the tour of this sector early.
+  Player().invulnerable = true;
   const Vec2 start = Player().Position();
   const obj_Sun& sun = *TheWorld().First<obj_Sun>();
   Player().MoveTo(sun.Position() + Polar(1.15 * sun.limit, 200));
