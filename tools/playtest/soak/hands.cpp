@@ -100,6 +100,11 @@ void Soaker::Fidget() {
     Frame();
   } else if (pick < 80) {
     RightClick(AnySpot());
+  } else if (pick < 81) {
+    // A pad plugged in or pulled out.
+    pad_ = !pad_;
+    Game().ConnectPad(pad_);
+    Frame();
   } else if (pick < 88 || !pad_) {
     TapKey(kFidgetKeys[Between(0, kFidgetKeys.size() - 1)]);
   } else {

@@ -113,7 +113,13 @@ std::optional<std::string> Soaker::Owed(const std::vector<std::string>& wanted) 
 }
 
 void Soaker::Launch() {
+  // Windows of every shape that players have.
+  constexpr Vec2 kDisplays[] = {{1920, 1080}, {1280, 720}, {3840, 2160},
+                                {1920, 1200}, {1024, 768}, {2560, 1080}};
+  const Vec2 display =
+      counts_["launch"] == 0 ? kDisplays[0] : kDisplays[Between(0, std::size(kDisplays) - 1)];
   DriverOptions launch{.render = !options_.picture.empty(),
+                       .displaySize = display,
                        .touchSystem = scheme_ == Scheme::Touch,
                        .padConnected = pad_,
                        .seedSeries = options_.seed * 7919 + counts_["launch"],

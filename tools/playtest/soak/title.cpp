@@ -8,7 +8,8 @@
 namespace playtest {
 namespace {
 
-constexpr Vec2 kBesidePanel{40, 540};
+// Beside every panel and button, at the left edge.
+Vec2 BesidePanel(Soaker& soaker) { return {40, soaker.Game().Platform().DisplaySize().y / 2}; }
 constexpr int kFade = 26;
 
 bool InPlay() {
@@ -53,7 +54,8 @@ bool ReachPlay(Soaker& soaker) {
 void ScrollSlots(Soaker& soaker, double upward = 0.5) {
   const double lift = soaker.Chance(upward) ? -soaker.Uniform(200, 500) : soaker.Uniform(200, 500);
   // Beside the slots' faces, so that the press arms none of them.
-  soaker.Drag({400, 540}, {400, 540 + lift}, soaker.Between(4, 10));
+  const double middle = soaker.Game().Platform().DisplaySize().y / 2;
+  soaker.Drag({400, middle}, {400, middle + lift}, soaker.Between(4, 10));
 }
 
 void NewGame(Soaker& soaker) {
@@ -115,7 +117,7 @@ void PlayTitle(Soaker& soaker) {
   // The intro, the rating prompt and the panels give way to a tap beside them.
   if (!soaker.Game().Sees("Credits") || TheStage().OnPanel) {
     soaker.Frame(soaker.Between(0, 60));
-    soaker.Tap(kBesidePanel);
+    soaker.Tap(BesidePanel(soaker));
     soaker.Frame(kFade);
     return;
   }
@@ -125,7 +127,7 @@ void PlayTitle(Soaker& soaker) {
     if (soaker.Chance(0.5)) {
       soaker.Fidget();
     } else {
-      soaker.Tap(kBesidePanel);
+      soaker.Tap(BesidePanel(soaker));
       ScrollSlots(soaker);
     }
     return;
