@@ -82,9 +82,7 @@ void Relics(Tour& tour, Driver& game) {
   Close(game);
 }
 
-void Veteran(Tour& tour) {
-  Play game({.prepare = FitOutAVeteran, .room = rm_Equipment, .driver = Tour::Rendered()});
-  game.Step(kUntilPopUpsEnd);
+void WornGear(Tour& tour, Driver& game) {
   game.Tap(CaseAt(EquipmentSlot::Suit));
   tour.Shoot(game, "suit");
   game.Tap(CaseAt(EquipmentSlot::RightWeapon));
@@ -95,7 +93,9 @@ void Veteran(Tour& tour) {
   game.Tap(Cell(1) + Vec2{0, 192});
   tour.Shoot(game, "items");
   Close(game);
-  Relics(tour, game);
+}
+
+void InventoryAndHealing(Tour& tour, Driver& game) {
   Tour::Tap(game, "SHOW INVENTORY");
   game.Tap(Cell(0));
   tour.Shoot(game, "details-relic");
@@ -109,7 +109,9 @@ void Veteran(Tour& tour) {
   tour.Shoot(game, "heal");
   Tour::Tap(game, "Confirm ");
   tour.Shoot(game, "healed");
+}
 
+void ShipAndDroid(Tour& tour, Driver& game) {
   Tour::Tap(game, "Ship");
   Tour::Tap(game, "Ship Stats");
   Tour::Tap(game, "Repair: ");
@@ -130,7 +132,9 @@ void Veteran(Tour& tour) {
   tour.Shoot(game, "droid-upgrade-armed");
   Tour::Tap(game, "Confirm for 100");
   tour.Shoot(game, "droid-upgraded");
+}
 
+void Pad(Tour& tour, Driver& game) {
   game.ConnectPad();
   TheSettings().Gamepad = 0;
   Tour::Tap(game, "Gear");
@@ -139,6 +143,16 @@ void Veteran(Tour& tour) {
   game.SetPadAxis(engine::PadControl::LeftX, 0);
   game.Step();
   tour.Shoot(game, "pad");
+}
+
+void Veteran(Tour& tour) {
+  Play game({.prepare = FitOutAVeteran, .room = rm_Equipment, .driver = Tour::Rendered()});
+  game.Step(kUntilPopUpsEnd);
+  WornGear(tour, game);
+  Relics(tour, game);
+  InventoryAndHealing(tour, game);
+  ShipAndDroid(tour, game);
+  Pad(tour, game);
 }
 
 }  // namespace
