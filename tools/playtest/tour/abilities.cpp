@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "core/toolkit/camera.h"
 #include "creatures/base/planet_enemy.h"
@@ -32,86 +33,124 @@ obj_AliveParent& Enemy(Level level, Vec2 at) {
 // The character is small beside the ship: its own effects are shown from closer by.
 void Frame(Level level, bool close) { SetZoom(close && level == Level::Planet ? 0.5 : 0); }
 
-void TourLevel(Tour& tour, Level level) {
-  using enum EquipmentSlot;
-  const std::string where = level == Level::Space ? "space-" : "planet-";
-  const std::vector<Kit> kit = level == Level::Space
-                                   ? std::vector<Kit>{{ShipLeftWeapon, "Beam"}, {ShipRightWeapon, "Seeker"}}
-                                   : std::vector<Kit>{{LeftWeapon, "Gun"}, {RightWeapon, "Axe"}};
-  HotbarArena arena(level, kHotbar, kit, Tour::Rendered());
-  obj_Player& player = arena.player;
-  player.SetShield(10000);
-  const Vec2 home = player.Position();
+// One level's walk along the hotbar. Each stage leaves its enemies behind, still, for the stages after it.
+struct Walk {
+  Tour& tour;
+  Level level;
+  HotbarArena& arena;
+  Vec2 home;
 
-  Frame(level, true);
-  // Its effect is in the bar of life.
-  player.hp = player.maxHp / 3;
+  void Shoot(std::string_view name) const {
+    tour.Shoot(arena, (level == Level::Space ? "space-" : "planet-") + std::string(name));
+  }
+};
+
+// Its effect is in the bar of life.
+void TourHeal(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  Frame(walk.level, true);
+  arena.player.hp = arena.player.maxHp / 3;
   arena.Step();
-  tour.Shoot(arena, where + "hurt");
+  walk.Shoot("hurt");
   arena.Fire(kHeal);
   arena.Step();
-  tour.Shoot(arena, where + "heal");
+  walk.Shoot("heal");
+}
 
-  Frame(level, false);
-  for (const Vec2 offset : {Vec2{250, 60}, Vec2{-220, -80}, Vec2{-150, 150}}) Enemy(level, home + offset);
+void TourNix(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  Frame(walk.level, false);
+  for (const Vec2 offset : {Vec2{250, 60}, Vec2{-220, -80}, Vec2{-150, 150}})
+    Enemy(walk.level, walk.home + offset);
   arena.Fire(kNix);
   arena.Step(6);
-  tour.Shoot(arena, where + "nix");
+  walk.Shoot("nix");
   arena.Step(4 * kSecond);
+}
 
-  obj_AliveParent& near = Enemy(level, home + Vec2{320, -40});
-  Frame(level, true);
+void TourBerserkAndConfuse(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  obj_AliveParent& near = Enemy(walk.level, walk.home + Vec2{320, -40});
+  Frame(walk.level, true);
   arena.Fire(kBerserk);
   arena.Step(8);
-  tour.Shoot(arena, where + "berserk");
+  walk.Shoot("berserk");
   arena.Step(kSecond);
-  tour.Shoot(arena, where + "berserk-fighting");
+  walk.Shoot("berserk-fighting");
   arena.Step(9 * kSecond);
-  Frame(level, false);
+  Frame(walk.level, false);
 
-  arena.FireAt(near.Position() - home, kConfuse);
+  arena.FireAt(near.Position() - walk.home, kConfuse);
   arena.Step(12);
-  tour.Shoot(arena, where + "confuse");
+  walk.Shoot("confuse");
   arena.Step(5 * kSecond);
+}
 
-  obj_AliveParent& target = Enemy(level, home + Vec2{-450, 120});
+void TourBombUnderChrono(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  obj_AliveParent& target = Enemy(walk.level, walk.home + Vec2{-450, 120});
   arena.Fire(kBomb);
   arena.Step(2);
-  tour.Shoot(arena, where + "bomb-aim");
+  walk.Shoot("bomb-aim");
   Point(arena, target.Position());
   arena.Step(12);
-  tour.Shoot(arena, where + "bomb-flight");
+  walk.Shoot("bomb-flight");
   // Slowed time holds the blast, which would be over in a second.
   arena.Step(58);
   arena.Fire(kChrono);
   arena.Step(3);
-  tour.Shoot(arena, where + "bomb-burst");
+  walk.Shoot("bomb-burst");
   arena.Step(kSecond + 12);
-  tour.Shoot(arena, where + "chrono-held-blast");
+  walk.Shoot("chrono-held-blast");
   arena.Step(3 * kSecond);
+}
 
-  Enemy(level, home + Vec2{-250, -250});
+void TourVortex(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  Enemy(walk.level, walk.home + Vec2{-250, -250});
   arena.FireAt(Vec2{-350, -120}, kVortex);
   arena.Step(2 * kSecond);
-  tour.Shoot(arena, where + "vortex");
+  walk.Shoot("vortex");
   arena.Step(9 * kSecond);
+}
 
-  Frame(level, true);
+void TourChargeAndWarp(const Walk& walk) {
+  HotbarArena& arena = walk.arena;
+  Frame(walk.level, true);
   arena.FireAt(Vec2{0, -300}, kCharge);
   arena.Step(3);
-  tour.Shoot(arena, where + "charge");
+  walk.Shoot("charge");
   arena.Step(kSecond);
 
   arena.FireAt(Vec2{300, 150}, kWarp);
   arena.Step();
-  tour.Shoot(arena, where + "warp");
-  Point(arena, player.Position() + Vec2{-400, 0});
+  walk.Shoot("warp");
+  Point(arena, arena.player.Position() + Vec2{-400, 0});
   arena.Step(3);
-  tour.Shoot(arena, where + "warp-again");
+  walk.Shoot("warp-again");
+}
 
-  arena.Fire(kEther);
-  arena.Step(kSecond);
-  tour.Shoot(arena, where + "ether");
+void TourEther(const Walk& walk) {
+  walk.arena.Fire(kEther);
+  walk.arena.Step(kSecond);
+  walk.Shoot("ether");
+}
+
+void TourLevel(Tour& tour, Level level) {
+  using enum EquipmentSlot;
+  const std::vector<Kit> kit = level == Level::Space
+                                   ? std::vector<Kit>{{ShipLeftWeapon, "Beam"}, {ShipRightWeapon, "Seeker"}}
+                                   : std::vector<Kit>{{LeftWeapon, "Gun"}, {RightWeapon, "Axe"}};
+  HotbarArena arena(level, kHotbar, kit, Tour::Rendered());
+  arena.player.SetShield(10000);
+  const Walk walk{.tour = tour, .level = level, .arena = arena, .home = arena.player.Position()};
+  TourHeal(walk);
+  TourNix(walk);
+  TourBerserkAndConfuse(walk);
+  TourBombUnderChrono(walk);
+  TourVortex(walk);
+  TourChargeAndWarp(walk);
+  TourEther(walk);
 }
 
 }  // namespace
