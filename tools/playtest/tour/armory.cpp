@@ -10,7 +10,6 @@ namespace {
 
 using namespace kelvoran;
 
-constexpr int kUntilPopUpsEnd = 200;
 constexpr int kUntilCasesListen = 8;
 
 Vec2 CaseAt(EquipmentSlot slot) {

@@ -9,8 +9,6 @@ namespace {
 using namespace kelvoran;
 using enum AbilityId;
 
-constexpr int kUntilPopUpsEnd = 200;
-
 Vec2 NodeAt(AbilityId ability) {
   for (auto& node : TheWorld().All<obj_AbilityNode>()) {
     if (node.index == ability) return node.Position();

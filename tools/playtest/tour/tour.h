@@ -8,6 +8,9 @@
 
 namespace playtest {
 
+// Frames from a home screen's opening until the notices it opens with have gone by.
+inline constexpr int kUntilPopUpsEnd = 200;
+
 // The camera of one area's walk through the game. The area's stops make their own drivers, one at a time:
 //
 //   Play play({.driver = Tour::Rendered()});

@@ -11,7 +11,6 @@ namespace {
 
 using namespace kelvoran;
 
-constexpr int kUntilPopUpsEnd = 200;
 // The Cannon and the Chip are still to be researched, and so are greyed.
 constexpr int kCannon = 11;
 constexpr int kChip = 38;
