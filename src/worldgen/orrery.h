@@ -26,6 +26,13 @@ constexpr bool InEclipseWindow(double timeToEclipse) {
   return timeToEclipse >= -eclipseDuration && timeToEclipse <= eclipseDuration;
 }
 
+// What the sun turns to this frame, dark or lit, if it turns at all: dark as its eclipse begins, and lit
+// again once the eclipse is over only if the eclipse passes.
+constexpr std::optional<bool> EclipseTurn(double timeToEclipse, bool eclipse, bool noEclipse) {
+  if (InEclipseWindow(timeToEclipse)) return eclipse ? std::nullopt : std::optional{true};
+  return eclipse && noEclipse ? std::optional{false} : std::nullopt;
+}
+
 // The opacity of the dark sun over the lit one; empty when the sun is neither fading out nor coming back.
 std::optional<double> EclipseFade(double timeToEclipse, bool noEclipse);
 

@@ -1,6 +1,7 @@
 #include "space/bodies/sun.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "actors/bases/enemy_parent.h"
@@ -16,6 +17,7 @@
 #include "space/level/markers.h"
 #include "space/level/surroundings.h"
 #include "space/wildlife/solargon.h"
+#include "worldgen/orrery.h"
 
 namespace kelvoran {
 namespace {
@@ -115,11 +117,7 @@ void obj_Sun::FillSystem() {
 }
 
 void obj_Sun::RunEclipse() {
-  if (InEclipseWindow(timeToEclipse)) {
-    if (!eclipse) SetEclipse(true);
-  } else if (eclipse && noEclipse) {
-    SetEclipse(false);
-  }
+  if (const std::optional<bool> dark = EclipseTurn(timeToEclipse, eclipse, noEclipse)) SetEclipse(*dark);
 }
 
 // The Rodideroz come through whenever the light changes, either way.

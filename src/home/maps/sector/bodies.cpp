@@ -1,5 +1,6 @@
 #include "home/maps/sector/bodies.h"
 
+#include <optional>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -72,10 +73,8 @@ void obj_SectorMapSun::OnBeginStep() {
   timeToEclipse -= 1;
   if (!std::exchange(planetsCreated, true)) {
     FillSystem();
-  } else if (InEclipseWindow(timeToEclipse)) {
-    if (!eclipse) SetEclipse(true);
-  } else if (eclipse && noEclipse) {
-    SetEclipse(false);
+  } else if (const std::optional<bool> dark = EclipseTurn(timeToEclipse, eclipse, noEclipse)) {
+    SetEclipse(*dark);
   }
 }
 
