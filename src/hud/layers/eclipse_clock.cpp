@@ -50,7 +50,8 @@ void DrawEclipseText(Canvas& canvas, double sunEclipseTime) {
   };
   if (sunEclipseTime > 0) {
     write("System eclipse: " + TimeString(sunEclipseTime), kWhite);
-  } else if (TheState().GameMode == PlayMode::Darkness) {
+  } else if (TheState().GameMode == PlayMode::Darkness && !TheState().UnfadingDead) {
+    // With the Unfading gone the suns shine again, and a passed moment warns of nothing.
     write("WARNING: SYSTEM IS ECLIPSED", kRed);
   }
 }
