@@ -52,8 +52,8 @@ TEST(Walk, TheGiantDestroyedBeatsTheEmpireForGood) {
   Pilot().invulnerable = true;
 
   obj_GiantRobot* giant = nullptr;
-  ASSERT_TRUE(play.StepUntil([&] { return (giant = TheWorld().First<obj_GiantRobot>()) != nullptr; },
-                             30 * kSecond));
+  ASSERT_TRUE(
+      play.StepUntil([&] { return (giant = TheWorld().First<obj_GiantRobot>()) != nullptr; }, 30 * kSecond));
   const Handle<obj_AliveParent> target = giant;
   // Walks within the rifle's reach of it, and keeps the trigger down on it.
   const auto hunt = [&] {
