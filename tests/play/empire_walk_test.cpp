@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/items/crafting_order.h"
 #include "creatures/army/mec_soldiers.h"
 #include "space/bodies/planet.h"
 #include "space/level/markers.h"
@@ -14,19 +13,6 @@
 namespace kelvoran {
 namespace {
 
-// A rifle with every row bought up many times over: the grind skipped.
-obj_Item StrongRifle() {
-  for (const CraftingTemplate& design : AllTemplates()) {
-    if (design.name != "Rifle") continue;
-    CraftingOrder order(design);
-    for (int row = 0; row < kMaxStatRows; ++row) {
-      for (int point = 0; point < 40; ++point) order.BuyPoint(row);
-    }
-    return order.Build();
-  }
-  return {};
-}
-
 bool Landed() { return InRoom(rm_Planet) && TheStage().MainPlayer.IsInPlay() && !Pilot().beaming; }
 
 TEST(Walk, TheGiantDestroyedBeatsTheEmpireForGood) {
@@ -34,7 +20,7 @@ TEST(Walk, TheGiantDestroyedBeatsTheEmpireForGood) {
   start.prepare = [place = start.prepare](GameState& state) {
     place(state);
     state.SunTimeToEclipse = 60 * kMinute;
-    Give(EquipmentSlot::BigWeapon, StrongRifle());
+    Give(EquipmentSlot::BigWeapon, Design("Rifle", 40));
   };
   Play play(start);
   ASSERT_TRUE(play.StepUntil([] { return TheStage().MainPlayer.IsInPlay() && !Pilot().beaming; }));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/items/crafting_order.h"
 #include "space/bodies/sun.h"
 #include "space/ships/special_ships.h"
 #include "support/gear.h"
@@ -12,25 +11,12 @@
 namespace kelvoran {
 namespace {
 
-// A ship's gun with every row bought up many times over: the grind skipped.
-obj_Item StrongGun(std::string_view name) {
-  for (const CraftingTemplate& design : AllTemplates()) {
-    if (design.name != name) continue;
-    CraftingOrder order(design);
-    for (int row = 0; row < kMaxStatRows; ++row) {
-      for (int point = 0; point < 40; ++point) order.BuyPoint(row);
-    }
-    return order.Build();
-  }
-  return {};
-}
-
 TEST(Walk, TheUnfadingDestroyedLightsItsSunAgain) {
   StartOptions start = InSector(PlayMode::Darkness, {0, 0}, kOpenSpace, 10 * kMinute);
   start.prepare = [place = start.prepare](GameState& state) {
     place(state);
-    Give(EquipmentSlot::ShipLeftWeapon, StrongGun("Seeker"));
-    Give(EquipmentSlot::ShipRightWeapon, StrongGun("Seeker"));
+    Give(EquipmentSlot::ShipLeftWeapon, Design("Seeker", 40));
+    Give(EquipmentSlot::ShipRightWeapon, Design("Seeker", 40));
   };
   Play play(start);
   ASSERT_TRUE(play.StepUntil([] { return TheStage().MainPlayer.IsInPlay() && !Pilot().beaming; }));

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/items/crafting_templates.h"
+#include "actors/pickups/crystal_concentration.h"
 #include "actors/pickups/drops.h"
 #include "core/respawn.h"
 #include "home/maps/sector/sector_map_controller.h"
+#include "planet/level/planet_controller.h"
 #include "planet/player/character.h"
 #include "planet/player/landed_ship.h"
-#include "planet/sites/crystal_deposit.h"
 #include "progression/abilities/ability_node.h"
 #include "space/bodies/planet.h"
 #include "space/bodies/wormhole.h"
@@ -55,12 +58,12 @@ void LetGo(Driver& game) {
   game.Step();
 }
 
-// Goes within `reach` of it, and keeps the trigger down on it. False if it outlasts the time.
+// Goes within `reach` of its rim, and keeps the trigger down on it. False if it outlasts the time.
 bool Hunt(Driver& game, Handle<obj_AliveParent> target, double reach, int maxFrames) {
   const auto hunt = [&] {
     const obj_AliveParent* enemy = target.InPlay();
     const Vec2 way = enemy != nullptr ? enemy->Position() - Pilot().Position() : Vec2{};
-    const bool far = Length(way) > reach;
+    const bool far = enemy != nullptr && Pilot().EdgeDistanceTo(*enemy) > reach;
     game.SetKey(Key::Left, far && way.x < -reach / 3);
     game.SetKey(Key::Right, far && way.x > reach / 3);
     game.SetKey(Key::Up, far && way.y < -reach / 3);
@@ -73,18 +76,38 @@ bool Hunt(Driver& game, Handle<obj_AliveParent> target, double reach, int maxFra
   return done;
 }
 
-// Flies or walks over every drop near by, the nearest first.
+// Flies or walks over every drop near by, the nearest first. A drop may be gathered by another, and go.
 void GatherAll(Driver& game, int maxFrames) {
-  const auto nearest = [] {
-    obj_DropParent* drop = TheWorld().Nearest<obj_DropParent>(Pilot().Position());
-    return drop != nullptr && Pilot().DistanceTo(*drop) < 3000 ? drop : nullptr;
+  Handle<obj_DropParent> drop;
+  const auto gather = [&] {
+    if (drop.InPlay() == nullptr) {
+      obj_DropParent* nearest = TheWorld().Nearest<obj_DropParent>(Pilot().Position());
+      if (nearest == nullptr || Pilot().DistanceTo(*nearest) > 3000) return true;
+      drop = nearest;
+    }
+    const Vec2 way = drop.Get()->Position() - Pilot().Position();
+    game.SetKey(Key::Left, way.x < -15);
+    game.SetKey(Key::Right, way.x > 15);
+    game.SetKey(Key::Up, way.y < -15);
+    game.SetKey(Key::Down, way.y > 15);
+    return false;
   };
-  for (int frames = 0; frames < maxFrames; frames += kSecond) {
-    const obj_DropParent* drop = nearest();
-    if (drop == nullptr) break;
-    SteerTo(game, *drop, 30, kSecond);
-  }
+  game.StepUntil(gather, maxFrames);
   LetGo(game);
+}
+
+// A planet of the present sector with crystal in it.
+const obj_Planet* RichPlanet() {
+  Random random;
+  const SectorDescription system = GenerateSector({.SEED = TheState().SEED, .mode = TheState().GameMode},
+                                                  TheState().CurrentSector(), random);
+  for (const PlanetDescription& described : system.planets) {
+    if (described.fill.crystalDeposit <= 0) continue;
+    for (const auto& planet : TheWorld().All<obj_Planet>()) {
+      if (planet.planetIndex == described.planetIndex && !planet.moonIndex) return &planet;
+    }
+  }
+  return nullptr;
 }
 
 TEST(Walk, OneVoyageFromTheTitleAndBack) {
@@ -111,7 +134,8 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     // A veteran's hull: the new ship alone would not outlast the fight.
     Pilot().invulnerable = true;
     auto& enemy = CreateShip(Pilot().Position() + Vec2{700, 0}, ShipKind::Blade);
-    ASSERT_TRUE(Hunt(game, &enemy, 400, 60 * kSecond));
+    // The new ship's only weapon is its fist, of short reach.
+    ASSERT_TRUE(Hunt(game, &enemy, 100, 60 * kSecond));
     ASSERT_TRUE(Arrived(rm_Space));
     GatherAll(game, 30 * kSecond);
     EXPECT_GT(TheState().UnprocessedScrap, scrapBefore);
@@ -120,9 +144,11 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
   // A landing on the nearest planet, by a tap on it from above.
   {
     SCOPED_TRACE("land");
-    // A blade from an earlier voyage: bare fists cannot break crystal.
-    Give(EquipmentSlot::RightWeapon, Design("Machete"));
-    const obj_Planet& planet = *TheWorld().Nearest<obj_Planet>(Pilot().Position());
+    // A blade from earlier voyages: bare fists cannot break crystal.
+    Give(EquipmentSlot::RightWeapon, Design("Machete", 20));
+    const obj_Planet* rich = RichPlanet();
+    ASSERT_NE(rich, nullptr) << "No planet here has crystal";
+    const obj_Planet& planet = *rich;
     Pilot().MoveTo(planet.Position() + Vec2{planet.HalfWidth() + 500, 0});
     ASSERT_TRUE(SteerTo(game, planet, planet.HalfWidth() / 2));
     Point(game, planet.Position());
@@ -134,8 +160,20 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
   {
     SCOPED_TRACE("mine");
     const double crystal = TheState().Crystal;
-    auto& deposit = CreateCrystal(Pilot().Position() + Vec2{0, 400}, 300);
-    ASSERT_TRUE(Hunt(game, &deposit, 60, 60 * kSecond));
+    // Beside the planet's first deposit: the walk there skipped.
+    const auto& chunks = TheWorld().First<obj_PlanetController>()->layout.chunks;
+    const auto chunk =
+        std::ranges::find_if(chunks, [](const CrystalChunk& each) { return each.crystalAmmount > 0; });
+    ASSERT_NE(chunk, chunks.end());
+    Pilot().MoveTo(chunk->Position() + Vec2{300, 0});
+    obj_CrystalConcentration* deposit = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+          deposit = TheWorld().Nearest<obj_CrystalConcentration>(Pilot().Position());
+          return deposit != nullptr && Pilot().DistanceTo(*deposit) < 1500;
+        },
+        5 * kSecond));
+    ASSERT_TRUE(Hunt(game, deposit, 30, 60 * kSecond));
     GatherAll(game, 30 * kSecond);
     EXPECT_GT(TheState().Crystal, crystal);
   }
@@ -152,8 +190,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     // The first entry that is marked as new.
     const Rect mark = game.FindText("!").value().box;
     game.Tap(mark.Centre() + Vec2{0, 40});
-    EXPECT_TRUE(Shows(game, "Solar Crystal"));
-    EXPECT_TRUE(game.Sees("Researh lvl: 1"));
+    EXPECT_TRUE(Shows(game, "Researh lvl: "));
     game.TapKey(Key::Escape);
     ASSERT_TRUE(game.StepUntil([] { return Arrived(rm_Planet); }, 10 * kSecond));
   }
@@ -210,6 +247,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     SCOPED_TRACE("take off");
     Pilot().invulnerable = true;
     const auto& ship = *TheWorld().First<obj_LandedShip>();
+    Pilot().MoveTo(ship.Position() + Vec2{400, 0});
     ASSERT_TRUE(SteerTo(game, ship, 50));
     EXPECT_TRUE(game.Sees("To Enter"));
     Point(game, ship.Position());

@@ -7,9 +7,16 @@
 
 namespace kelvoran {
 
-obj_Item Design(std::string_view name) {
+obj_Item Design(std::string_view name) { return Design(name, 0); }
+
+obj_Item Design(std::string_view name, int pointsPerRow) {
   for (const CraftingTemplate& design : AllTemplates()) {
-    if (design.name == name) return CraftingOrder(design).Build();
+    if (design.name != name) continue;
+    CraftingOrder order(design);
+    for (int row = 0; row < kMaxStatRows; ++row) {
+      for (int point = 0; point < pointsPerRow; ++point) order.BuyPoint(row);
+    }
+    return order.Build();
   }
   throw std::invalid_argument("No design is called " + std::string(name));
 }
