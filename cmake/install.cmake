@@ -10,7 +10,9 @@ endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION share/kelvoran)
 install(FILES packaging/kelvoran.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/data/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME kelvoran.png)
-install(FILES README.md CHANGELOG.md DESTINATION ${documents} OPTIONAL)
+install(FILES README.md CHANGELOG.md CONTRIBUTING.md DESTINATION ${documents})
+# Debian wants the copyright and licences of a package's files in its documents, as copyright.
+install(FILES packaging/copyright DESTINATION ${documents})
 install(DIRECTORY docs DESTINATION ${documents})
 install(FILES packaging/third-party.md packaging/FluidR3.txt assets/fonts/OFL.txt DESTINATION ${documents}/licences)
 
