@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "actors/items/inventory.h"
 #include "playtest/tour/areas.h"
 #include "progression/armory_state.h"
@@ -26,6 +29,19 @@ void ResearchAlmostEverything(GameState& state) {
   for (const int design : {5, 6, 12, 24, 35}) state.DiscoveredItemNew.at(design) = true;
 }
 
+// The workshop with almost everything researched, open on that section or on none, and with the rest of the
+// game as `more` sets it.
+StartOptions Workshop(std::optional<CraftSection> section = {}, const std::function<void()>& more = {}) {
+  return {.prepare =
+              [section, more](GameState& state) {
+                ResearchAlmostEverything(state);
+                if (section) TheArmory().WorkshopSection = *section;
+                if (more) more();
+              },
+          .room = rm_Workshop,
+          .driver = Tour::Rendered()};
+}
+
 void BuyPoints(Driver& game, int row, int points) {
   for (auto& button : TheWorld().All<PointsButton>()) {
     if (button.row != row || button.step < 0) continue;
@@ -36,7 +52,7 @@ void BuyPoints(Driver& game, int row, int points) {
 }
 
 void PersonalGear(Tour& tour) {
-  Play game({.prepare = ResearchAlmostEverything, .room = rm_Workshop, .driver = Tour::Rendered()});
+  Play game(Workshop());
   game.Step(24);
   tour.Shoot(game, "no-section");
   game.Step(kUntilPopUpsEnd);
@@ -67,13 +83,7 @@ void PersonalGear(Tour& tour) {
 }
 
 void ShipAndDroid(Tour& tour) {
-  Play game({.prepare =
-                 [](GameState& state) {
-                   ResearchAlmostEverything(state);
-                   TheArmory().WorkshopSection = CraftSection::ShipParts;
-                 },
-             .room = rm_Workshop,
-             .driver = Tour::Rendered()});
+  Play game(Workshop(CraftSection::ShipParts));
   game.Step(kUntilPopUpsEnd);
   tour.Shoot(game, "ship");
   Tour::Tap(game, "Hull");
@@ -101,14 +111,9 @@ void ShipAndDroid(Tour& tour) {
 }
 
 void FullInventory(Tour& tour) {
-  Play game({.prepare =
-                 [](GameState& state) {
-                   ResearchAlmostEverything(state);
-                   TheArmory().WorkshopSection = CraftSection::PersonalGear;
-                   while (!Inventory().IsFull()) Inventory().Store(Design("Gun"));
-                 },
-             .room = rm_Workshop,
-             .driver = Tour::Rendered()});
+  Play game(Workshop(CraftSection::PersonalGear, [] {
+    while (!Inventory().IsFull()) Inventory().Store(Design("Gun"));
+  }));
   game.Step(kUntilPopUpsEnd);
   Tour::Tap(game, "Small Weapon");
   Tour::Tap(game, "Machete");
@@ -118,7 +123,7 @@ void FullInventory(Tour& tour) {
 }
 
 void BackToTheArmory(Tour& tour) {
-  Play game({.prepare = ResearchAlmostEverything, .room = rm_Workshop, .driver = Tour::Rendered()});
+  Play game(Workshop());
   game.Step(kUntilPopUpsEnd);
   Tour::Tap(game, "Ship Parts");
   Tour::Tap(game, "Big Gun");
@@ -130,24 +135,17 @@ void BackToTheArmory(Tour& tour) {
   tour.Shoot(game, "armory-after");
 }
 
-}  // namespace
-
 // A touch screen sets everything a fifth larger.
 void LargeScale(Tour& tour) {
-  Play game({.prepare =
-                 [](GameState& state) {
-                   ResearchAlmostEverything(state);
-                   TheSettings().GlobalScale *= 1.2;
-                   TheArmory().WorkshopSection = CraftSection::ShipParts;
-                 },
-             .room = rm_Workshop,
-             .driver = Tour::Rendered()});
+  Play game(Workshop(CraftSection::ShipParts, [] { TheSettings().GlobalScale *= 1.2; }));
   game.Step(kUntilPopUpsEnd);
   Tour::Tap(game, "Small gun");
   Tour::Tap(game, "Avalanche");
   BuyPoints(game, 2, 3);
   tour.Shoot(game, "large-scale");
 }
+
+}  // namespace
 
 void TourWorkshop(Tour& tour) {
   PersonalGear(tour);
