@@ -85,6 +85,8 @@ TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
   Play play(OnPlanet(PlayMode::Exploration, 100000));
   play.Step(2);
   auto& solargon = TheWorld().Create<obj_SolargonPlanet>(Player().Position() + Vec2{900, 0});
+  // Its first blink could take it out of sight, where it would fly off for good as the light changes.
+  solargon.teleportCount = kMinute;
   Overlay().sunEclipseTime = 722;
   play.Step();
   EXPECT_FALSE(Overlay().eclipse);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/pickups/chests.h"
 #include "actors/pickups/drops.h"
 #include "actors/shots/eraser_beam.h"
@@ -47,9 +50,13 @@ TEST(Piloting, LandsWalksOutAndBackAndRisesOverTheSamePlanet) {
   ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Space); }));
   play.Step(36);
   EXPECT_TRUE(TheStage().GUI.IsInPlay());
-  const obj_Planet& below = *TheWorld().Nearest<obj_Planet>(Pilot().Position());
-  EXPECT_EQ(below.coordenates, place);
-  EXPECT_LT(Pilot().DistanceTo(below), below.Width());
+  // One of its moons may be passing nearer to the ship than the planet itself.
+  const obj_Planet* below = nullptr;
+  for (const obj_Planet& body : TheWorld().All<obj_Planet>()) {
+    if (body.coordenates == place) below = &body;
+  }
+  ASSERT_NE(below, nullptr);
+  EXPECT_LT(Pilot().DistanceTo(*below), below->Width());
 }
 
 TEST(Piloting, TheShipBouncesOffAnotherAndOpensACargoPod) {
@@ -103,7 +110,14 @@ TEST(Piloting, AChestOpensToAWalkerAndTheDroidCollectsAllOfIt) {
   ASSERT_TRUE(SteerTo(play, chest, 60));
   ASSERT_FALSE(chest.closed);
 
-  EXPECT_TRUE(play.StepUntil([] { return TheWorld().First<obj_DropParent>() == nullptr; }, 25 * kSecond));
+  // What the chest has spilled. A creature that dies far off leaves loot of its own, out of the droid's reach.
+  std::vector<Handle<obj_DropParent>> loot;
+  for (auto& drop : TheWorld().All<obj_DropParent>()) {
+    if (drop.DistanceTo(chest) < chest.Width()) loot.emplace_back(&drop);
+  }
+  ASSERT_FALSE(loot.empty());
+  const auto gathered = [&] { return std::ranges::none_of(loot, &Handle<obj_DropParent>::IsInPlay); };
+  EXPECT_TRUE(play.StepUntil(gathered, 25 * kSecond));
   EXPECT_GE(TheState().Crystal - before.Crystal, 12 * 5);
   EXPECT_GE(TheState().RefinedScrap - before.RefinedScrap, 12 * 100);
   EXPECT_GE(TheState().FoundAddonSize, 3);

@@ -210,9 +210,12 @@ TEST(ActiveAbilities, CooldownsRunOnThroughALandingAndASave) {
 
 TEST(ActiveAbilities, ACooldownThatEndsWhileTheHudIsAsideStillReadiesItsCase) {
   HotbarArena arena(Level::Space, {Heal, 1});
+  // Thirty seconds are long enough for a patrol to come by and ram the bare ship, and the HUD ends with it.
+  arena.player.invulnerable = true;
   arena.Fire();
   TheStage().GUI.Get()->SetActive(false);
   arena.Step(720);
+  ASSERT_NE(FindHud(), nullptr);
   EXPECT_TRUE(HotbarArena::Case().abilityReady);
 }
 

@@ -31,8 +31,10 @@ obj_EnemyParent::obj_EnemyParent() {
 
 void obj_EnemyParent::OnCreate() {
   obj_AliveParent::OnCreate();
-  // A kind that can move but names no speed of its own ambles.
-  if (spd == 0 && !fixed) spd = TheRandom().Real(1, 3);
+  // Every enemy rolls its base pace here, before its kind rolls anything of its own, so that the rolls after
+  // it stay the same whatever the kind. A kind that can move but names no speed of its own ambles at it.
+  const double SPD = TheRandom().Real(1, 3);
+  if (spd == 0 && !fixed) spd = SPD;
   timer[kSearchTimer].Set(1);
 }
 
