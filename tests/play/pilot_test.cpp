@@ -104,13 +104,16 @@ TEST(Piloting, TheDroidAttacksOnOrderUntilItOverheats) {
 
 TEST(Piloting, AChestOpensToAWalkerAndTheDroidCollectsAllOfIt) {
   Arena play(Level::Planet);
+  // A creature that comes by would end the level, and the loot with it, before the droid is done.
+  Pilot().invulnerable = true;
   const auto& chest = TheWorld().Create<obj_Chest>(Pilot().Position() + Vec2{200, 0});
   const Wealth before = TheState();
   OrderDroid(play, DroidCommand::Collect);
   ASSERT_TRUE(SteerTo(play, chest, 60));
   ASSERT_FALSE(chest.closed);
 
-  // What the chest has spilled. A creature that dies far off leaves loot of its own, out of the droid's reach.
+  // What the chest has spilled. A creature that dies far off leaves loot of its own, out of the droid's
+  // reach.
   std::vector<Handle<obj_DropParent>> loot;
   for (auto& drop : TheWorld().All<obj_DropParent>()) {
     if (drop.DistanceTo(chest) < chest.Width()) loot.emplace_back(&drop);
