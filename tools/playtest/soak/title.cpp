@@ -1,5 +1,6 @@
 // On the title: new games in every mode, continued games, and some wandering through its pages.
 
+#include <algorithm>
 #include <iostream>
 
 #include "core/toolkit/mode_texts.h"
@@ -58,12 +59,37 @@ void ScrollSlots(Soaker& soaker, double upward = 0.5) {
   soaker.Drag({400, middle}, {400, middle + lift}, soaker.Between(4, 10));
 }
 
+void Continue(Soaker& soaker) {
+  if (!soaker.Game().Sees(soaker.slotName)) {
+    ScrollSlots(soaker);
+    return;
+  }
+  soaker.continuing = true;
+  // The first tap arms the slot, whose caption then asks to confirm.
+  const bool reached = Press(soaker, soaker.slotName) &&
+                       Press(soaker, soaker.Game().Sees("CONFIRM") ? "CONFIRM" : soaker.slotName) &&
+                       ReachPlay(soaker);
+  soaker.continuing = false;
+  if (reached) {
+    soaker.Continued();
+  } else if (soaker.Chance(0.5)) {
+    // Perhaps a finished game, whose slot shows the score alone: start another.
+    soaker.slotName.clear();
+  }
+}
+
 void NewGame(Soaker& soaker) {
   PlayMode mode = soaker.NextMode();
   // The training has a slot of its own, the first, which offers a new game only while it is empty.
   if (mode == PlayMode::Training && !soaker.Game().Sees("TRAINING")) {
     if (!soaker.Game().Sees("Trailer")) {
       ScrollSlots(soaker, 0.1);
+      return;
+    }
+    if (soaker.Options().mode == PlayMode::Training) {
+      // The training's slot is taken: go on with it, by its caption if need be.
+      if (soaker.slotName.empty()) soaker.slotName = "Training";
+      Continue(soaker);
       return;
     }
     soaker.NewGameBegun();
@@ -91,22 +117,6 @@ void NewGame(Soaker& soaker) {
   soaker.NewGameBegun();
 }
 
-void Continue(Soaker& soaker) {
-  if (!soaker.Game().Sees(soaker.slotName)) {
-    ScrollSlots(soaker);
-    return;
-  }
-  soaker.continuing = true;
-  const bool reached = Press(soaker, soaker.slotName, 2) && ReachPlay(soaker);
-  soaker.continuing = false;
-  if (reached) {
-    soaker.Continued();
-  } else if (soaker.Chance(0.5)) {
-    // Perhaps a finished game, whose slot shows the score alone: start another.
-    soaker.slotName.clear();
-  }
-}
-
 }  // namespace
 
 void PlayTitle(Soaker& soaker) {
@@ -115,7 +125,9 @@ void PlayTitle(Soaker& soaker) {
     return;
   }
   // The intro, the rating prompt and the panels give way to a tap beside them.
-  if (!soaker.Game().Sees("Credits") || TheStage().OnPanel) {
+  const auto& texts = soaker.Game().Texts();
+  const bool panel = std::ranges::any_of(texts, [](const SeenText& seen) { return seen.text.size() > 120; });
+  if (!soaker.Game().Sees("Credits") || TheStage().OnPanel || panel) {
     soaker.Frame(soaker.Between(0, 60));
     soaker.Tap(BesidePanel(soaker));
     soaker.Frame(kFade);
