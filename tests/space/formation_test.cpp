@@ -8,6 +8,7 @@
 #include "space/formations/fleets.h"
 #include "space/formations/squadrons.h"
 #include "space/level/spawn_director.h"
+#include "space/ships/ship_table.h"
 #include "space/wildlife/solargon.h"
 
 namespace kelvoran {
@@ -82,6 +83,32 @@ TEST_F(Formations, TheArmyJumpsToACallWarpsItsShipsInAndGivesUp) {
 
   EXPECT_TRUE(room.StepUntil([&] { return !army.IsThere(); }, 700));
   EXPECT_TRUE(room.StepUntil([] { return Ships() == 0; }));
+}
+
+TEST_F(Formations, TrainingTamesTheConvoyAndTheArmyLikeTheSquadronsItSends) {
+  TheState().GameMode = PlayMode::Training;
+  player.priority = 0;
+  std::vector<std::pair<ShipKind, const obj_EnemyShipParent*>> ships;
+  const auto board = [&](const obj_ShipFormation& formation) {
+    for (const Berth& berth : formation.berths) {
+      if (berth.ship.IsInPlay()) ships.emplace_back(berth.shipType, berth.ship.Get());
+    }
+  };
+  const auto& convoy = TheWorld().Create<obj_SpaceConvoy>(kHome, MakeSun(), "1,2,0", ConvoyState::Invisible);
+  room.Step();
+  board(convoy);
+  CallArmy(kHome, false, true);
+  const Handle<obj_SpaceArmy> army = TheWorld().First<obj_SpaceArmy>();
+  room.Step(120);
+  board(*army.Get());
+  ASSERT_EQ(ships.size(), 10);
+
+  for (const auto& [kind, ship] : ships) {
+    EXPECT_DOUBLE_EQ(ship->maxHp, ClassOf(kind).maxHp / 5) << ShipName(kind);
+  }
+  const obj_EnemyShipParent& trek = *ships[0].second;
+  EXPECT_DOUBLE_EQ(trek.maxShield, ClassOf(ShipKind::Trek).shield / 5);
+  EXPECT_DOUBLE_EQ(trek.slot[0].dmg, ClassOf(ShipKind::Trek).guns[0].dmg / 5);
 }
 
 TEST_F(Formations, TheRodiderozStayWithinTheirSunsReach) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/combat/tiers.h"
 #include "core/game.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/geometry.h"
@@ -30,7 +31,11 @@ bool IsOpenTo(Faction faction, const Handle<obj_AliveParent>& target) {
 
 }  // namespace
 
-obj_ShipFormation::obj_ShipFormation() { visible = false; }
+obj_ShipFormation::obj_ShipFormation() {
+  visible = false;
+  // Training tames every fleet, the convoys and armies as well as what the spawn director sends.
+  if (TheState().GameMode == PlayMode::Training) tierIncrease = kTrainingFactor;
+}
 
 void obj_ShipFormation::OnCreate() {
   baseRotation = std::abs(TheRandom().Real(-kQuickestTurn, kQuickestTurn)) / kSecond;

@@ -56,7 +56,8 @@ class obj_ShipFormation : public HuntingParty, public ChestGuard {
   std::vector<Berth> berths;
   // Given to each of its ships.
   Faction faction = kEmpireFaction;
-  // Likewise. Above 1 it raises a ship by that many tiers; below, it is a factor on its strengths.
+  // Likewise. Above 1 it raises a ship by that many tiers; below, it is a factor on its strengths. Training
+  // starts every formation at its factor.
   double tierIncrease = 0;
   // How far it spreads.
   double radius = 400;
