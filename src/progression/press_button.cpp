@@ -9,14 +9,6 @@
 
 namespace kelvoran {
 
-PressButton::PressButton(Vec2 size) : width(size.x), height(size.y) { clickable = true; }
-
-void PressButton::OnCreate() {
-  mainScale = TheSettings().GlobalScale;
-  width *= mainScale;
-  height *= mainScale;
-}
-
 void PressButton::OnPointer(const PointerEvent& event) {
   if (event.kind != PointerEvent::Kind::Pressed) return;
   if (!TheStage().OnPanel && Covers(event.inRoom)) {
@@ -25,8 +17,6 @@ void PressButton::OnPointer(const PointerEvent& event) {
     OnPressBeside();
   }
 }
-
-bool PressButton::Covers(Vec2 point) const { return PointInRomboid(point, Position(), width, height); }
 
 void PressButton::DrawFace(Canvas& canvas, Color rim, std::string_view label, Color labelColor,
                            double labelScale) const {

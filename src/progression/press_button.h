@@ -8,20 +8,12 @@ namespace kelvoran {
 
 // A button in the game's pointed shape that acts on the press itself. While a panel is open, every press
 // counts as one beside it.
-class PressButton : public obj_ButtonParent {
+class PressButton : public RomboidParent {
  public:
   // The size is given at GUI scale 1.
-  explicit PressButton(Vec2 size);
+  explicit PressButton(Vec2 size) : RomboidParent(size) {}
 
-  void OnCreate() override;
-  void OnPointerOver(const PointerEvent& /*event*/) override {}
   void OnPointer(const PointerEvent& event) override;
-  Rect Bounds() const override { return Rect::Around(Position(), width, height); }
-
-  bool Covers(Vec2 point) const;
-
-  double width;
-  double height;
 
  protected:
   // The click is left to it, since a button that cannot be used stays silent.
@@ -32,9 +24,6 @@ class PressButton : public obj_ButtonParent {
   // A label that would run over the rim is set smaller.
   void DrawFace(Canvas& canvas, Color rim, std::string_view label, Color labelColor = kWhite,
                 double labelScale = 1) const;
-
-  // The GUI scale when it was made.
-  double mainScale = 1;
 };
 
 // The red "!" that says there is something new behind a button.

@@ -40,19 +40,20 @@ void obj_ButtonParent::OnPointerOver(const PointerEvent& event) {
 
 void obj_ButtonParent::PlayClick() const { PlayEffect(clickSound, kClickPriority); }
 
-RomboidButton::RomboidButton(std::string text, Vec2 size)
-    : text(std::move(text)), width(size.x), height(size.y) {
-  clickable = true;
-}
+RomboidParent::RomboidParent(Vec2 size) : width(size.x), height(size.y) { clickable = true; }
 
-void RomboidButton::OnCreate() {
+void RomboidParent::OnCreate() {
   mainScale = TheSettings().GlobalScale;
   width *= mainScale;
   height *= mainScale;
 }
 
+bool RomboidParent::Covers(Vec2 point) const { return PointInRomboid(point, Position(), width, height); }
+
+RomboidButton::RomboidButton(std::string text, Vec2 size) : RomboidParent(size), text(std::move(text)) {}
+
 void RomboidButton::OnPointer(const PointerEvent& event) {
-  if (!Counts(event, Kind::Released) || !PointInRomboid(event.inRoom, Position(), width, height)) return;
+  if (!Counts(event, Kind::Released) || !Covers(event.inRoom)) return;
   PlayClick();
   OnTap();
 }

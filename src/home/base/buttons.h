@@ -22,32 +22,45 @@ class obj_ButtonParent : public GameObject {
   void PlayClick() const;
 };
 
-// A labelled button in the game's pointed shape, which acts when the pointer is released on it.
-class RomboidButton : public obj_ButtonParent {
+// A button in the game's pointed shape. It takes the GUI scale as it is made, and answers only where the
+// pointer falls inside its shape.
+class RomboidParent : public obj_ButtonParent {
  public:
-  // The size is given at GUI scale 1.
-  explicit RomboidButton(std::string text, Vec2 size = {300, 100});
-
   void OnCreate() override;
   void OnPointerOver(const PointerEvent& /*event*/) override {}
+  Rect Bounds() const override { return Rect::Around(Position(), width, height); }
+
+  bool Covers(Vec2 point) const;
+
+  double width;
+  double height;
+
+ protected:
+  // The size is given at GUI scale 1.
+  explicit RomboidParent(Vec2 size);
+
+  // The GUI scale when it was made.
+  double mainScale = 1;
+};
+
+// A labelled pointed button, which acts when the pointer is released on it.
+class RomboidButton : public RomboidParent {
+ public:
+  explicit RomboidButton(std::string text, Vec2 size = {300, 100});
+
   void OnPointer(const PointerEvent& event) override;
   void OnDraw(Canvas& canvas) override;
-  Rect Bounds() const override { return Rect::Around(Position(), width, height); }
 
   std::string text;
   // A callout to the right of it.
   std::string tip;
   Color borderColor = kBlack;
-  double width;
-  double height;
 
  protected:
   virtual void OnTap() = 0;
 
   // Of the label and the callout above the centre, as a share of the height.
   double labelLift = 0;
-  // The GUI scale when it was made.
-  double mainScale = 1;
 };
 
 // Leads to another home screen.
