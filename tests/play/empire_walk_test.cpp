@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/army/mec_soldiers.h"
+#include "planet/player/landed_ship.h"
 #include "space/bodies/planet.h"
 #include "space/level/markers.h"
 #include "support/gear.h"
@@ -30,6 +31,7 @@ TEST(Walk, TheGiantDestroyedBeatsTheEmpireForGood) {
 
   // Flown to the homeworld and landed by a tap on it.
   const obj_Planet& home = *TheSpaceMarkers().empirePlanet.Get();
+  const PlaceKey homeworld = home.coordenates;
   Pilot().MoveTo(home.Position() + Vec2{home.HalfWidth() + 500, 0});
   ASSERT_TRUE(SteerTo(play, home, home.HalfWidth() / 2));
   Point(play, home.Position());
@@ -55,9 +57,32 @@ TEST(Walk, TheGiantDestroyedBeatsTheEmpireForGood) {
   };
   ASSERT_TRUE(play.StepUntil(hunt, 90 * kSecond));
   play.Release();
+  for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) play.SetKey(key, false);
   EXPECT_TRUE(TheState().EmpireDestroyed);
   EXPECT_FALSE(TheState().EmpireIsOnPlanet);
+  play.Step(30 * kSecond);
+  EXPECT_EQ(TheWorld().First<obj_GiantRobot>(), nullptr);
 
+  // Up again, with no arrow to the Empire's weapon left, and down again on the homeworld: no other giant.
+  const auto& ship = *TheWorld().First<obj_LandedShip>();
+  Pilot().MoveTo(ship.Position() + Vec2{400, 0});
+  ASSERT_TRUE(SteerTo(play, ship, 50));
+  Point(play, ship.Position());
+  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Space) && TheStage().GUI.IsInPlay(); }, 20 * kSecond));
+  Pilot().invulnerable = true;
+  play.Step(2 * kSecond);
+  EXPECT_FALSE(play.Sees("Empire#Weapon"));
+  EXPECT_FALSE(TheSpaceMarkers().empirePlanet.IsInPlay());
+  const obj_Planet* found = nullptr;
+  for (const auto& each : TheWorld().All<obj_Planet>()) {
+    if (each.coordenates == homeworld) found = &each;
+  }
+  ASSERT_NE(found, nullptr);
+  const obj_Planet& again = *found;
+  ASSERT_TRUE(SteerTo(play, again, again.HalfWidth() / 2));
+  Point(play, again.Position());
+  ASSERT_TRUE(play.StepUntil(Landed, 30 * kSecond));
+  EXPECT_FALSE(TheState().EmpireIsOnPlanet);
   play.Step(30 * kSecond);
   EXPECT_EQ(TheWorld().First<obj_GiantRobot>(), nullptr);
 }

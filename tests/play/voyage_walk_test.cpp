@@ -144,7 +144,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
   // A landing on the nearest planet, by a tap on it from above.
   {
     SCOPED_TRACE("land");
-    // A blade from earlier voyages: bare fists cannot break crystal.
+    // A blade from earlier voyages: bare fists would be at a deposit for minutes.
     Give(EquipmentSlot::RightWeapon, Design("Machete", 20));
     const obj_Planet* rich = RichPlanet();
     ASSERT_NE(rich, nullptr) << "No planet here has crystal";
