@@ -61,6 +61,17 @@ TEST(Walk, APermanentDeathPutsItsScoreOnTheLeaderboardOnce) {
   EXPECT_EQ(darkness[0].score, kScore);
   EXPECT_EQ(darkness[0].name, "Agent 1");
   EXPECT_EQ(darkness[1].score, 0);
+
+  // Started once more, the finished game's backdrop adds nothing to the board.
+  game.Relaunch();
+  game.Step(kSecond);
+  game.Tap(kNowhere);
+  game.Step(kFade);
+  Hit(game, "Local#Leaderboard");
+  ASSERT_TRUE(game.StepUntil([&] { return game.Sees("LEADERBOARDS"); }, 5 * kSecond));
+  game.Step(2 * kSecond);
+  EXPECT_EQ(Count(game, "Agent 1"), 1);
+  EXPECT_EQ(TheSettings().leaderboards[0][1].score, 0);
 }
 
 }  // namespace
