@@ -50,7 +50,7 @@ std::string Number(std::string_view word) {
 
 void Print(std::string_view what, Vec2 at) { std::cout << what << ' ' << at.x << ' ' << at.y << '\n'; }
 
-// A copy of the folder, so that looking leaves the original as it was.
+// A copy of the folder, so that looking leaves the folder itself untouched.
 std::shared_ptr<TemporaryFolder> CopyOf(const fs::path& folder) {
   auto copy = std::make_shared<TemporaryFolder>();
   fs::copy(folder, copy->Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
