@@ -68,7 +68,8 @@ void obj_OverDrawer::OnDrawOverWorld(Canvas& canvas) {
 void obj_OverDrawer::OnDrawOverScreen(Canvas& canvas) {
   if (gameOver) {
     FadeToGameOver(canvas);
-  } else if (!blackScreen) {
+  } else if (!blackScreen && !TheStage().OnPanel) {
+    // An open panel lies over every other screen drawing: the bearings and the warning wait for it.
     gps_.Draw(canvas);
     if (!TheStage().OnTitleScreen) DrawEclipseText(canvas, sunEclipseTime);
   }
