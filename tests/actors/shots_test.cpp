@@ -192,6 +192,51 @@ TEST_F(Shots, TheEarliestPointWinsAndThenTheOlderBody) {
   EXPECT_EQ(contact.point, 4);
 }
 
+// Every actor, in creation order: the earliest point that lies in one, and the older body at that point.
+Contact FirstContactOfAll(const Probe& probe, Faction faction) {
+  Contact first{nullptr, probe.points - 1};
+  for (int i = 0; i < probe.points && first.actor == nullptr; ++i) {
+    const Vec2 point = probe.from + Polar(1, probe.heading) * (probe.spacing * i);
+    for (auto& actor : TheWorld().All<obj_AliveParent>()) {
+      if (actor.faction != faction && !actor.invulnerable && PointCollision(point, actor)) {
+        first = {&actor, i};
+        break;
+      }
+    }
+  }
+  return first;
+}
+
+TEST_F(Shots, AShotStrikesWhatTheWalkOverEveryActorWouldInACrowd) {
+  for (const double seed : {3.0, 8.0, 21.0, 1977.0}) {
+    SCOPED_TRACE(seed);
+    Random random(seed);
+    for (int i = 0; i < 150; ++i) {
+      const Vec2 at{random.Real(-2000, 2000), random.Real(-2000, 2000)};
+      const Faction faction = random.Pick({kEmpireFaction, kPlayerFaction, kEggFaction});
+      auto& body = PlaceTarget(at, faction, random.Pick({3.0, 20.0, 115.0, 400.0}));
+      body.rectangularCollision = random.Whole(0, 4) == 0;
+      body.angle = random.Real(360);
+      body.invulnerable = random.Whole(0, 9) == 0;
+      if (random.Whole(0, 9) == 0) body.SetActive(false);
+    }
+    for (int shot = 0; shot < 300; ++shot) {
+      const Probe probe{{random.Real(-2100, 2100), random.Real(-2100, 2100)},
+                        random.Real(360),
+                        random.Real(0, 60),
+                        random.Whole(1, 4)};
+      const Contact fast = FirstContact(probe, kPlayerFaction);
+      const Contact plain = FirstContactOfAll(probe, kPlayerFaction);
+      ASSERT_EQ(fast.actor, plain.actor) << "shot " << shot;
+      ASSERT_EQ(fast.point, plain.point) << "shot " << shot;
+      // The crowd moves on between shots.
+      for (auto& body : TheWorld().All<obj_AliveParent>())
+        body.MoveBy({random.Real(-40, 40), random.Real(-40, 40)});
+    }
+    TheWorld().RemoveAll<obj_AliveParent>();
+  }
+}
+
 TEST_F(Shots, ALongBodyIsACapsule) {
   auto& whale = PlaceTarget({1000, 0}, kEmpireFaction, 100);
   whale.rectangularCollision = true;

@@ -1,6 +1,7 @@
 #include "actors/ai/targeting.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "actors/ai/sight.h"
 #include "actors/bases/enemy_parent.h"
@@ -42,18 +43,27 @@ obj_AliveParent* NearestEnemy(const Searcher& searcher, Vec2 from, double maxDis
   int bestPriority = 1;
   double bestDist = maxDist;
 
-  for (auto& actor : TheWorld().All<obj_AliveParent>()) {
-    if (actor.priority < bestPriority || !actor.canBeAttacked || &actor == &searcher.body) continue;
+  const auto consider = [&](obj_AliveParent& actor) {
+    if (actor.priority < bestPriority || !actor.canBeAttacked || &actor == &searcher.body) return;
     const double distance = inSpace ? searcher.body.EdgeDistanceTo(actor) : DistanceToRim(from, actor);
-    if (distance >= (actor.priority > bestPriority ? maxDist : bestDist)) continue;
-    if (GetAlliance(alliance, actor.faction, searcher.faction) != Relation::Hostile) continue;
-    if (actor.stealthed[searcher.faction]) continue;
-    if (!HasAppetiteFor(searcher, actor, distance) || LeavesInPeace(searcher, actor)) continue;
-    if (!inSpace && !OnSight(searcher, actor)) continue;
+    if (distance >= (actor.priority > bestPriority ? maxDist : bestDist)) return;
+    if (GetAlliance(alliance, actor.faction, searcher.faction) != Relation::Hostile) return;
+    if (actor.stealthed[searcher.faction]) return;
+    if (!HasAppetiteFor(searcher, actor, distance) || LeavesInPeace(searcher, actor)) return;
+    if (!inSpace && !OnSight(searcher, actor)) return;
 
     best = &actor;
     bestPriority = actor.priority;
     bestDist = distance;
+  };
+  // In space nothing beyond the reach is chosen and no test has a side effect, so only the actors within it
+  // are met, in the same order. On a planet a look can expose someone, so every actor is met.
+  if (inSpace) {
+    const Rect reach =
+        Rect::Around(searcher.body.Position(), 0, 0).Grown(maxDist + searcher.body.HalfWidth());
+    for (auto* actor : TheWorld().Around<obj_AliveParent>(reach)) consider(*actor);
+  } else {
+    for (auto& actor : TheWorld().All<obj_AliveParent>()) consider(actor);
   }
   return best;
 }

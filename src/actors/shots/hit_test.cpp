@@ -1,5 +1,6 @@
 #include "actors/shots/hit_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/bases/alive_parent.h"
@@ -23,13 +24,19 @@ bool PointCollision(Vec2 point, const obj_AliveParent& actor) {
   return DistanceToSegment(point, centre - spine, centre + spine) < kCapsuleShare * actor.HalfHeight();
 }
 
-// Every shot comes here every frame, so the actors are walked once for all the points, and nearly all of them
-// are dismissed by where they lie along and across the line.
+// Every shot comes here every frame, so only the actors whose bodies may reach the line are walked, once for
+// all the points, and nearly all of those are dismissed by where they lie along and across it. A point lies
+// in a body only within its reach of the centre, and the walk keeps creation order, so the older of two is
+// struck as in a walk over every actor.
 Contact FirstContact(const Probe& probe, Faction faction) {
   const Vec2 forward = Polar(1, probe.heading);
+  const Vec2 last = probe.from + forward * (probe.spacing * (probe.points - 1));
+  const Rect line{std::min(probe.from.x, last.x), std::min(probe.from.y, last.y),
+                  std::max(probe.from.x, last.x), std::max(probe.from.y, last.y)};
   obj_AliveParent* struck = nullptr;
   int pointsLeft = probe.points;
-  for (auto& actor : TheWorld().All<obj_AliveParent>()) {
+  for (auto* near : TheWorld().Around<obj_AliveParent>(line)) {
+    auto& actor = *near;
     if (actor.faction == faction || actor.invulnerable) continue;
     const Vec2 offset = actor.Position() - probe.from;
     const double reach = OuterReach(actor);

@@ -27,12 +27,14 @@ void ClassIndex::Add(Instance& instance) {
 }
 
 void ClassIndex::DropRemoved() {
+  ++generation_;
   const auto isRemoved = [](const Instance* instance) { return instance->IsRemoved(); };
   std::erase_if(everyone_, isRemoved);
   for (auto& [test, list] : lists_) std::erase_if(list, isRemoved);
 }
 
 void ClassIndex::Clear() {
+  ++generation_;
   everyone_.clear();
   for (auto& [test, list] : lists_) list.clear();
 }

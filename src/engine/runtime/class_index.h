@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -20,9 +21,12 @@ class ClassIndex {
   void Add(Instance& instance);
   void DropRemoved();
   void Clear();
+  // Changes whenever a list may have lost instances or been reordered.
+  std::uint64_t Generation() const { return generation_; }
 
  private:
   List everyone_;
+  std::uint64_t generation_ = 0;
   std::unordered_map<Test, List> lists_;
   // The lists that an instance of each concrete class joins.
   std::unordered_map<const std::type_info*, std::vector<List*>> memberships_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/graphics/view.h"
 #include "engine/runtime/class_index.h"
 #include "engine/runtime/instance.h"
+#include "engine/runtime/places.h"
 #include "engine/runtime/query.h"
 #include "engine/runtime/room.h"
 #include "engine/services.h"
@@ -94,6 +97,18 @@ class World {
     }
     return nearest;
   }
+  // Those in play whose bodies may reach into the area, and perhaps a few more, in creation order: see
+  // PlaceIndex. For a walk over a class whose outcome depends only on the instances near a place.
+  template <class T>
+  std::vector<T*> Around(Rect area) {
+    const ClassIndex::Test test = &IsA<T>;
+    const auto& list = ListOf(test);
+    std::vector<T*> near;
+    for (const std::uint32_t index : places_[test].Around(list, index_.Generation(), area)) {
+      near.push_back(static_cast<T*>(list[index]));
+    }
+    return near;
+  }
   // The oldest one that is there, inactive or not.
   template <class T>
   T* FirstThere() {
@@ -114,6 +129,8 @@ class World {
   void ActivateAll() {
     for (Instance* instance : ListOf(&IsA<T>)) instance->SetActive(true);
   }
+  // The id of the instance made last; those made later have higher ones.
+  InstanceId NewestId() const { return lastId_; }
   // The whole room, in play or not, for a tight loop during which nothing is created.
   std::span<const std::unique_ptr<Instance>> Instances() const { return present_.instances; }
 
@@ -203,6 +220,7 @@ class World {
   bool needsSweep_ = false;
   // Both are of the present room only.
   ClassIndex index_;
+  std::unordered_map<ClassIndex::Test, PlaceIndex> places_;
   std::vector<Instance*> drawOrder_;
 
   std::optional<Room> previousRoom_;

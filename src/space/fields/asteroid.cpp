@@ -1,5 +1,7 @@
 #include "space/fields/asteroid.h"
 
+#include <vector>
+
 #include "actors/combat/collisions.h"
 #include "actors/combat/tiers.h"
 #include "actors/pickups/drops.h"
@@ -96,15 +98,30 @@ void obj_Asteroid::ShedCrystals() {
   }
 }
 
+// Only the bodies within reach can touch it, taken in creation order. A collision pushes bodies apart and may
+// destroy or make some, so after each the neighbours are looked for again, among those that come later and
+// were there when the walk began.
 void obj_Asteroid::Collide() {
   const double halfWidth = HalfWidth();
-  for (auto& other : TheWorld().All<obj_AliveParent>()) {
-    if (!other.canCollide) continue;
+  auto& world = TheWorld();
+  const auto near = [&] {
+    return world.Around<obj_AliveParent>(Rect::Around(Position(), 0, 0).Grown(halfWidth));
+  };
+  const auto last = world.NewestId();
+  std::vector<obj_AliveParent*> others = near();
+  for (std::size_t next = 0; next < others.size(); ++next) {
+    obj_AliveParent& other = *others[next];
+    if (!other.IsInPlay() || !other.canCollide) continue;
     const double touching = halfWidth + other.HalfWidth();
     // The distance first: it is cheaper than asking, and rules out nearly all.
     if (DistanceSquared(Position(), other.Position()) > touching * touching || other.IsAsteroid()) continue;
     SpaceCollision(*this, other);
     if (TheStage().MainPlayer == &other) ShakeFrom(other.DirectionTo(*this));
+    const auto after = other.Id();
+    others = near();
+    std::erase_if(others,
+                  [&](const obj_AliveParent* later) { return later->Id() <= after || later->Id() > last; });
+    next = static_cast<std::size_t>(-1);
   }
 }
 

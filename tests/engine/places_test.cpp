@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/random.h"
+#include "probe.h"
+
+namespace engine {
+namespace {
+
+// Whether some point of the area lies within the body's reach of its centre.
+bool Reaches(const Instance& body, Rect area) {
+  const Vec2 nearest{std::clamp(body.x, area.left, area.right), std::clamp(body.y, area.top, area.bottom)};
+  return Distance(nearest, body.Position()) <= PlaceIndex::Reach(body);
+}
+
+class Places : public ProbeTest {
+ protected:
+  Instance& Body(Random& random) {
+    Instance& body = TheWorld().Create<Instance>({random.Real(-3000, 3000), random.Real(-3000, 3000)});
+    // Mostly small, some as wide as a cell or a few, a huge one now and then.
+    const int size = random.Pick({4, 20, 60, 115, 250, 600, 3000});
+    body.sprite.originX = random.Whole(0, size);
+    body.sprite.originY = random.Whole(0, size);
+    body.SetScale(random.Real(0.2, 2));
+    return body;
+  }
+
+  // Ids of those that reach the area, by the plain walk and through the places, in the order met.
+  std::vector<InstanceId> Walked(Rect area) {
+    std::vector<InstanceId> ids;
+    for (const Instance& body : TheWorld().All<Instance>()) {
+      if (Reaches(body, area)) ids.push_back(body.Id());
+    }
+    return ids;
+  }
+  std::vector<InstanceId> Found(Rect area) {
+    std::vector<InstanceId> ids;
+    for (const Instance* body : TheWorld().Around<Instance>(area)) {
+      EXPECT_TRUE(body->IsInPlay());
+      if (Reaches(*body, area)) ids.push_back(body->Id());
+    }
+    return ids;
+  }
+};
+
+TEST_F(Places, TheNeighbourhoodHoldsWhatThePlainWalkFindsInItsOrder) {
+  for (const double seed : {1.0, 2.0, 17.0, 404.0, 90210.0}) {
+    SCOPED_TRACE(seed);
+    TheWorld().RemoveAll<Instance>();
+    driver.Step();
+    Random random(seed);
+    for (int i = 0; i < 400; ++i) Body(random);
+    for (int round = 0; round < 12; ++round) {
+      for (int question = 0; question < 20; ++question) {
+        const Vec2 at{random.Real(-3500, 3500), random.Real(-3500, 3500)};
+        const Rect area = Rect::Around(at, random.Real(0, 600), random.Real(0, 600));
+        ASSERT_EQ(Found(area), Walked(area)) << "round " << round << ", question " << question;
+      }
+      // Between questions the crowd changes as a frame changes it: bodies move a little or jump, grow or
+      // shrink, leave play, come back, go and are born; now and then the whole room shifts, as at a wrap.
+      const auto bodies = TheWorld().Instances();
+      for (const auto& body : bodies) {
+        switch (random.Whole(0, 9)) {
+          case 0:
+            body->MoveBy({random.Real(-30, 30), random.Real(-30, 30)});
+            break;
+          case 1:
+            body->MoveTo({random.Real(-3000, 3000), random.Real(-3000, 3000)});
+            break;
+          case 2:
+            body->SetScale(random.Real(0.2, 3));
+            break;
+          case 3:
+            body->SetActive(!body->IsInPlay() && !body->IsRemoved());
+            break;
+          case 4:
+            if (random.Whole(0, 4) == 0) body->Remove();
+            break;
+          default:
+            break;
+        }
+      }
+      if (round % 4 == 3) {
+        for (const auto& body : bodies) body->MoveBy({80000, -80000});
+        for (const auto& body : bodies) body->MoveBy({-80000, 80000});
+      }
+      for (int i = 0; i < 20; ++i) Body(random);
+      if (round % 3 == 2) driver.Step();
+    }
+  }
+}
+
+TEST_F(Places, AWideAreaOrOneAtNoNumberMeetsEveryone) {
+  Random random(5);
+  for (int i = 0; i < 50; ++i) Body(random);
+  TheWorld().First<Instance>()->MoveTo({std::nan(""), 0});
+  for (const Rect area : {Rect{-1e9, -1e9, 1e9, 1e9}, Rect{0, 0, std::nan(""), 0}}) {
+    EXPECT_EQ(TheWorld().Around<Instance>(area).size(), 50u);
+  }
+  EXPECT_EQ(Found({-1e9, -1e9, 1e9, 1e9}), Walked({-1e9, -1e9, 1e9, 1e9}));
+}
+
+}  // namespace
+}  // namespace engine
