@@ -6,6 +6,8 @@
 
 namespace engine {
 
+void Instance::NoteMove() { world_->moves_.push_back(this); }
+
 void Instance::Remove() {
   if (slot_ == nullptr || IsRemoved()) return;
   world_->MarkGone(*this);

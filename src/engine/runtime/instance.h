@@ -87,9 +87,11 @@ class Instance {
   }
 
   Vec2 Position() const { return {x, y}; }
+  // The way to move an instance: the world keeps its crowds by place (see places.h) and learns of it here.
   void MoveTo(Vec2 point) {
     x = point.x;
     y = point.y;
+    if (world_ != nullptr) NoteMove();
   }
   void MoveBy(Vec2 offset) { MoveTo(Position() + offset); }
   double DistanceTo(const Instance& other) const { return Distance(Position(), other.Position()); }
@@ -103,7 +105,10 @@ class Instance {
   // A zero velocity keeps the direction.
   void SetVelocity(Vec2 velocity);
 
-  void SetScale(double both) { scaleX = scaleY = both; }
+  void SetScale(double both) {
+    scaleX = scaleY = both;
+    if (world_ != nullptr) NoteMove();
+  }
   // The origin's offsets at the present scale. The half-width is the body's radius.
   double HalfWidth() const { return sprite.originX * std::abs(scaleX); }
   double HalfHeight() const { return sprite.originY * std::abs(scaleY); }
@@ -153,6 +158,8 @@ class Instance {
  private:
   friend class World;
   friend bool SteerToward(World& world, Instance& body, Vec2 goal, double step);
+
+  void NoteMove();
 
   World* world_ = nullptr;
   InstanceSlot* slot_ = nullptr;

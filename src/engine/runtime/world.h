@@ -104,7 +104,8 @@ class World {
     const ClassIndex::Test test = &IsA<T>;
     const auto& list = ListOf(test);
     std::vector<T*> near;
-    for (const std::uint32_t index : places_[test].Around(list, index_.Generation(), area)) {
+    const std::uint64_t epoch = (index_.Generation() << 32) + frames_;
+    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area)) {
       near.push_back(static_cast<T*>(list[index]));
     }
     return near;
@@ -221,6 +222,9 @@ class World {
   // Both are of the present room only.
   ClassIndex index_;
   std::unordered_map<ClassIndex::Test, PlaceIndex> places_;
+  // What MoveTo moved since the frame began, for the places to catch up with.
+  std::vector<Instance*> moves_;
+  std::uint64_t frames_ = 0;
   std::vector<Instance*> drawOrder_;
 
   std::optional<Room> previousRoom_;

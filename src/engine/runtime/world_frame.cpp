@@ -47,6 +47,9 @@ std::vector<PointerEvent::Kind> PointerEventsOf(const Input& input) {
 }  // namespace
 
 void World::Step() {
+  // The places are made anew from where everyone stands as the frame begins.
+  ++frames_;
+  moves_.clear();
   for (Instance& instance : All<Instance>()) instance.previous = instance.Position();
   for (Instance& instance : All<Instance>()) instance.OnBeginStep();
   for (Instance& instance : All<Instance>()) RunTimers(instance);
