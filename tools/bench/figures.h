@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ class FrameTimes {
 
  private:
   double At(double share) const {
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(seconds_.size() - 1) + 0.5);
+    const auto index =
+        static_cast<std::size_t>(std::lround(share * static_cast<double>(seconds_.size() - 1)));
     return seconds_[index] * 1000;
   }
 
