@@ -13,6 +13,7 @@
 #include "planet/level/planet_controller.h"
 #include "progression/abilities/skills_controller.h"
 #include "progression/armory/equipment_controller.h"
+#include "progression/workshop/old_benches.h"
 #include "progression/workshop/workshop_controller.h"
 #include "space/level/space_controller.h"
 
@@ -48,6 +49,9 @@ constexpr RoomRow kRooms[] = {
     {rm_Workshop, Create<obj_EquipmentCreationController>},
     {rm_Abilities, Create<obj_AbilitiesAdminController>},
     {rm_Laboratory, Create<obj_LaboratoryController>},
+    {rm_EquipmentCreation, Create<obj_EquipmentCreation>},
+    {rm_rUrivoCreation, Create<obj_rUrivoCreation>},
+    {rm_PartsCreation, Create<obj_PartsCreation>},
 };
 // clang-format on
 
