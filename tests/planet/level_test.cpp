@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "actors/droid/droid.h"
@@ -191,6 +192,23 @@ TEST(PlanetSpawning, PacksKeepToTheirBudgetAndOffTheRocks) {
   const Dummy& migrant = *TheWorld().First<Dummy>();
   EXPECT_GE(Distance(migrant.Position(), kPlanetCentre), 1200);
   EXPECT_LT(AngleBetween(Direction({}, migrant.roamingSpeed), Direction(migrant.Home(), kPlanetCentre)), 10);
+}
+
+// A pack grows while its draw is at most the bound, so a draw of exactly the bound grows it too. This seed's
+// second draw is exactly three quarters of its range: the first picks the kind, the second is the pack's.
+TEST(PlanetSpawning, ADrawOfExactlyTheBoundGrowsThePack) {
+  constexpr double kBoundOnSecondDraw = 2261974875154255.0;
+  Random probe(kBoundOnSecondDraw);
+  probe.Real(1);
+  ASSERT_EQ(probe.Real(kPackDraw), kPackGrowsUpTo);
+  EXPECT_FALSE(PackGrows(std::nextafter(kPackGrowsUpTo, kPackDraw)));
+
+  const Surface surface;
+  const Wildlife wildlife{.randomMob = Surface::Level().layout.randomMob};
+  TheWorld().RemoveAll<Dummy>();
+  TheRandom().Seed(kBoundOnSecondDraw);
+  SpawnRandomMobPlanet(wildlife, kPlanetCentre, false, 2);
+  EXPECT_EQ(TheWorld().Count<Dummy>(), 2);
 }
 
 }  // namespace

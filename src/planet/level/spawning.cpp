@@ -12,7 +12,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kPackGrowthChance = 0.75;
 constexpr double kCrystalGhostChance = 1.0 / 3;
 // In radii of the rock.
 constexpr double kRockClearance = 1.5;
@@ -59,7 +58,7 @@ Vec2 OffTheRocks(Vec2 point, double placeDir) {
 double RollPackPower(const Wildlife& wildlife, double budget) {
   if (TheState().GameMode == PlayMode::Assault) budget *= 0.5 + wildlife.assaultTier;
   double spawnPower = 1;
-  while (Chance(kPackGrowthChance) && spawnPower < budget) spawnPower += 1;
+  while (PackGrows(TheRandom().Real(kPackDraw)) && spawnPower < budget) spawnPower += 1;
   return spawnPower;
 }
 

@@ -18,6 +18,12 @@ struct Wildlife {
   double hauntedProv = 0;
 };
 
+// A pack takes one more creature, up to its budget, while a draw below kPackDraw is at most kPackGrowsUpTo:
+// three times in four. The draw comes before the budget is looked at, so a pack always takes it.
+inline constexpr double kPackDraw = 2;
+inline constexpr double kPackGrowsUpTo = 1.5;
+constexpr bool PackGrows(double draw) { return draw <= kPackGrowsUpTo; }
+
 // A pack of one kind, no stronger than the budget, scattered over the square round `centre`.
 void SpawnRandomMobPlanet(const Wildlife& wildlife, Vec2 centre, bool beamIn, double budget);
 // Likewise, but it starts out of sight and migrates past `goal`.
