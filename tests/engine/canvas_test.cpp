@@ -169,6 +169,27 @@ TEST_F(CanvasTest, SurfacesFadeAsOneTakeHolesAndNest) {
                          {150, 69, kBlue}});
 }
 
+// Every pixel drawn counts, on a surface as on the picture, and so does the surface's own laying down.
+TEST_F(CanvasTest, CountsWhatTheRasteriserDraws) {
+  canvas.Fill(kBlue);
+  canvas.Rectangle({0, 0, 100, 100}, {kRed, 0.5});
+  canvas.OnSurface({150, 0, 200, 50}, 0.5, [&] {
+    canvas.Fill(kGreen);
+    canvas.Fill(kWhite);
+  });
+  canvas.Rectangle({300, 0, 400, 100}, kRed);
+  canvas.EndFrame();
+  const FrameCounts counts = renderer.RasteriseCounting();
+  EXPECT_EQ(counts.fragments, 200 * 100 + 100 * 100 + 3 * 50 * 50);
+  EXPECT_EQ(counts.surfaces, 1);
+  // The picture's shapes before the surface, the surface's, and its laying down.
+  EXPECT_EQ(counts.drawCalls, 3);
+
+  canvas.BeginFrame(kBlack);
+  canvas.EndFrame();
+  EXPECT_EQ(renderer.RasteriseCounting().fragments, 0);
+}
+
 TEST_F(CanvasTest, ALargerWindowGetsBarsAndSharperText) {
   canvas.Text("HE", {100, 50}, {.font = {.size = 60}});
   const auto [full, partial] = FullAndPartial(Shoot());

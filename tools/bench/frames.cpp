@@ -15,9 +15,38 @@ using kelvoran::DriverOptions;
 
 // Lets the crowd find its feet (ships turn on the player, rocks settle) before the first measured frame.
 constexpr int kSettling = 48;
+// Every so many measured frames is drawn once more, untimed, to count what it drew.
+constexpr int kCountedEvery = 8;
+
+constexpr engine::Vec2 kWindow{1920, 1080};
 
 DriverOptions Blind() { return {}; }
-DriverOptions Rendered() { return {.render = true, .displaySize = {1920, 1080}}; }
+DriverOptions Rendered() { return {.render = true, .displaySize = kWindow}; }
+
+// What the counted frames drew, on average: how many times over the rasteriser covered the window, and the
+// draw calls and off-screen surfaces that it took.
+class DrawnCounts {
+ public:
+  void Add(const engine::FrameCounts& counts) {
+    fragments_ += static_cast<double>(counts.fragments);
+    drawCalls_ += counts.drawCalls;
+    surfaces_ += counts.surfaces;
+    ++frames_;
+  }
+
+  void Report(benchmark::State& state) const {
+    if (frames_ == 0) return;
+    state.counters["covered_screens"] = fragments_ / (kWindow.x * kWindow.y) / frames_;
+    state.counters["draw_calls"] = drawCalls_ / frames_;
+    state.counters["surfaces"] = surfaces_ / frames_;
+  }
+
+ private:
+  double fragments_ = 0;
+  double drawCalls_ = 0;
+  double surfaces_ = 0;
+  int frames_ = 0;
+};
 
 // Whole frames also tell apart the two halves: the game's own play and draw calls, and OpenGL's rasterising.
 template <class Scene>
@@ -31,6 +60,8 @@ void MeasureFrames(benchmark::State& state, Scene& scene, bool rasterise) {
   FrameTimes times;
   FrameTimes playing;
   FrameTimes rasterising;
+  DrawnCounts drawn;
+  int measured = 0;
   for (auto _ : state) {
     scene.Refill();
     const Stopwatch watch;
@@ -42,10 +73,13 @@ void MeasureFrames(benchmark::State& state, Scene& scene, bool rasterise) {
       rasterising.Add(raster.Seconds());
     }
     times.Add(state, watch.Seconds());
+    // The times are taken by hand, so this is left out of them.
+    if (rasterise && measured++ % kCountedEvery == 0) drawn.Add(scene.Driver().RasteriseCounting());
   }
   times.Report(state);
   playing.Report(state, "cpu_");
   rasterising.Report(state, "raster_");
+  drawn.Report(state);
   state.SetLabel(scene.Census());
 }
 

@@ -139,6 +139,11 @@ void Driver::Rasterise() {
   machine_->camera.Rasterise();
 }
 
+engine::FrameCounts Driver::RasteriseCounting() {
+  if (!machine_->options.render) throw std::logic_error("Rasterising needs the driver's render option");
+  return machine_->camera.RasteriseCounting();
+}
+
 engine::World& Driver::World() { return launch_->loop->CurrentWorld(); }
 
 const engine::Services& Driver::Services() const { return launch_->services; }

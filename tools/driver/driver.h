@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/null_audio_device.h"
+#include "engine/graphics/offscreen_renderer.h"
 #include "engine/platform/null_platform.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/storage/file_system.h"
@@ -95,6 +96,8 @@ class Driver {
   // Draws the last frame with OpenGL and waits until it is done, as a frame on the screen would cost. Throws
   // without the `render` option.
   void Rasterise();
+  // The same, untimed: what the frame drew.
+  engine::FrameCounts RasteriseCounting();
 
   // A restart or a relaunch makes a new world; handles into the old one must not be used again.
   engine::World& World();

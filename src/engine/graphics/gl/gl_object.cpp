@@ -32,6 +32,10 @@ GlObject GlObject::VertexArray() {
   return {Generated(glGenVertexArrays), [](GLuint name) { glDeleteVertexArrays(1, &name); }};
 }
 
+GlObject GlObject::Query() {
+  return {Generated(glGenQueries), [](GLuint name) { glDeleteQueries(1, &name); }};
+}
+
 GlObject GlObject::Texture() {
   GlObject texture(Generated(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); });
   glBindTexture(GL_TEXTURE_2D, texture.Name());

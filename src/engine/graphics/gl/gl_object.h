@@ -13,6 +13,7 @@ class GlObject {
   static GlObject Framebuffer();
   static GlObject Renderbuffer();
   static GlObject VertexArray();
+  static GlObject Query();
   // Bound, linearly filtered and clamped at its edges.
   static GlObject Texture();
   // Throws FatalError when the driver refuses it.
