@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+
 #include "driver/temporary_folder.h"
 #include "engine/storage/game_service.h"
 #include "engine/storage/ini_document.h"
+#include "engine/storage/kill_switch_file_system.h"
 #include "engine/storage/map_file.h"
 #include "engine/storage/memory_file_system.h"
 
@@ -93,6 +97,45 @@ TEST(MapFile, WorksInARealFolderAndStaysInIt) {
   EXPECT_FALSE(SaveMapFile(files, "../slot", kOld));
   std::filesystem::create_directory(files.Path() / "folder");
   EXPECT_EQ(LoadMapFile(files, "folder").status, Status::Unreadable);
+}
+
+TEST(KillSwitch, KillsRightAfterTheNthStepOnceTriggered) {
+  struct Case {
+    int step;
+    const char* said;
+    // What the folder holds after the kill.
+    Status slot;
+    bool sideFile;
+  };
+  const Case kCases[] = {
+      {1, "step 1: new slot.new", Status::Missing, true},
+      {2, "step 2: write slot.new", Status::Missing, true},
+      {4, "step 4: rename slot.new to slot", Status::Loaded, false},
+      {5, "step 5: folder flush", Status::Loaded, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.said);
+    kelvoran::TemporaryFolder folder;
+    const std::filesystem::path trigger = folder.Path() / "trigger";
+    KillSwitchFileSystem files(folder, trigger);
+    // Before the trigger, nothing counts.
+    ASSERT_TRUE(SaveMapFile(files, "other", kOld));
+    std::ofstream(trigger) << c.step;
+    EXPECT_EXIT(static_cast<void>(SaveMapFile(files, "slot", kNew)), testing::KilledBySignal(SIGKILL),
+                c.said);
+    EXPECT_EQ(LoadMapFile(folder, "slot").status, c.slot);
+    EXPECT_EQ(folder.Probe("slot.new") == FileSystem::Status::Ok, c.sideFile);
+  }
+}
+
+TEST(KillSwitch, CountsOnFromOneSaveToTheNext) {
+  kelvoran::TemporaryFolder folder;
+  KillSwitchFileSystem files(folder, folder.Path() / "trigger");
+  std::ofstream(folder.Path() / "trigger") << 6;
+  // A save of five steps leaves the program alive; the step after them kills it.
+  ASSERT_TRUE(SaveMapFile(files, "slot", kOld));
+  EXPECT_EXIT(static_cast<void>(files.Remove("slot")), testing::KilledBySignal(SIGKILL),
+              "step 6: remove slot");
 }
 
 TEST(GameService, KeepsTheBestAndWritesOnlyOnAChange) {

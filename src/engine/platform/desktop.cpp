@@ -1,6 +1,8 @@
 #include "engine/platform/desktop.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_device.h"
@@ -11,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/storage/folder_file_system.h"
 #include "engine/storage/game_service.h"
+#include "engine/storage/kill_switch_file_system.h"
 
 namespace engine {
 namespace {
@@ -24,6 +27,17 @@ std::filesystem::path UserFolder(const ProgramName& name) {
   return folder;
 }
 
+// The real folder, or, where the environment names a trigger file (KELVORAN_KILL_SWITCH for this game), one
+// that a test of the saves can stop the program in.
+std::unique_ptr<FileSystem> KillSwitch(const ProgramName& name, FileSystem& folder) {
+  std::string variable;
+  for (const char c : name.product)
+    variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const char* trigger = std::getenv((variable + "_KILL_SWITCH").c_str());
+  if (!trigger || !*trigger) return nullptr;
+  return std::make_unique<KillSwitchFileSystem>(folder, trigger);
+}
+
 std::unique_ptr<AudioDevice> OpenSpeakers() {
   if (std::unique_ptr<AudioDevice> device = OpenAlDevice::OpenDefault()) return device;
   return std::make_unique<NullAudioDevice>();
@@ -32,11 +46,14 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 }  // namespace
 
 struct Desktop::Owned {
-  explicit Owned(const ProgramName& name) : files(UserFolder(name)), platform(name.title, catalog) {}
+  explicit Owned(const ProgramName& name)
+      : folder(UserFolder(name)), killSwitch(KillSwitch(name, folder)), platform(name.title, catalog) {}
 
   Catalog catalog = Catalog::Load(FindDataFolder());
   Typesetter typesetter{catalog};
-  FolderFileSystem files;
+  FolderFileSystem folder;
+  std::unique_ptr<FileSystem> killSwitch;
+  FileSystem& files = killSwitch ? *killSwitch : static_cast<FileSystem&>(folder);
   GameService gameService{files};
   SdlPlatform platform;
   Canvas canvas{platform, catalog, typesetter, platform.DisplaySize()};
