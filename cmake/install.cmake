@@ -1,6 +1,7 @@
 # `cmake --install`, and the Debian package that `cpack` makes of the same files.
 
-# The game looks for its data at ../share/kelvoran from itself, so these folders are fixed.
+# The game looks for its data at ../share/kelvoran from itself (GameName in src/app/program_name.h), so these
+# folders are fixed.
 set(documents share/doc/kelvoran)
 install(TARGETS kelvoran DESTINATION bin)
 # The build keeps line tables for profiling and debugging; the installed game goes without them.

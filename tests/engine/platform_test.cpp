@@ -23,7 +23,7 @@ class PlatformTest : public testing::Test {
   }
 
   SdlVideo video{SdlVideo::Driver::Offscreen};
-  SdlPlatform platform{"Test", BakedData()};
+  SdlPlatform platform{"Test", "test", BakedData()};
   Input input;
 };
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/program_name.h"
 #include "bench/figures.h"
 #include "bench/scenes.h"
 #include "driver/temporary_folder.h"
@@ -94,8 +95,7 @@ void PeakMemoryInPlay(benchmark::State& state) {
 int LaunchChild() {
   const kelvoran::TemporaryFolder saves;
   setenv("XDG_DATA_HOME", saves.Path().c_str(), 1);
-  const engine::ProgramName name{.maker = "Ulvarin", .product = "Kelvoran", .title = "KELVORAN"};
-  engine::Desktop desktop(name);
+  engine::Desktop desktop(kelvoran::GameName());
   engine::FrameLoop loop(desktop.Lend(), kelvoran::MakeApplication);
   for (int frame = 0; frame < 10 * engine::kFramesPerSecond; ++frame) {
     const bool titled = loop.CurrentWorld().Any<kelvoran::obj_TitleScreenController>();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/program_name.h"
 #include "engine/audio/audio.h"
 #include "engine/graphics/null_renderer.h"
 #include "engine/graphics/offscreen_renderer.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr double kShadowReach = 12;
 
 const engine::Catalog& BakedData() {
-  static const engine::Catalog catalog = engine::Catalog::Load(engine::FindDataFolder());
+  static const engine::Catalog catalog = engine::Catalog::Load(engine::FindDataFolder(GameName().install));
   return catalog;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_name.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/offscreen_renderer.h"
 #include "engine/storage/catalog.h"
@@ -95,7 +96,7 @@ int Sheet(Arguments arguments) {
   const std::filesystem::path folder = arguments.front();
   std::filesystem::create_directories(folder);
 
-  const Catalog catalog = Catalog::Load(engine::FindDataFolder());
+  const Catalog catalog = Catalog::Load(engine::FindDataFolder(kelvoran::GameName().install));
   const engine::Typesetter typesetter(catalog);
   engine::OffscreenRenderer renderer(catalog, kSheetWidth, kSheetHeight);
   engine::Canvas canvas(renderer, catalog, typesetter, {kSheetWidth, kSheetHeight});

@@ -47,9 +47,12 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 
 struct Desktop::Owned {
   explicit Owned(const ProgramName& name)
-      : folder(UserFolder(name)), killSwitch(KillSwitch(name, folder)), platform(name.title, catalog) {}
+      : catalog(Catalog::Load(FindDataFolder(name.install))),
+        folder(UserFolder(name)),
+        killSwitch(KillSwitch(name, folder)),
+        platform(name.title, name.install, catalog) {}
 
-  Catalog catalog = Catalog::Load(FindDataFolder());
+  Catalog catalog;
   Typesetter typesetter{catalog};
   FolderFileSystem folder;
   std::unique_ptr<FileSystem> killSwitch;

@@ -13,6 +13,8 @@ struct ProgramName {
   std::string product;
   // Of the window.
   std::string title;
+  // Of the folders under share/ and share/doc/ that an installed copy keeps its data and documents in.
+  std::string install;
 };
 
 // The real services: a window, the sound device, the baked data and the user's data folder.

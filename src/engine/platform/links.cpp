@@ -24,13 +24,13 @@ std::string FileAddress(const fs::path& file) {
 
 }  // namespace
 
-fs::path FindDocumentFolder() {
+fs::path FindDocumentFolder(std::string_view install) {
   char* base = SDL_GetBasePath();
   const fs::path program = base ? base : "";
   SDL_free(base);
   std::error_code error;
   return fs::exists(program / "doc", error) ? program / "doc"
-                                            : (program / "../share/doc/kelvoran").lexically_normal();
+                                            : (program / "../share/doc" / install).lexically_normal();
 }
 
 std::optional<std::string> LinkAddress(std::string_view target, const fs::path& documents) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// `doc` beside the program, or `../share/doc/kelvoran` from it.
-std::filesystem::path FindDocumentFolder();
+// `doc` beside the program, or `../share/doc/<install>` from it.
+std::filesystem::path FindDocumentFolder(std::string_view install);
 
 // A web address as it stands, or the address of a document in that folder, such as "docs/playing.md".
 // Empty for anything else.

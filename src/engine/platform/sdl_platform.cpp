@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/image.h"
 #include "engine/platform/links.h"
@@ -59,10 +60,11 @@ void SetBounds(SDL_Window* window, const SDL_Rect& bounds) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& title, const Catalog& catalog)
+SdlPlatform::SdlPlatform(const std::string& title, std::string install, const Catalog& catalog)
     : displaySize_(DisplayFor(DesktopSize())),
       window_(title, FirstWindowSize(displaySize_)),
-      renderer_(catalog) {
+      renderer_(catalog),
+      install_(std::move(install)) {
   SDL_SetWindowMinimumSize(window_.Native(), kLeastWidth, kLeastHeight);
   if (!catalog.icon.empty()) SetIcon(window_.Native(), LoadPng(catalog.icon));
   // Nothing is typed, and a held key must not call up an input method.
@@ -117,7 +119,7 @@ void SdlPlatform::PlayHaptic(int /*effect*/) {
 }
 
 void SdlPlatform::OpenLink(std::string_view target) {
-  const std::optional<std::string> address = LinkAddress(target, FindDocumentFolder());
+  const std::optional<std::string> address = LinkAddress(target, FindDocumentFolder(install_));
   if (!address || SDL_OpenURL(address->c_str()) != 0) SDL_Log("Cannot open %s", std::string(target).c_str());
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 // The real window: the devices that feed it, and the renderer that draws in it.
 class SdlPlatform final : public Platform, public Renderer {
  public:
-  SdlPlatform(const std::string& title, const Catalog& catalog);
+  // `install` names the folder of the documents that links may open: see FindDocumentFolder.
+  SdlPlatform(const std::string& title, std::string install, const Catalog& catalog);
 
   Vec2 DisplaySize() const override { return displaySize_; }
   bool IsTouchSystem() const override;
@@ -48,6 +49,7 @@ class SdlPlatform final : public Platform, public Renderer {
   std::optional<SdlHaptics> haptics_;
   // Where the window was before we stretched it over the screen ourselves.
   std::optional<SDL_Rect> unstretched_;
+  std::string install_;
 };
 
 }  // namespace engine

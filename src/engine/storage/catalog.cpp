@@ -152,14 +152,14 @@ const Catalog::SoundEntry* Catalog::Find(Sound sound) const {
   return found == soundIndex.end() ? nullptr : &sounds[found->second];
 }
 
-fs::path FindDataFolder() {
+fs::path FindDataFolder(std::string_view install) {
   char* base = SDL_GetBasePath();
   if (!base) throw FatalError(std::string("The game cannot tell where it is installed: ") + SDL_GetError());
   const fs::path program = base;
   SDL_free(base);
 
   const fs::path beside = program / "data";
-  const fs::path installed = (program / "../share/kelvoran").lexically_normal();
+  const fs::path installed = (program / "../share" / install).lexically_normal();
   for (const fs::path& folder : {beside, installed}) {
     std::error_code error;
     if (fs::exists(folder / kIndexName, error)) return folder;

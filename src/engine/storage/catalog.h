@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -76,7 +77,7 @@ class Catalog {
   std::unordered_map<int, std::size_t> soundIndex;
 };
 
-// `data` beside the program, or `../share/kelvoran` from it. Throws FatalError when neither holds an index.
-std::filesystem::path FindDataFolder();
+// `data` beside the program, or `../share/<install>` from it. Throws FatalError when neither holds an index.
+std::filesystem::path FindDataFolder(std::string_view install);
 
 }  // namespace engine
