@@ -121,15 +121,22 @@ TEST_F(Shots, ABlastTooSmallToReachTheStruckBodyStillHurtsIt) {
   EXPECT_EQ(LifeLost(struck), 10);
 }
 
-TEST_F(Shots, ABouncerComesBackOffASolidBody) {
+// Between two solid bodies a shot of one bounce strikes each once, and ends on the second.
+TEST_F(Shots, ABouncerComesBackOffASolidBodyAsOftenAsItMay) {
   gun.bouncer = 1;
+  gun.range = 2000;
   auto& first = PlaceTarget({240, 0}, kEmpireFaction, 70);
   first.solid = true;
-  auto& second = PlaceTarget({-100, 0}, kEmpireFaction);
+  auto& second = PlaceTarget({-200, 0}, kEmpireFaction, 70);
+  second.solid = true;
   Fire();
   room.Step(15);
   EXPECT_EQ(LifeLost(first), 10);
   EXPECT_EQ(LifeLost(second), 10);
+  room.Step(60);
+  EXPECT_EQ(LifeLost(first), 10);
+  EXPECT_EQ(LifeLost(second), 10);
+  EXPECT_FALSE(TheWorld().Any<obj_Proyectile>());
 }
 
 TEST_F(Shots, ASeekerTakesTheNearestEnemyUnlessOneIsLocked) {
