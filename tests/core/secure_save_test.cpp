@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
+#include "driver/temporary_folder.h"
 #include "engine/storage/memory_file_system.h"
 #include "support/play.h"
 
@@ -134,6 +137,26 @@ TEST(SecureSave, APendingSaveThatIsDamagedLeavesTheOneBefore) {
     EXPECT_EQ(LoadedChapter(), 2);
     return struck;
   });
+}
+
+TEST(SecureSave, WritesThroughNoLinkInTheSaveFolder) {
+  const auto folder = std::make_shared<TemporaryFolder>();
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path victim = elsewhere.Path() / "victim";
+  std::ofstream(victim) << "precious";
+  EmptyRoom room(rm_Space, {.driver = {.files = folder}});
+  ASSERT_TRUE(SaveChapter(1));
+  for (const std::string& name : {SlotFileName(1) + ".pending", SlotFileName(1) + ".pending.new",
+                                  SlotFileName(1) + ".new", std::string(kSettingsFile) + ".new"}) {
+    std::filesystem::create_symlink(victim, folder->Path() / name);
+  }
+
+  EXPECT_TRUE(SaveChapter(2));
+  std::string kept;
+  std::getline(std::ifstream(victim), kept);
+  EXPECT_EQ(kept, "precious");
+  room.Relaunch();
+  EXPECT_EQ(LoadedChapter(), 2);
 }
 
 TEST(SecureSave, TellsOfAFailureInRedEvenWithTheDroidSilent) {

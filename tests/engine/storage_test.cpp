@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <random>
 
 #include "driver/temporary_folder.h"
 #include "engine/storage/game_service.h"
@@ -95,8 +98,81 @@ TEST(MapFile, WorksInARealFolderAndStaysInIt) {
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.Path()), {}), 3);
   EXPECT_FALSE(SaveMapFile(files, "../slot", kOld));
-  std::filesystem::create_directory(files.Path() / "folder");
-  EXPECT_EQ(LoadMapFile(files, "folder").status, Status::Unreadable);
+}
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Another user's file, or a system file, that a link in the save folder points to.
+struct Victim {
+  Victim() { std::ofstream(path, std::ios::binary) << kBytes; }
+  ~Victim() { std::filesystem::remove(path); }
+  bool IsUntouched() const { return Contents(path) == kBytes; }
+
+  static constexpr std::string_view kBytes = "precious";
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kelvoran-victim-" + std::to_string(getpid()));
+};
+
+TEST(FolderFileSystem, NeverWritesThroughALinkAndSetsItAside) {
+  kelvoran::TemporaryFolder files;
+  const Victim victim;
+  std::filesystem::create_symlink(victim.path, files.Path() / "slot.new");
+  ASSERT_TRUE(SaveMapFile(files, "slot", kOld));
+  EXPECT_TRUE(std::filesystem::is_symlink(files.Path() / "slot.new.damaged1"));
+
+  std::filesystem::create_symlink(victim.path, files.Path() / "other");
+  ASSERT_TRUE(files.Write("other", "written"));
+  EXPECT_FALSE(std::filesystem::is_symlink(files.Path() / "other"));
+  EXPECT_EQ(Contents(files.Path() / "other"), "written");
+  EXPECT_TRUE(victim.IsUntouched());
+  EXPECT_EQ(LoadMapFile(files, "slot").map, kOld);
+}
+
+// None of these is read or written through: each is set aside, and the name then takes a file of the game's.
+TEST(FolderFileSystem, TakesNothingButItsOwnFilesForAMap) {
+  kelvoran::TemporaryFolder files;
+  ASSERT_TRUE(SaveMapFile(files, "good", kOld));
+  const std::pair<std::string_view, std::function<void(const std::filesystem::path&)>> intruders[] = {
+      {"a link to a good map", [&](auto& at) { std::filesystem::create_symlink(files.Path() / "good", at); }},
+      {"a dangling link", [](auto& at) { std::filesystem::create_symlink("/nonexistent/kelvoran", at); }},
+      {"a folder", [](auto& at) { std::filesystem::create_directory(at); }},
+      {"a pipe", [](auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      // Sparse: it takes no room on the disk, nor in memory unless it is read.
+      {"a file far too large",
+       [](auto& at) {
+         std::ofstream(at, std::ios::binary) << "MAP";
+         std::filesystem::resize_file(at, FileSystem::kLargestFile + 1);
+       }},
+  };
+  for (const auto& [kind, plant] : intruders) {
+    SCOPED_TRACE(kind);
+    const std::filesystem::path slot = files.Path() / "slot";
+    plant(slot);
+    std::string bytes = "unread";
+    EXPECT_EQ(files.Probe("slot"), FileSystem::Status::Foreign);
+    EXPECT_EQ(files.Read("slot", bytes), FileSystem::Status::Foreign);
+    EXPECT_EQ(bytes, "unread");
+    EXPECT_EQ(LoadMapFile(files, "slot").status, Status::Invalid);
+
+    ASSERT_TRUE(SetFileAside(files, "slot"));
+    ASSERT_TRUE(SaveMapFile(files, "slot", kNew));
+    EXPECT_EQ(LoadMapFile(files, "slot").map, kNew);
+    std::filesystem::remove_all(slot);
+    std::filesystem::remove_all(files.Path() / "slot.damaged1");
+  }
+  EXPECT_EQ(LoadMapFile(files, "good").map, kOld);
+}
+
+TEST(MapFile, NeverWritesWhatItWouldNotRead) {
+  kelvoran::TemporaryFolder files;
+  std::mt19937 random;
+  std::string noise(FileSystem::kLargestFile, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  EXPECT_FALSE(SaveMapFile(files, "slot", {{"noise", noise}}));
+  EXPECT_EQ(files.Probe("slot"), FileSystem::Status::Missing);
 }
 
 TEST(KillSwitch, KillsRightAfterTheNthStepOnceTriggered) {

@@ -86,7 +86,8 @@ bool RestoreCopies(int slot) {
 // False if a pending file may still be there.
 bool SettlePending(int slot) {
   const FileSystem::Status status = Files().Probe(PendingFileName(slot));
-  if (status != FileSystem::Status::Ok) return status == FileSystem::Status::Missing;
+  if (status == FileSystem::Status::Missing) return true;
+  if (status == FileSystem::Status::Failed) return false;
 
   using Status = engine::LoadedMap::Status;
   const Status loaded = engine::LoadMapFile(Files(), PendingFileName(slot)).status;
@@ -138,7 +139,7 @@ Survey SurveySlotFiles() {
   Survey survey;
   for (int slot = 0, gap = 0; slot < kMaxSlots && gap < kLongestGap; ++slot) {
     const FileSystem::Status status = Files().Probe(SlotFileName(slot));
-    gap = status == FileSystem::Status::Ok ? 0 : gap + 1;
+    gap = status == FileSystem::Status::Missing || status == FileSystem::Status::Failed ? gap + 1 : 0;
     if (status == FileSystem::Status::Missing) continue;
 
     const std::optional<SlotTexts> texts = ReadSlot(slot);

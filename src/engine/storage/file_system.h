@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,24 @@ namespace engine {
 // Names are plain file names.
 class FileSystem {
  public:
-  enum class Status { Ok, Missing, Failed };
+  enum class Status {
+    Ok,
+    Missing,
+    Failed,
+    // Something is at the name that the game never writes there: a link, a folder, a device, or a file far
+    // larger than any of its own. It is never read, and never written through.
+    Foreign,
+  };
+
+  // No file that the game writes comes near this; its saves take a few kilobytes.
+  static constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
   virtual ~FileSystem() = default;
 
   virtual Status Read(const std::string& name, std::string& bytes) = 0;
   virtual Status Probe(const std::string& name) = 0;
-  // Creates or truncates the file. A failed write may leave any part of the bytes.
+  // Creates the file anew: whatever was at the name goes first, and a link there is never followed. A failed
+  // write may leave any part of the bytes.
   [[nodiscard]] virtual bool Write(const std::string& name, std::string_view bytes) = 0;
   [[nodiscard]] virtual bool Flush(const std::string& name) = 0;
   // Replaces `to` in one step.

@@ -70,7 +70,10 @@ std::optional<std::string> Encode(const TextMap& map) {
   AppendNumber(bytes, kVersion);
   AppendNumber(bytes, entries.size());
   AppendNumber(bytes, Checksum(packed));
-  return bytes + packed;
+  bytes += packed;
+  // The game would not read it back.
+  if (bytes.size() > FileSystem::kLargestFile) return std::nullopt;
+  return bytes;
 }
 
 std::optional<std::string> Unpack(std::string_view bytes) {
@@ -110,6 +113,7 @@ LoadedMap LoadMapFile(FileSystem& files, const std::string& name) {
   const FileSystem::Status status = files.Read(name, bytes);
   if (status == FileSystem::Status::Missing) return {LoadedMap::Status::Missing};
   if (status == FileSystem::Status::Failed) return {LoadedMap::Status::Unreadable};
+  if (status == FileSystem::Status::Foreign) return {LoadedMap::Status::Invalid};
   auto map = Decode(bytes);
   if (!map) return {LoadedMap::Status::Invalid};
   return {LoadedMap::Status::Loaded, std::move(*map)};
@@ -119,6 +123,8 @@ bool SaveMapFile(FileSystem& files, const std::string& name, const TextMap& map)
   const auto bytes = Encode(map);
   if (!bytes) return false;
   const std::string side = name + ".new";
+  // Whatever is there is removed by the write, unless it is not the game's own.
+  if (files.Probe(side) == FileSystem::Status::Foreign && !SetFileAside(files, side)) return false;
   if (files.Write(side, *bytes) && files.Flush(side) && files.Rename(side, name)) return files.FlushFolder();
   // A side file that stays does no harm: the next save writes over it.
   static_cast<void>(files.Remove(side));

@@ -14,7 +14,7 @@ struct LoadedMap {
   enum class Status {
     Loaded,
     Missing,
-    // The bytes were read, and are no map file.
+    // The bytes were read, and are no map file; or what is there is no file of the game's.
     Invalid,
     // The bytes could not be read; the file may be perfectly good.
     Unreadable,

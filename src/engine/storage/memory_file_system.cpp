@@ -12,7 +12,9 @@ FileSystem::Status MemoryFileSystem::Read(const std::string& name, std::string& 
 
 FileSystem::Status MemoryFileSystem::Probe(const std::string& name) {
   if (!Works()) return Status::Failed;
-  return folder_.contains(name) ? Status::Ok : Status::Missing;
+  const auto file = folder_.find(name);
+  if (file == folder_.end()) return Status::Missing;
+  return file->second->bytes.size() > kLargestFile ? Status::Foreign : Status::Ok;
 }
 
 bool MemoryFileSystem::Write(const std::string& name, std::string_view bytes) {
