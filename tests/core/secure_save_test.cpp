@@ -4,9 +4,11 @@
 
 #include <fstream>
 
+#include "core/saves/base64.h"
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "driver/temporary_folder.h"
+#include "engine/storage/map_file.h"
 #include "engine/storage/memory_file_system.h"
 #include "support/play.h"
 
@@ -253,6 +255,40 @@ TEST(Slots, ADamagedFileIsKeptAndTheGameStarts) {
     std::string kept;
     files.Read(name + ".damaged1", kept);
     EXPECT_EQ(kept, bytes) << name;
+  }
+}
+
+// A map that holds no game must not pass for an empty slot: a new game there would write over it.
+TEST(Slots, AFileThatHoldsNoGameIsSetAsideBeforeItIsWrittenOver) {
+  const std::string game = "[main]\nTime=5\n[score]\nScore=0\n";
+  const std::string items = EncodeBase64("[items]\nInventorySize=0\n");
+  const std::pair<std::string_view, engine::TextMap> cases[] = {
+      {"not Base64", {{"main:main", "%% not Base64 %%"}, {"items:items", items}}},
+      {"binary",
+       {{"main:main", EncodeBase64(std::string("\0\xff\x1b[main]\0Time=5", 17))}, {"items:items", items}}},
+      {"no clock", {{"main:main", EncodeBase64("[main]\nCrystal=900\n")}, {"items:items", items}}},
+      {"no items", {{"main:main", EncodeBase64(game)}, {"items:items", "%%"}}},
+      {"something else", {{"main:TotalTime", EncodeBase64("100")}}},
+      {"empty texts", {{"main:main", ""}, {"items:items", ""}}},
+      {"nothing", {}},
+  };
+  for (const auto& [kind, map] : cases) {
+    SCOPED_TRACE(kind);
+    const auto folder = std::make_shared<TemporaryFolder>();
+    EmptyRoom room(rm_Space, {.driver = {.files = folder}});
+    ASSERT_TRUE(engine::SaveMapFile(*folder, SlotFileName(1), map));
+    std::string planted;
+    ASSERT_EQ(folder->Read(SlotFileName(1), planted), engine::FileSystem::Status::Ok);
+    const bool holdsSomething = kind != "empty texts" && kind != "nothing";
+
+    EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+    EXPECT_TRUE(BeginSlot(1));
+    std::string kept;
+    EXPECT_EQ(folder->Read(SlotFileName(1) + ".damaged1", kept) == engine::FileSystem::Status::Ok,
+              holdsSomething);
+    if (holdsSomething) {
+      EXPECT_EQ(kept, planted);
+    }
   }
 }
 

@@ -21,10 +21,20 @@ auto InSection(std::string_view section) {
 
 }  // namespace
 
-StoreFile::StoreFile(engine::FileSystem& files, std::string_view name) : files_(files), vruk_sini_file(name) {
+StoreFile::StoreFile(engine::FileSystem& files, std::string_view name, KindTest isOfItsKind)
+    : files_(files), vruk_sini_file(name) {
   using Status = engine::LoadedMap::Status;
   engine::LoadedMap loaded = engine::LoadMapFile(files_, vruk_sini_file);
   if (loaded.status == Status::Unreadable) return;
+  if (loaded.status == Status::Loaded && isOfItsKind) {
+    vruk_sini_map = std::move(loaded.map);
+    if (isOfItsKind(*this)) {
+      onDisk_ = vruk_sini_map;
+      return;
+    }
+    Discard();
+    loaded = {Status::Invalid};
+  }
   if (loaded.status == Status::Invalid && !engine::SetFileAside(files_, vruk_sini_file)) return;
   if (loaded.status == Status::Loaded) onDisk_ = loaded.map;
   vruk_sini_map = std::move(loaded.map);
@@ -48,6 +58,16 @@ std::string StoreFile::vruk_sini_read_string(std::string_view section, std::stri
                                              std::string_view fallback) const {
   if (!vruk_sini_key_exists(section, key)) return std::string(fallback);
   return DecodeBase64(vruk_sini_map->at(KeyText(section, key))).value_or(std::string(fallback));
+}
+
+std::optional<std::string> StoreFile::ReadDecoded(std::string_view section, std::string_view key) const {
+  if (!vruk_sini_key_exists(section, key)) return std::nullopt;
+  return DecodeBase64(vruk_sini_map->at(KeyText(section, key)));
+}
+
+bool StoreFile::HoldsOnlyEmptyTexts() const {
+  return !IsOpen() ||
+         std::ranges::all_of(*vruk_sini_map, [](const auto& entry) { return entry.second.empty(); });
 }
 
 double StoreFile::vruk_sini_read_real(std::string_view section, std::string_view key, double fallback) const {

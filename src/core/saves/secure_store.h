@@ -18,8 +18,12 @@ inline constexpr std::string_view kSettingsFile = "Kelvoran.ini";
 //   file.vruk_sini_write_real("main", "Zoom", zoom);
 class StoreFile {
  public:
-  // A missing file opens empty. So does a damaged one, which is first renamed aside.
-  StoreFile(engine::FileSystem& files, std::string_view name);
+  // Whether a map that loaded is what a file of its kind holds.
+  using KindTest = bool (*)(const StoreFile&);
+
+  // A missing file opens empty. So does a damaged one, which is first renamed aside, and one that fails the
+  // test of its kind.
+  StoreFile(engine::FileSystem& files, std::string_view name, KindTest isOfItsKind = nullptr);
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
   ~StoreFile();
@@ -36,6 +40,10 @@ class StoreFile {
 
   std::string vruk_sini_read_string(std::string_view section, std::string_view key,
                                     std::string_view fallback = "") const;
+  // Nothing if the key is absent, or its value could not have been written by vruk_sini_write_string.
+  std::optional<std::string> ReadDecoded(std::string_view section, std::string_view key) const;
+  // Every key holds the empty text, or there is none.
+  bool HoldsOnlyEmptyTexts() const;
   double vruk_sini_read_real(std::string_view section, std::string_view key, double fallback = 0) const;
   void vruk_sini_write_string(std::string_view section, std::string_view key, std::string_view value);
   void vruk_sini_write_real(std::string_view section, std::string_view key, double value);

@@ -5,6 +5,7 @@
 #include "core/saves/slots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 #include "core/saves/secure_store.h"
@@ -47,6 +48,18 @@ Copies CopiesOf(const IniDocument& save) {
 
 Copies CopiesOf(const SlotTexts& texts) { return CopiesOf(IniDocument::Parse(texts.SaveString)); }
 
+// A slot file holds a game, whose two texts both decode and whose save text has its clock, or nothing at all,
+// as a new or a deleted slot does. Anything else is no game of ours, and is set aside before it can be taken
+// for an empty slot and written over.
+bool IsASlotFile(const StoreFile& file) {
+  if (file.HoldsOnlyEmptyTexts()) return true;
+  const std::optional<std::string> save = file.ReadDecoded("main", "main");
+  if (!save || !file.ReadDecoded("items", "items")) return false;
+  return !std::isnan(IniDocument::Parse(*save).ReadNumber("main", "Time", std::nan("")));
+}
+
+StoreFile OpenSlotFile(int slot) { return {Files(), SlotFileName(slot), IsASlotFile}; }
+
 Copies ReadCopies(const StoreFile& settings, int slot) {
   return {settings.vruk_sini_read_real("saves", Numbered("Score", slot), Copies().score),
           settings.vruk_sini_read_real("saves", Numbered("Time", slot), Copies().time)};
@@ -64,7 +77,7 @@ bool AreCopiesLost(const StoreFile& settings, int slot) {
 
 bool MovePendingIntoPlace(int slot) {
   // Opening the old file sets it aside if it is damaged, so that the renaming does not destroy it.
-  auto old = vruk_sini_open(SlotFileName(slot));
+  auto old = OpenSlotFile(slot);
   const bool replaceable = old.IsOpen();
   old.Discard();
   return replaceable && Files().Rename(PendingFileName(slot), SlotFileName(slot)) && Files().FlushFolder();
@@ -72,7 +85,7 @@ bool MovePendingIntoPlace(int slot) {
 
 // The settings may have taken the copies of a save that is now lost. The one before it then stands again.
 bool RestoreCopies(int slot) {
-  auto file = vruk_sini_open(SlotFileName(slot));
+  auto file = OpenSlotFile(slot);
   const bool readable = file.IsOpen();
   const Copies copies = CopiesOf(ReadTexts(file));
   file.Discard();
@@ -107,7 +120,7 @@ bool SettlePending(int slot) {
 }
 
 bool WritePending(int slot, const SlotTexts& texts) {
-  auto file = vruk_sini_open(SlotFileName(slot));
+  auto file = OpenSlotFile(slot);
   WriteTexts(file, texts);
   return file.CloseAs(PendingFileName(slot));
 }
@@ -169,7 +182,7 @@ std::string SlotFileName(int slot) { return Numbered("KelvoranSave", slot) + ".i
 
 std::optional<SlotTexts> ReadSlot(int slot) {
   if (!SettlePending(slot)) return std::nullopt;
-  const auto file = vruk_sini_open(SlotFileName(slot));
+  const auto file = OpenSlotFile(slot);
   if (!file.IsOpen()) return std::nullopt;
   return ReadTexts(file);
 }
@@ -177,7 +190,7 @@ std::optional<SlotTexts> ReadSlot(int slot) {
 std::string GetIniString(int slot) { return ReadSlot(slot).value_or(SlotTexts{}).SaveString; }
 
 std::string GetIniStringItems() {
-  const auto file = vruk_sini_open(SlotFileName(TheSettings().SaveIndex));
+  const auto file = OpenSlotFile(TheSettings().SaveIndex);
   return file.vruk_sini_read_string("items", "items", SaveOpenItems()->ToText());
 }
 
@@ -204,14 +217,14 @@ bool LoadSlot(int slot) {
 bool BeginSlot(int slot) {
   TheGame().saves->Load({});
   if (!SettlePending(slot)) return false;
-  auto file = vruk_sini_open(SlotFileName(slot));
+  auto file = OpenSlotFile(slot);
   WriteTexts(file, {});
   return file.vruk_sini_close();
 }
 
 bool DeleteSlot(int slot) {
   if (!SettlePending(slot)) return false;
-  auto file = vruk_sini_open(SlotFileName(slot));
+  auto file = OpenSlotFile(slot);
   file.vruk_sini_section_delete("main");
   file.vruk_sini_section_delete("items");
   if (!file.vruk_sini_close()) return false;
