@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/kinds.h"
+
 namespace kelvoran {
 
 // A side in the fighting. Beside those named here, each species is a faction: its research index.
@@ -18,6 +20,7 @@ inline constexpr Faction kEmpireFaction = 14;
 inline constexpr Faction kRodiderozFaction = 21;
 inline constexpr Faction kCrystalFaction = 23;
 inline constexpr int kFactions = 26;
+static_assert(kBioKinds <= kFactions, "every species is a side of its own");
 
 enum class Relation { Hostile = -1, Neutral = 0, Allied = 1 };
 

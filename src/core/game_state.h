@@ -8,6 +8,7 @@
 #include "core/ability_ids.h"
 #include "core/change_lists.h"
 #include "core/factions.h"
+#include "core/kinds.h"
 #include "core/places.h"
 #include "engine/geometry.h"
 #include "engine/graphics/color.h"
@@ -102,8 +103,6 @@ struct Skills {
   int AbilityCount(AbilityId id) const { return Ability(id).AbilityCount; }
 };
 
-enum class ResearchType { Bio, Tech };
-
 // What is known of one kind of creature or machine.
 struct ResearchProgress {
   // Stored as Protoplasm or Scrap.
@@ -123,8 +122,8 @@ struct FoundAddon {
 };
 
 struct Research {
-  std::array<ResearchProgress, 25> bio{};
-  std::array<ResearchProgress, 24> tech{};
+  std::array<ResearchProgress, kBioKinds> bio{};
+  std::array<ResearchProgress, kTechKinds> tech{};
   double UnprocessedProtoplasm = 0;
   double UnprocessedScrap = 0;
   // Relics picked up and not yet brought home.
@@ -138,11 +137,11 @@ struct Research {
     ++FoundAddonSize;
   }
 
-  ResearchProgress& ResearchOf(ResearchType type, int index) {
-    return type == ResearchType::Bio ? bio.at(index) : tech.at(index);
+  ResearchProgress& ResearchOf(ResearchKind kind) {
+    return kind.type == ResearchType::Bio ? bio.at(kind.index) : tech.at(kind.index);
   }
-  const ResearchProgress& ResearchOf(ResearchType type, int index) const {
-    return type == ResearchType::Bio ? bio.at(index) : tech.at(index);
+  const ResearchProgress& ResearchOf(ResearchKind kind) const {
+    return kind.type == ResearchType::Bio ? bio.at(kind.index) : tech.at(kind.index);
   }
 };
 

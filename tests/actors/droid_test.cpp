@@ -82,7 +82,7 @@ TEST(Droid, OverheatsAndRests) {
 TEST(Droid, AScanDiscoversAKindOnceAndNothingOfAGhost) {
   LevelScene scene;
   auto& beast = PlaceTarget({}, kSolargonFaction);
-  beast.researchIndex = 7;
+  beast.SetResearchKind(BioKind::Gorilax);
   beast.scanAchievement = Achievement::ScanGorilax;
   beast.scanJam = true;
   EXPECT_FALSE(scene.droid.CompleteScan(beast));
@@ -94,7 +94,7 @@ TEST(Droid, AScanDiscoversAKindOnceAndNothingOfAGhost) {
   EXPECT_FALSE(scene.droid.CompleteScan(beast));
   EXPECT_TRUE(scene.Said("New species discovered!") && beast.showScan);
   EXPECT_TRUE(HasAchievement(Achievement::ScanGorilax));
-  EXPECT_EQ(TheState().bio[7].level, 1);
+  EXPECT_EQ(TheState().ResearchOf(BioKind::Gorilax).level, 1);
   EXPECT_GT(score, 0);
   EXPECT_EQ(TheState().Score, score);
 }

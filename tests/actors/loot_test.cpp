@@ -61,7 +61,7 @@ class Loot : public testing::Test {
     dead.partsSpr = spr_CrabmaParts;
     dead.Power = 2;
     dead.researchType = type;
-    dead.researchIndex = 4;
+    dead.researchIndex = Index(BioKind::Crabma);
     return dead;
   }
 
@@ -92,8 +92,8 @@ TEST_F(Loot, ReachesTheGameStateAndTheHudAfterASecond) {
   EXPECT_EQ(state.Crystal, 4);
   EXPECT_EQ(state.RefinedScrap, 100);
   EXPECT_EQ(state.FoundAddonSize, 1);
-  EXPECT_DOUBLE_EQ(state.bio[4].parts, 2);
-  EXPECT_EQ(state.tech[4].parts, 0);
+  EXPECT_DOUBLE_EQ(state.ResearchOf(BioKind::Crabma).parts, 2);
+  EXPECT_EQ(state.ResearchOf(TechKind::Trident).parts, 0);
   EXPECT_DOUBLE_EQ(state.UnprocessedProtoplasm, 2);
   EXPECT_DOUBLE_EQ(state.UnprocessedScrap, 2);
   EXPECT_EQ(hud.gottenCrystal, 4);

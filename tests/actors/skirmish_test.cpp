@@ -13,7 +13,7 @@ class Gunner : public obj_EnemyParent {
  public:
   Gunner(Faction side, double damage) {
     faction = side;
-    researchIndex = 7;
+    SetResearchKind(BioKind::Gorilax);
     Power = 1;
     hp = maxHp = 50;
     partsSpr = spr_ClopantParts;
@@ -65,7 +65,7 @@ TEST(Skirmish, ThePlayersKillReachesTheGameState) {
     scene.player.MoveTo(part->Position());
     scene.Step();
   }
-  EXPECT_NEAR(TheState().bio[7].parts, 1, 1e-9);
+  EXPECT_NEAR(TheState().ResearchOf(BioKind::Gorilax).parts, 1, 1e-9);
   EXPECT_NEAR(TheStage().GUI.Get()->gottenProtoplasm, 1, 1e-9);
 }
 

@@ -91,7 +91,8 @@ TEST(InitGame, ANewGameKeepsItsMissionAndNothingElse) {
   EXPECT_EQ(state.SaveName, "Ada");
   EXPECT_EQ(state.Crystal, 400);
   EXPECT_TRUE(state.changes.hackedSectors.empty());
-  for (const ResearchProgress& known : {state.bio[0], state.tech[1], state.tech[22]}) {
+  for (const ResearchProgress& known : {state.ResearchOf(BioKind::Hutant), state.ResearchOf(TechKind::rUrivo),
+                                        state.ResearchOf(TechKind::Blank22)}) {
     EXPECT_TRUE(known.level == 1 && known.unchecked);
   }
   EXPECT_EQ(state.PlayerTech, 0);
@@ -147,7 +148,9 @@ TEST(InitGame, WhatIsOutOfRangeReadsAsItsDefault) {
     EXPECT_EQ(state.keys.up[0], Key::Up);
     EXPECT_EQ(state.Planet, Biome::Jungle);
     EXPECT_EQ(state.PlanetSize, 3);
-    EXPECT_EQ(state.FoundAddonSize + state.bio[5].level + state.AbilityCount(AbilityId::Bomb), 0);
+    EXPECT_EQ(
+        state.FoundAddonSize + state.ResearchOf(BioKind::Dumart).level + state.AbilityCount(AbilityId::Bomb),
+        0);
     EXPECT_EQ(GetAlliance(state.Alliance, 14, 0), Relation::Hostile);
     EXPECT_FALSE(state.ShipPlanet || state.AbilityCaseIndex[0] || state.EquipedItem[0] || state.ItemAddon[0]);
     EXPECT_TRUE(state.InventorySize >= 0 && state.InventorySize <= 100);

@@ -13,8 +13,8 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kCrabma = 4;
-constexpr int kTitan = 9;
+constexpr int kCrabma = Index(BioKind::Crabma);
+constexpr int kTitan = Index(TechKind::Titan);
 constexpr int kTrek = 12;
 constexpr int kPod = 23;
 

@@ -10,7 +10,7 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kLeviatron = 22;
+constexpr int kLeviatron = Index(BioKind::Leviatron);
 constexpr Vec2 kFirstCell{320, 320};
 constexpr Vec2 kSecondCell{640, 320};
 

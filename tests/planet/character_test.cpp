@@ -153,7 +153,7 @@ TEST_F(OnFoot, TheDroidFindsAChestAndDiscoversASpecies) {
   TheWorld().Create<obj_Chest>(kCentre + Vec2{300, 0});
   EXPECT_TRUE(room.StepUntil([&] { return talk.Shown() && talk.Shown()->text == "Chest found!"; }));
 
-  PlaceTarget(kCentre + Vec2{-450, 0}, 7).researchIndex = 7;
+  PlaceTarget(kCentre + Vec2{-450, 0}, 7).SetResearchKind(BioKind::Gorilax);
   EXPECT_TRUE(room.StepUntil([] { return TheState().CheckSkills; }));
 }
 

@@ -18,14 +18,16 @@ using Wildlife = OpenSpace;
 
 TEST(ShipKinds, GiveTheirStatsWithoutAGame) {
   const struct {
-    int research;
+    TechKind research;
     const char* name;
     double shield;
     double ram;
     bool haunted;
-  } kCases[] = {{6, "Blade", 60, 0, false},  {12, "Trek", 150, 3, false},     {11, "Zero", 10, 0, false},
-                {10, "Ghost", 60, 1, false}, {8, "Falcon", 500, 13, false},   {17, "Herald", 180, 1, true},
-                {19, "Hulk", 950, 11, true}, {20, "Unfading", 2000, 30, true}};
+  } kCases[] = {
+      {TechKind::Blade, "Blade", 60, 0, false},     {TechKind::Trek, "Trek", 150, 3, false},
+      {TechKind::Zero, "Zero", 10, 0, false},       {TechKind::Ghost, "Ghost", 60, 1, false},
+      {TechKind::Falcon, "Falcon", 500, 13, false}, {TechKind::Herald, "Herald", 180, 1, true},
+      {TechKind::Hulk, "Hulk", 950, 11, true},      {TechKind::Unfading, "Unfading", 2000, 30, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const ShipKind kind = ShipKindOfResearch(c.research).value();

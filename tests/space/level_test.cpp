@@ -156,7 +156,7 @@ TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
   EXPECT_NEAR(satellite.DistanceTo(Sun()), 24000, 5);
   play.Step(5);
   EXPECT_FALSE(TheWorld().Any<obj_Satellite>());
-  EXPECT_EQ(TheState().tech[13].level, 1);
+  EXPECT_EQ(TheState().ResearchOf(TechKind::Satellite).level, 1);
   ASSERT_TRUE(SecureSave());
   EXPECT_EQ(SaveOpen()->ReadText("map", "SatelliteState" + SystemKey(sector)), "hacked");
 

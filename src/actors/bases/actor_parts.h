@@ -41,6 +41,15 @@ struct Allegiance {
   bool neutral = false;
   bool unarmed = false;
   Handle<obj_AliveParent> objective;
+
+  void SetResearchKind(ResearchKind kind) {
+    researchType = kind.type;
+    researchIndex = kind.index;
+  }
+  // Of that kind, as its research knows it.
+  bool IsOfKind(ResearchKind kind) const {
+    return researchIndex && ResearchKind(researchType, *researchIndex) == kind;
+  }
 };
 
 enum DamageKind { kDirectDamage, kIceDamage, kFireDamage, kElecDamage, kShieldLoss, kDamageKinds };

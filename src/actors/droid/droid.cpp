@@ -74,8 +74,7 @@ void DroidUpgrades::DeriveFigures() {
 obj_rUrivoParent::obj_rUrivoParent() {
   depth = kDepth;
   faction = kPlayerFaction;
-  researchType = ResearchType::Tech;
-  researchIndex = 1;
+  SetResearchKind(TechKind::rUrivo);
   talkIndex = kDroidTalker;
   neutral = true;
   invulnerable = true;
@@ -229,7 +228,7 @@ bool obj_rUrivoParent::CompleteScan(obj_AliveParent& target) {
   if (target.scanJam || !target.researchIndex) return false;
 
   AddAchievement(target.scanAchievement);
-  ResearchProgress& research = TheState().ResearchOf(target.researchType, *target.researchIndex);
+  ResearchProgress& research = TheState().ResearchOf({target.researchType, *target.researchIndex});
   if (research.level > 0) return false;
   research.level = 1;
   research.unchecked = true;

@@ -13,7 +13,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kSolarCrystalResearch = 23;
 constexpr int kFramesBetweenBindings = 24;
 // In widths of the creature, rim to rim.
 constexpr double kBindingReach = 10;
@@ -41,7 +40,7 @@ obj_CrystalConcentration::obj_CrystalConcentration() {
   baseSpriteWidth = sprite.width;
   solid = true;
   faction = kCrystalFaction;
-  researchIndex = kSolarCrystalResearch;
+  SetResearchKind(BioKind::SolarCrystal);
   neutral = true;
   priority = 0;
   alive = false;

@@ -127,7 +127,7 @@ void obj_AddonDrop::OnCollected() {
 void obj_MobPart::OnCollected() {
   GameState& state = TheState();
   const bool bio = type == ResearchType::Bio;
-  if (index) state.ResearchOf(bio ? ResearchType::Bio : ResearchType::Tech, *index).parts += count;
+  if (index) state.ResearchOf({bio ? ResearchType::Bio : ResearchType::Tech, *index}).parts += count;
   (bio ? state.UnprocessedProtoplasm : state.UnprocessedScrap) += count;
   ShowOnHud(bio ? &HudBase::gottenProtoplasm : &HudBase::gottenScrap, count);
 

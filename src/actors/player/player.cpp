@@ -27,7 +27,7 @@ constexpr double kCamouflageDelay = kSecond;
 obj_Player::obj_Player() {
   depth = kDepth;
   faction = kPlayerFaction;
-  researchIndex = 0;
+  SetResearchKind(BioKind::Hutant);
   talkIndex = kPlayerTalker;
   tier = -1;
   armed = false;

@@ -10,23 +10,22 @@
 namespace kelvoran {
 namespace {
 
-enum Talker {
-  kSolargon = 3,
-  kCrabma = 4,
-  kDumart = 5,
-  kGorilax = 7,
-  kIcety = 8,
-  kBluerry = 9,
-  kMonskito = 10,
-  kRockster = 11,
-  kShork = 13,
-  // The Empire's robots share these two rows.
-  kTreeman = 15,
-  kTurbox = 16,
-  kBoxaur = 18,
-  kClopant = 19,
-  kNameless = 22,
-};
+constexpr int kSolargon = Index(BioKind::Solargon);
+constexpr int kCrabma = Index(BioKind::Crabma);
+constexpr int kDumart = Index(BioKind::Dumart);
+constexpr int kGorilax = Index(BioKind::Gorilax);
+constexpr int kIcety = Index(BioKind::Icety);
+constexpr int kBluerry = Index(BioKind::Bluerry);
+constexpr int kMonskito = Index(BioKind::Monskito);
+constexpr int kRockster = Index(BioKind::Rockster);
+constexpr int kShork = Index(BioKind::Shork);
+// The Empire's robots share these two rows.
+constexpr int kTreeman = Index(BioKind::Treeman);
+constexpr int kTurbox = Index(BioKind::Turbox);
+constexpr int kBoxaur = Index(BioKind::Boxaur);
+constexpr int kClopant = Index(BioKind::Clopant);
+// The Leviatron's kind, though the Leviatron never talks.
+constexpr int kNameless = Index(BioKind::Leviatron);
 
 constexpr TalkerLook kCreatureLook{.font = {.size = 21, .bold = true}, .color = kRed};
 
@@ -92,6 +91,18 @@ constexpr LinesRow kLines[]{
     {kClopant, Situation::Attack, {script::kClopant}},
     {kNameless, Situation::Attack, {script::kNameless}},
 };
+
+// Every talker is a kind, and one with lines has a bubble of its own.
+constexpr bool EveryTalkerHasItsLook() {
+  for (const LookRow& row : kLooks) {
+    if (row.talkIndex < 0 || row.talkIndex >= kTalkers) return false;
+  }
+  for (const LinesRow& row : kLines) {
+    if (std::ranges::find(kLooks, row.talkIndex, &LookRow::talkIndex) == std::end(kLooks)) return false;
+  }
+  return true;
+}
+static_assert(EveryTalkerHasItsLook());
 
 void FillIn(std::string& line, std::string_view mark, std::string_view text) {
   if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/kinds.h"
 #include "core/palette.h"
 #include "core/vocabulary.h"
 
@@ -28,10 +29,12 @@ enum class Situation {
   Hack = 13,
 };
 
-inline constexpr int kPlayerTalker = 0;
-inline constexpr int kDroidTalker = 1;
-inline constexpr int kChronianTalker = 2;
-inline constexpr int kEmpireTalker = 14;
+// Beside these, a creature talks by its kind.
+inline constexpr int kPlayerTalker = Index(BioKind::Hutant);
+inline constexpr int kDroidTalker = Index(TechKind::rUrivo);
+inline constexpr int kChronianTalker = Index(BioKind::Chronian);
+inline constexpr int kEmpireTalker = Index(BioKind::Soldier);
+inline constexpr int kTalkers = kBioKinds;
 
 // How a talker's bubble looks.
 struct TalkerLook {

@@ -17,9 +17,9 @@ inline constexpr int kEmptyIndex = -1;
 // machine are known from the start.
 inline constexpr int kFirstWildBio = 2;
 inline constexpr int kFirstWildTech = 4;
-inline constexpr int kOwnBio = 0;
-inline constexpr int kDroidTech = 1;
-inline constexpr int kOwnTech = 22;
+inline constexpr int kOwnBio = Index(BioKind::Hutant);
+inline constexpr int kDroidTech = Index(TechKind::rUrivo);
+inline constexpr int kOwnTech = Index(TechKind::Blank22);
 
 inline std::string AllianceKey(Faction larger, Faction smaller) {
   return Numbered(Numbered("Alliance", larger), smaller);

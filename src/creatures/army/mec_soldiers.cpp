@@ -11,7 +11,7 @@
 namespace kelvoran {
 
 MecWalker::MecWalker(CreatureKind kind, double width, const Harm& swipe) : obj_PlanetEnemy(kind) {
-  SetIdentity(ResearchType::Tech, 16);
+  SetIdentity(TechKind::MecSoldier);
   faction = kEmpireFaction;
   SetBody(spr_EliteSoldier, width, spr_EliteSoldierParts);
   hunger = -1;

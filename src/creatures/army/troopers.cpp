@@ -27,7 +27,7 @@ void Trooper::OnRemove() {
 }
 
 obj_Soldier::obj_Soldier() : Trooper(CreatureKind::Soldier, 1, 10) {
-  SetIdentity(ResearchType::Bio, 14);
+  SetIdentity(BioKind::Soldier);
   SetBody(spr_Soldier, 50, spr_SoldierParts);
   SetShield(50);
   armor = 5;
@@ -42,7 +42,7 @@ void obj_Soldier::OnStep() {
 }
 
 obj_PlanetSupportRobot::obj_PlanetSupportRobot() : Trooper(CreatureKind::PlanetSupportRobot, 2, 20) {
-  SetIdentity(ResearchType::Tech, 15);
+  SetIdentity(TechKind::SupportRobot);
   scanAchievement = Achievement::ScanSupportRobot;
   priority = 1;
   neutral = true;

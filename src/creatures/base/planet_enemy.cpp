@@ -30,9 +30,9 @@ obj_PlanetEnemy::obj_PlanetEnemy(CreatureKind kind) : kind(kind) {
   solid = true;
 }
 
-void obj_PlanetEnemy::SetIdentity(ResearchType type, int index) {
-  researchType = type;
-  researchIndex = talkIndex = index;
+void obj_PlanetEnemy::SetIdentity(ResearchKind kind) {
+  SetResearchKind(kind);
+  talkIndex = kind.index;
 }
 
 void obj_PlanetEnemy::SetBody(Sprite body, double width, Sprite carcass) {

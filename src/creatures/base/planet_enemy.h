@@ -31,7 +31,7 @@ class obj_PlanetEnemy : public Creep {
 
  protected:
   // Who it is to the research screen and to the talk table.
-  void SetIdentity(ResearchType type, int index);
+  void SetIdentity(ResearchKind kind);
   void SetBody(Sprite body, double width, Sprite carcass);
   bool HasMoved() const { return previous != Position(); }
   bool HasBeamedOut() const { return beaming && beamTime >= beamMax; }

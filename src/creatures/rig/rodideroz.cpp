@@ -5,7 +5,7 @@
 namespace kelvoran {
 
 obj_Rodideroz::obj_Rodideroz() : ArmedRig(CreatureKind::Rodideroz) {
-  SetIdentity(ResearchType::Bio, 24);
+  SetIdentity(BioKind::Rodideroz);
   faction = kRodiderozFaction;
   priority = 1;
   alive = false;

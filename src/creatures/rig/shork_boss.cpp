@@ -5,7 +5,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kShorkIndex = 13;
 constexpr double kCleaverFrame = 0;
 constexpr double kGunFrame = 2;
 
@@ -22,8 +21,8 @@ AttackSlot Weapon(AttackType type, AttackAnimation animation, double attacksASec
 }  // namespace
 
 obj_ShorkBoss::obj_ShorkBoss() : ArmedRig(CreatureKind::ShorkBoss) {
-  SetIdentity(ResearchType::Bio, kShorkIndex);
-  faction = kShorkIndex;
+  SetIdentity(BioKind::Shork);
+  faction = Index(BioKind::Shork);
   tier = Power = 3;
   SetBody(spr_Shork, 150, spr_ShorkParts);
   bloodColor = kMagenta;

@@ -45,8 +45,8 @@ void TakeMoves(Creep& body, const Species& species) {
 
 Animal::Animal(CreatureKind kind) : obj_PlanetEnemy(kind) {
   const Species& species = SpeciesOf(kind);
-  SetIdentity(ResearchType::Bio, species.index);
-  faction = species.index;
+  SetIdentity(species.index);
+  faction = Index(species.index);
   scanAchievement = species.scanAchievement;
   SetBody(species.body, species.width, species.carcass);
   bloodColor = species.bloodColor;

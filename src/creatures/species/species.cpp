@@ -13,7 +13,7 @@ using enum Move::Kind;
 
 // clang-format off
 constexpr Species kAquark{
-    .kind = CreatureKind::Aquark, .index = 20, .scanAchievement = Achievement::ScanAquark,
+    .kind = CreatureKind::Aquark, .index = BioKind::Aquark, .scanAchievement = Achievement::ScanAquark,
     .body = spr_Aquark, .width = 100, .carcass = spr_AquarkParts, .bloodColor = kCyan,
     .walk = {0, 1, 2, 3, 2, 1}, .cries = {snd_AquarkCalm, snd_AquarkHostile},
     .tier = 3, .maxHp = 270, .trueArmor = 20, .weakness = {.fire = 2},
@@ -29,7 +29,7 @@ constexpr Species kAquark{
     .combo = {1, 0}};
 
 constexpr Species kBoxaur{
-    .kind = CreatureKind::Boxaur, .index = 18, .scanAchievement = Achievement::ScanBoxaur,
+    .kind = CreatureKind::Boxaur, .index = BioKind::Boxaur, .scanAchievement = Achievement::ScanBoxaur,
     .body = spr_Boxaur, .width = 150, .carcass = spr_BoxaurParts, .bloodColor = kRed,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_BoxaurCalm, snd_BoxaurHostile},
     .tier = 3, .maxHp = 270, .armor = 20, .resist = {.fire = 10}, .weakness = {.ice = 2},
@@ -45,7 +45,7 @@ constexpr Species kBoxaur{
     .combo = {0, 0, 1, 1, 2}};
 
 constexpr Species kClopant{
-    .kind = CreatureKind::Clopant, .index = 19, .scanAchievement = Achievement::ScanClopant,
+    .kind = CreatureKind::Clopant, .index = BioKind::Clopant, .scanAchievement = Achievement::ScanClopant,
     .body = spr_Clopant, .width = 75, .carcass = spr_ClopantParts, .bloodColor = kDarkGreen,
     .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_ClopantCalm, snd_ClopantHostile},
     .tier = 2, .maxHp = 30, .hpRegen = 3, .armor = 15, .resist = {.elec = 10}, .weakness = {.fire = 2},
@@ -58,7 +58,7 @@ constexpr Species kClopant{
     .combo = {1, 0}};
 
 constexpr Species kCrabma{
-    .kind = CreatureKind::Crabma, .index = 4, .scanAchievement = Achievement::ScanCrabma,
+    .kind = CreatureKind::Crabma, .index = BioKind::Crabma, .scanAchievement = Achievement::ScanCrabma,
     .body = spr_Crabma, .width = 100, .carcass = spr_CrabmaParts, .bloodColor = kDarkRed,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_CrabmaCalm, snd_CrabmaHostile},
     .tier = 3, .maxHp = 180, .armor = 50, .resist = {.fire = 50},
@@ -72,7 +72,7 @@ constexpr Species kCrabma{
     .combo = {0, 1}};
 
 constexpr Species kDumart{
-    .kind = CreatureKind::Dumart, .index = 5, .scanAchievement = Achievement::ScanDumart,
+    .kind = CreatureKind::Dumart, .index = BioKind::Dumart, .scanAchievement = Achievement::ScanDumart,
     .body = spr_Dumart, .width = 200, .carcass = spr_DumartParts, .bloodColor = kDarkRed,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_DumartCalm, snd_DumartHostile},
     .tier = 4, .maxHp = 1080,
@@ -88,7 +88,7 @@ constexpr Species kDumart{
     .combo = {0, 0, 1, 1, 2}};
 
 constexpr Species kFrock{
-    .kind = CreatureKind::Frock, .index = 6, .scanAchievement = Achievement::ScanFrock,
+    .kind = CreatureKind::Frock, .index = BioKind::Frock, .scanAchievement = Achievement::ScanFrock,
     .body = spr_Frock, .width = 100, .carcass = spr_FrockParts, .bloodColor = kRed,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_FrockCalm, snd_FrockHostile},
     .tier = 3, .maxHp = 45,
@@ -103,7 +103,7 @@ constexpr Species kFrock{
     .combo = {1, 0}};
 
 constexpr Species kGorilax{
-    .kind = CreatureKind::Gorilax, .index = 7, .scanAchievement = Achievement::ScanGorilax,
+    .kind = CreatureKind::Gorilax, .index = BioKind::Gorilax, .scanAchievement = Achievement::ScanGorilax,
     .body = spr_Gorilax, .width = 100, .carcass = spr_GorilaxParts, .bloodColor = kPurple,
     .walk = {0, 1, 2, 3}, .cries = {snd_GorilaxCalm, snd_GorilaxHostile},
     .tier = 3, .maxHp = 360,
@@ -117,7 +117,7 @@ constexpr Species kGorilax{
     .combo = {1, 0, 0, 0}};
 
 constexpr Species kIcety{
-    .kind = CreatureKind::Icety, .index = 8, .scanAchievement = Achievement::ScanIcety,
+    .kind = CreatureKind::Icety, .index = BioKind::Icety, .scanAchievement = Achievement::ScanIcety,
     .body = spr_Icety, .width = 150, .carcass = spr_IcetyParts, .bloodColor = kCyan,
     .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_IcetyCalm, snd_IcetyHostile},
     .tier = 4, .maxHp = 1080, .armor = 5, .resist = {.ice = 30}, .weakness = {.fire = 2},
@@ -132,7 +132,7 @@ constexpr Species kIcety{
     .combo = {2, 1, 0, 0}};
 
 constexpr Species kBluerry{
-    .kind = CreatureKind::Bluerry, .index = 9, .scanAchievement = Achievement::ScanBluerry,
+    .kind = CreatureKind::Bluerry, .index = BioKind::Bluerry, .scanAchievement = Achievement::ScanBluerry,
     .body = spr_Bluerry, .width = 75, .carcass = spr_BluerryParts, .bloodColor = kBlue,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_BluerryCalm, snd_BluerryHostile},
     .tier = 2, .maxHp = 30, .resist = {.elec = 10},
@@ -144,7 +144,7 @@ constexpr Species kBluerry{
     .combo = {0}};
 
 constexpr Species kMonskito{
-    .kind = CreatureKind::Monskito, .index = 10, .scanAchievement = Achievement::ScanMonskito,
+    .kind = CreatureKind::Monskito, .index = BioKind::Monskito, .scanAchievement = Achievement::ScanMonskito,
     .body = spr_Monskito, .width = 50, .carcass = spr_MonskitoParts, .bloodColor = kOlive,
     .walk = {1, 2, 1, 0, 1, 3, 4, 5}, .cries = {snd_MonskitoCalm, snd_MonskitoHostile},
     .tier = 2, .maxHp = 15, .armor = 2, .weakness = {.fire = 2},
@@ -156,7 +156,7 @@ constexpr Species kMonskito{
     .combo = {0}};
 
 constexpr Species kRockster{
-    .kind = CreatureKind::Rockster, .index = 11, .scanAchievement = Achievement::ScanRockster,
+    .kind = CreatureKind::Rockster, .index = BioKind::Rockster, .scanAchievement = Achievement::ScanRockster,
     .body = spr_Rockster, .width = 120, .carcass = spr_RocksterParts, .bloodColor = kGrey,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4}, .cries = {snd_RocksterCalm, snd_RocksterHostile},
     .tier = 4, .maxHp = 540, .armor = 50, .effectsResist = 50, .resist = {.fire = 50, .ice = 50, .elec = 50},
@@ -168,7 +168,7 @@ constexpr Species kRockster{
     .combo = {0}};
 
 constexpr Species kScheegle{
-    .kind = CreatureKind::Scheegle, .index = 12, .scanAchievement = Achievement::ScanScheegle,
+    .kind = CreatureKind::Scheegle, .index = BioKind::Scheegle, .scanAchievement = Achievement::ScanScheegle,
     .body = spr_Scheegle, .width = 75, .carcass = spr_ScheegleParts, .bloodColor = kGreen,
     .walk = {0}, .cries = {snd_ScheegleCalm, snd_ScheegleHostile},
     .tier = 3, .maxHp = 180, .hpRegen = 3, .armor = 10, .resist = {.ice = 2, .elec = 10},
@@ -180,7 +180,7 @@ constexpr Species kScheegle{
     .combo = {0}};
 
 constexpr Species kShork{
-    .kind = CreatureKind::Shork, .index = 13, .scanAchievement = Achievement::ScanShork,
+    .kind = CreatureKind::Shork, .index = BioKind::Shork, .scanAchievement = Achievement::ScanShork,
     .body = spr_Shork, .width = 100, .carcass = spr_ShorkParts, .bloodColor = kMagenta,
     .walk = {0, 1, 2, 1, 0, 3, 4, 3}, .cries = {snd_ShorkCalm, snd_ShorkHostile},
     .tier = 3, .maxHp = 360, .armor = 5, .resist = {.fire = 20, .ice = 20}, .weakness = {.elec = 2},
@@ -194,7 +194,7 @@ constexpr Species kShork{
     .combo = {1, 0}};
 
 constexpr Species kTreeman{
-    .kind = CreatureKind::Treeman, .index = 15, .scanAchievement = Achievement::ScanTreeman,
+    .kind = CreatureKind::Treeman, .index = BioKind::Treeman, .scanAchievement = Achievement::ScanTreeman,
     .body = spr_Treeman, .width = 200, .carcass = spr_TreemanParts, .bloodColor = kOlive,
     .walk = {0, 1, 2, 1, 0, 3, 4, 3},
     .tier = 4, .maxHp = 1080, .armor = 20, .resist = {.elec = 50}, .weakness = {.fire = 2},
@@ -209,7 +209,7 @@ constexpr Species kTreeman{
     .combo = {2, 0, 0, 1}, .firstEntry = 3};
 
 constexpr Species kTurbox{
-    .kind = CreatureKind::Turbox, .index = 16, .scanAchievement = Achievement::ScanTurbox,
+    .kind = CreatureKind::Turbox, .index = BioKind::Turbox, .scanAchievement = Achievement::ScanTurbox,
     .body = spr_Turbox, .width = 100, .carcass = spr_TurboxParts, .bloodColor = kOrange,
     .walk = {0, 1, 2, 1, 3, 4, 5, 4},
     .tier = 3, .maxHp = 360, .armor = 15, .resist = {.fire = 10}, .weakness = {.ice = 2},
@@ -223,7 +223,7 @@ constexpr Species kTurbox{
     .combo = {0, 0, 1}};
 
 constexpr Species kVoldo{
-    .kind = CreatureKind::Voldo, .index = 17, .scanAchievement = Achievement::ScanVoldo,
+    .kind = CreatureKind::Voldo, .index = BioKind::Voldo, .scanAchievement = Achievement::ScanVoldo,
     .body = spr_Voldo, .width = 125, .carcass = spr_VoldoParts, .bloodColor = kMagenta,
     .walk = {0},
     .tier = 3, .maxHp = 270, .armor = 10, .resist = {.fire = 25},
@@ -239,7 +239,7 @@ constexpr Species kVoldo{
     .combo = {2, 1, 0, 1, 0}};
 
 constexpr Species kSolargon{
-    .kind = CreatureKind::SolargonPlanet, .index = 3, .scanAchievement = Achievement::ScanSolargon,
+    .kind = CreatureKind::SolargonPlanet, .index = BioKind::Solargon, .scanAchievement = Achievement::ScanSolargon,
     .body = spr_SolargonS, .width = 250, .carcass = spr_SolargonParts, .bloodColor = kRed,
     .walk = {0, 1, 2, 1}, .cries = {snd_SolargonCalm, snd_SolargonHostile},
     .tier = 4, .maxHp = 1080, .hpRegen = 1, .armor = 10, .resist = {.fire = 20, .ice = 20, .elec = 20},
@@ -256,6 +256,18 @@ constexpr Species kSolargon{
 constexpr std::array kSpecies{&kAquark,  &kBoxaur,  &kClopant, &kCrabma,   &kDumart,   &kFrock,
                               &kGorilax, &kIcety,   &kBluerry, &kMonskito, &kRockster, &kScheegle,
                               &kShork,   &kTreeman, &kTurbox,  &kVoldo,    &kSolargon};
+
+// Every species has its body and its carcass, and a kind of its own.
+constexpr bool EverySpeciesIsWhole() {
+  for (const Species* species : kSpecies) {
+    if (!species->body || !species->carcass) return false;
+    for (const Species* other : kSpecies) {
+      if (other != species && other->index == species->index) return false;
+    }
+  }
+  return true;
+}
+static_assert(EverySpeciesIsWhole());
 
 }  // namespace
 

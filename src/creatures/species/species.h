@@ -24,7 +24,7 @@ struct Elements {
 struct Species {
   CreatureKind kind;
   // Its research entry, its row of the talk table, and its faction: every species is on its own.
-  int index = 0;
+  BioKind index = BioKind::Blank1;
   Achievement scanAchievement = Achievement::None;
 
   Sprite body;

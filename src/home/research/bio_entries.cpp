@@ -26,7 +26,7 @@ StatSheet SolargonStats() {
 }
 
 constexpr ResearchEntry kEntries[] = {
-    {.index = 0,
+    {.kind = BioKind::Hutant,
      .name = "Hutant",
      .icon = spr_UlvarinFront,
      .upright = true,
@@ -36,7 +36,7 @@ constexpr ResearchEntry kEntries[] = {
               "had in common.##A Hutant body learns from whatever it touches. Steep it in the essence of "
               "another creature and it picks up that creature's best trick, which is why an agent can be "
               "sent across the universe with nothing but a droid and an appetite."}},
-    {.index = 2,
+    {.kind = BioKind::Chronian,
      .name = "Chronian",
      .icon = spr_ChronianTOP,
      .habitats = "All",
@@ -47,7 +47,7 @@ constexpr ResearchEntry kEntries[] = {
               "scattered over a thousand worlds, in pods, waiting for someone to knock.",
               "Bring one to the ship and it will fly beside you in space combat. They reward their rescuers "
               "with relics."}},
-    {.index = 3,
+    {.kind = BioKind::Solargon,
      .name = "Solargon",
      .icon = spr_SolargonTOP,
      .habitats = "All",
@@ -58,7 +58,7 @@ constexpr ResearchEntry kEntries[] = {
               "It attacks only when it is hungry. Once the sun of its system is corrupted, it attacks "
               "everything.",
               "It comes down to hunt on the surface of planets, and leaves when it has fed."}},
-    {.index = 4,
+    {.kind = BioKind::Crabma,
      .name = "Crabma",
      .icon = spr_CrabmaTOP,
      .habitats = "Lava and desert.",
@@ -66,7 +66,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"A crab that moults by wading into lava and letting the new shell cool. It sleeps through the "
               "day and wakes in a fury, which it keeps up until the next dawn.##The shell shrugs off fire "
               "and most bullets, and a blow of the claw leaves you standing there thinking about it."}},
-    {.index = 5,
+    {.kind = BioKind::Dumart,
      .name = "Dumart",
      .icon = spr_DumartTOP,
      .habitats = "Arid and jungle.",
@@ -75,7 +75,7 @@ constexpr ResearchEntry kEntries[] = {
               "Predators that come close forget whose side they are on.##It has never needed armour. It "
               "claims a patch of ground, forgets why, and defends it to the death. It turns slowly: be where "
               "the tusks are not."}},
-    {.index = 6,
+    {.kind = BioKind::Frock,
      .name = "Frock",
      .icon = spr_FrockTOP,
      .habitats = "All.",
@@ -84,7 +84,7 @@ constexpr ResearchEntry kEntries[] = {
               "the knack on to its young. This is thought to be how it got to every planet.##It waits in "
               "ambush, and blinks away when it is hurt. It needs a few seconds before it can blink again, "
               "and it cannot take much."}},
-    {.index = 7,
+    {.kind = BioKind::Gorilax,
      .name = "Gorilien",
      .icon = spr_GorilaxTOP,
      .habitats = "Jungle and arid",
@@ -93,7 +93,7 @@ constexpr ResearchEntry kEntries[] = {
               "and a patient gardener, and you are standing in the garden.##It gives no warning, because it "
               "considers the garden to be the warning. It opens with a leap, then charges until one of you "
               "lies down."}},
-    {.index = 8,
+    {.kind = BioKind::Icety,
      .name = "Icety",
      .icon = spr_IcetyTOP,
      .habitats = "Ice and lava",
@@ -102,7 +102,7 @@ constexpr ResearchEntry kEntries[] = {
          {"It feeds on heat, and draws it in so greedily that a glacier grows on its back. Some ice worlds "
           "are said to have been quite pleasant before the first pair arrived.##Its breath freezes a suit "
           "solid, and its fists see to the rest. Fire is more than it can swallow at once."}},
-    {.index = 9,
+    {.kind = BioKind::Bluerry,
      .name = "Bluerry",
      .icon = spr_BluerryTOP,
      .habitats = "Desert and lava.",
@@ -112,7 +112,7 @@ constexpr ResearchEntry kEntries[] = {
               "reach. The first sting is by far the worst.##The agent who named it also tasted it. We have "
               "his notes up to that point.",
               "Its defence is much higher while it attacks. Fight it from a distance."}},
-    {.index = 10,
+    {.kind = BioKind::Monskito,
      .name = "Monskito",
      .icon = spr_MonskitoTOP,
      .habitats = "Jungle and lava.",
@@ -120,7 +120,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"Life has arisen on ten thousand worlds, in ten thousand different ways, and on every one of "
               "them it has come up with this.##It dives from a long way off, and whatever it drinks mends "
               "its own wounds on the spot. One good swat will do. It is never just one."}},
-    {.index = 11,
+    {.kind = BioKind::Rockster,
      .name = "Rockster",
      .icon = spr_RocksterTOP,
      .habitats = "Desert and lava.",
@@ -129,7 +129,7 @@ constexpr ResearchEntry kEntries[] = {
               "passing for landscape, while dinner slowly slides its way.##Heat, cold and current mean "
               "little to it, and it strikes much further than it has any right to. Bring something that "
               "pierces armour, and step aside rather than back."}},
-    {.index = 12,
+    {.kind = BioKind::Scheegle,
      .name = "Scheegle",
      .icon = spr_ScheegleTOP,
      .habitats = "Desert and jungle.",
@@ -137,7 +137,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"A hooded serpent that lives at several times the usual rate. It heals as you watch, crosses a "
               "dune before its shadow does, and is old in a fortnight.##Its leap is terrifying, and its bite "
               "is a faint tingle. Nothing has ever stayed around long enough to tell it."}},
-    {.index = 13,
+    {.kind = BioKind::Shork,
      .name = "Shork",
      .icon = spr_ShorkTOP,
      .habitats = "Ice and Jungle",
@@ -146,7 +146,7 @@ constexpr ResearchEntry kEntries[] = {
          {"When its ocean froze over, the Shork grew legs out of sheer spite. It still believes that it will "
           "drown if it stops moving, and nobody has cared to correct it.##It rushes in, and then swings its "
           "head like the hammer that it is. The salt water in its veins conducts wonderfully."}},
-    {.index = 15,
+    {.kind = BioKind::Treeman,
      .name = "Treeman",
      .icon = spr_TreemanTOP,
      .habitats = "Jungle and ice.",
@@ -154,7 +154,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"A tree that got tired of waiting for things to die near it. It stands among its quieter "
               "relatives until the fertiliser walks by, stuns it with a root and brings a bough down on it. "
               "It sows by explosion.##Lightning has been trying for centuries, without result. Try fire."}},
-    {.index = 16,
+    {.kind = BioKind::Turbox,
      .name = "Turbox",
      .icon = spr_TurboxTOP,
      .habitats = "Desert and lava.",
@@ -162,7 +162,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"A horned tortoise with a boiler under its shell. It spends all day building up steam, and "
               "lets it go in one short, astonishing lunge. Its cast shells look so lively that predators "
               "stalk them for hours.##Between lunges it is as slow as it looks. Cold puts the boiler out."}},
-    {.index = 17,
+    {.kind = BioKind::Voldo,
      .name = "Voldo",
      .icon = spr_VoldoTOP,
      .habitats = "All",
@@ -171,7 +171,7 @@ constexpr ResearchEntry kEntries[] = {
          {"It has no voice, no nest and no known young. It has two scythes, and it walks toward things. "
           "Other creatures have a special cry for it, which few get to use twice.##On the move it folds its "
           "blades into a shield. It has to open them to strike, and that is the moment to strike back."}},
-    {.index = 18,
+    {.kind = BioKind::Boxaur,
      .name = "Boxaur",
      .icon = spr_BoxaurTOP,
      .habitats = "Lava and desert.",
@@ -179,7 +179,7 @@ constexpr ResearchEntry kEntries[] = {
      .lore = {"A saurian prizefighter with a flint club for a tail. Every Boxaur fights by the same routine, "
               "handed down unchanged for a million years: two jabs, two rushes, and then the tail, in a "
               "shower of sparks.##Learn to count to five. Being cold-blooded, it takes ice very badly."}},
-    {.index = 19,
+    {.kind = BioKind::Clopant,
      .name = "Clopant",
      .icon = spr_ClopantTOP,
      .habitats = "All.",
@@ -188,7 +188,7 @@ constexpr ResearchEntry kEntries[] = {
               "acid first and bites afterwards. The same acid is a balm to its own kind, whose wounds close "
               "within seconds.##Every Clopant in the universe seems to belong to one colony. We have not "
               "found the queen, and we are not looking."}},
-    {.index = 20,
+    {.kind = BioKind::Aquark,
      .name = "Aquark",
      .icon = spr_AquarkTOP,
      .habitats = "Ice and jungle.",
@@ -197,7 +197,7 @@ constexpr ResearchEntry kEntries[] = {
               "matter it is in. Its touch burns, freezes and shocks, all at once.##It is gentle as long as "
               "you keep out of its pool, which is invisible. Much of any blow passes straight through it, "
               "but fire makes it boil."}},
-    {.index = 22,
+    {.kind = BioKind::Leviatron,
      .name = "Leviatron",
      .icon = spr_Leviatron,
      .habitats = "Space",
@@ -208,7 +208,7 @@ constexpr ResearchEntry kEntries[] = {
           "It comes to places where a lot of ship scrap is floating.",
           "It consumes everything that is not alive, so pick up your loot first.",
           "Its waves repel almost everything, even lasers. They do not stop Eraser weapons."}},
-    {.index = 23,
+    {.kind = BioKind::SolarCrystal,
      .name = "Solar Crystal",
      .icon = spr_CrystalIcon,
      .upright = true,
@@ -220,6 +220,10 @@ constexpr ResearchEntry kEntries[] = {
               "Anything that dies near it rises again as a haunted spirit.",
               "Those spirits vanish when their crystal is destroyed."}},
 };
+
+// Nothing is told of the Empire's soldiers or of the Rodideroz.
+constexpr BioKind kWithoutEntry[] = {BioKind::Blank1, BioKind::Soldier, BioKind::Blank21, BioKind::Rodideroz};
+static_assert(CoversEveryKind(kEntries, kWithoutEntry, kBioKinds));
 
 }  // namespace
 

@@ -74,7 +74,7 @@ void obj_ResearchController::BuildGrid() {
   const double iconWidth = w / kCellsAcross;
   int colCount = 0;
   for (const ResearchEntry& entry : selectedTab == ResearchType::Bio ? BioEntries() : TechEntries()) {
-    if (TheState().ResearchOf(selectedTab, entry.index).level <= 0) continue;
+    if (TheState().ResearchOf(entry.kind).level <= 0) continue;
     const int column = colCount % kColumns;
     const int row = colCount / kColumns;
     TheWorld().Create<obj_ResearchIcon>(Vec2{column + 1.0, row + 1.0} * iconWidth, selectedTab, entry,

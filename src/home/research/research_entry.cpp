@@ -12,9 +12,9 @@
 namespace kelvoran {
 namespace {
 
-std::string UnlockLine(ResearchType type, int index, int level) {
-  if (type == ResearchType::Tech) return UnlockedText(index, level);
-  const std::optional<AbilityId> ability = MonsterAbility(index);
+std::string UnlockLine(ResearchKind kind, int level) {
+  if (kind.type == ResearchType::Tech) return UnlockedText(kind.index, level);
+  const std::optional<AbilityId> ability = MonsterAbility(kind.index);
   return ability ? std::string(AbilityName(ability)) + " hability" : "";
 }
 
@@ -27,9 +27,9 @@ void FillIn(std::string& text, std::string_view blank, double figure) {
 
 std::string ResearchText(ResearchType type, const ResearchEntry& entry) {
   const bool bio = type == ResearchType::Bio;
-  const int level = TheState().ResearchOf(type, entry.index).level;
+  const int level = TheState().ResearchOf(entry.kind).level;
   std::string text;
-  if (const std::string unlocked = UnlockLine(type, entry.index, level); !unlocked.empty()) {
+  if (const std::string unlocked = UnlockLine(entry.kind, level); !unlocked.empty()) {
     text = "Unlocked: " + unlocked + ".##";
   }
   if (bio) text.append("Habitats: ").append(entry.habitats).append("##");

@@ -13,7 +13,7 @@ namespace kelvoran {
 
 // What the research screen knows about one kind of creature or machine. Not every kind has an entry.
 struct ResearchEntry {
-  int index = 0;
+  ResearchKind kind;
   std::string_view name;
   Sprite icon;
   // Its picture is a portrait, and is not turned with the others.
@@ -28,9 +28,28 @@ struct ResearchEntry {
   std::array<std::string_view, 6> lore{};
 };
 
-// Both by rising index.
+// Each by rising kind.
 std::span<const ResearchEntry> BioEntries();
 std::span<const ResearchEntry> TechEntries();
+
+// Whether a table has one entry for each kind of its list, in the order of the list, less those that have
+// none; and whether each entry has a name, a picture and a description.
+template <class Kind, std::size_t entries, std::size_t without>
+constexpr bool CoversEveryKind(const ResearchEntry (&table)[entries], const Kind (&withoutEntry)[without],
+                               int kinds) {
+  if (entries + without != static_cast<std::size_t>(kinds)) return false;
+  std::size_t next = 0;
+  for (int index = 0; index < kinds; ++index) {
+    bool hasNone = false;
+    for (const Kind kind : withoutEntry) hasNone = hasNone || Index(kind) == index;
+    if (hasNone) continue;
+    if (next == entries) return false;
+    const ResearchEntry& entry = table[next++];
+    if (entry.kind != ResearchKind(static_cast<Kind>(index))) return false;
+    if (entry.name.empty() || !entry.icon || entry.lore.front().empty()) return false;
+  }
+  return next == entries;
+}
 
 // What it has unlocked, where it lives, and as much of its lore as the running game has researched.
 std::string ResearchText(ResearchType type, const ResearchEntry& entry);

@@ -57,12 +57,12 @@ void obj_ResearchIcon::Select() {
   MarkRead();
 }
 
-ResearchProgress& obj_ResearchIcon::Progress() const { return TheState().ResearchOf(type, entry.index); }
+ResearchProgress& obj_ResearchIcon::Progress() const { return TheState().ResearchOf(entry.kind); }
 
 void obj_ResearchIcon::MarkRead() const {
   if (std::exchange(Progress().unchecked, false)) --TheState().ResearchUncheckedTotal;
   const std::string_view key = type == ResearchType::Bio ? "BioResearchUnchecked" : "TechResearchUnchecked";
-  SaveOpen()->WriteNumber("research", Numbered(key, entry.index), 0);
+  SaveOpen()->WriteNumber("research", Numbered(key, entry.kind.index), 0);
 }
 
 void obj_ResearchIcon::DrawRing(Canvas& canvas) const {

@@ -31,7 +31,7 @@ TextLook DataLook(double mainScale, Align align) {
 
 ResearchPage::ResearchPage(ResearchType type, const ResearchEntry& entry)
     : entry(&entry),
-      lvl(TheState().ResearchOf(type, entry.index).level),
+      lvl(TheState().ResearchOf(entry.kind).level),
       dataString(ResearchText(type, entry)),
       sheet(entry.stats != nullptr ? entry.stats() : StatSheet()),
       mainScale(TheSettings().GlobalScale) {}

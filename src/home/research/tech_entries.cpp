@@ -19,7 +19,7 @@ StatSheet ShipStats() {
 }
 
 constexpr ResearchEntry kEntries[] = {
-    {.index = 1,
+    {.kind = TechKind::rUrivo,
      .name = "rUrivo",
      .icon = spr_rUrivo,
      .upright = true,
@@ -35,7 +35,7 @@ constexpr ResearchEntry kEntries[] = {
           "ULVARIN is not liable for any limbs, memories or years that are mislaid in transit.",
           "The person who comes out of an emergency warp is, for all legal purposes, you.",
           "Any affection that the droid shows is a feature. Any that you feel for it voids the warranty."}},
-    {.index = 4,
+    {.kind = TechKind::Trident,
      .name = "Trident",
      .icon = spr_ShipTridentTOP,
      .stats = ShipStats<ShipKind::Trident>,
@@ -43,28 +43,28 @@ constexpr ResearchEntry kEntries[] = {
               "hiccups forward through space, and by the time the fault was found the pilots refused to have "
               "it mended.##It is on you sooner than you think, and sprays everything at close range. From "
               "further off, most of the spray goes by."}},
-    {.index = 5,
+    {.kind = TechKind::Shark,
      .name = "Shark",
      .icon = spr_ShipSharkTOP,
      .stats = ShipStats<ShipKind::Shark>,
      .lore = {"The Empire's first answer to every question, stamped from a single sheet and flown by whoever "
               "failed the latest exam. It is quick, it is thin, and it only bites straight ahead.##One Shark "
               "is scrap on its way to you. There is seldom one."}},
-    {.index = 6,
+    {.kind = TechKind::Blade,
      .name = "Blade",
      .icon = spr_ShipBladeTOP,
      .stats = ShipStats<ShipKind::Blade>,
      .lore = {"A shipbreaker's cutting torch with a seat behind it. It was put into service when somebody "
               "noticed that the ships need not be abandoned first.##Its beam is short and never misses, but "
               "it turns in a wide arc. Do not let it get on your tail."}},
-    {.index = 7,
+    {.kind = TechKind::Mine,
      .name = "Mine",
      .icon = spr_Mine,
      .stats = StatsOf<obj_SpaceMine>,
      .lore = {"The Empire's way of saying that a place is taken. Mines are sown by the thousand, and the "
               "maps of the fields are kept so secret that the Empire has lost them.##Each has one thought in "
               "its life, and has been looking forward to it for years."}},
-    {.index = 8,
+    {.kind = TechKind::Falcon,
      .name = "Falcon",
      .icon = spr_ShipFalconTOP,
      .stats = ShipStats<ShipKind::Falcon>,
@@ -72,7 +72,7 @@ constexpr ResearchEntry kEntries[] = {
          {"An admiral's flagship, with a ballroom, an aviary, and missile batteries on three sides so that "
           "the admiral need never turn round. The shield alone draws more power than most colonies.##It has "
           "no blind spot, and its missiles follow you. If you must fight one, have a way home."}},
-    {.index = 9,
+    {.kind = TechKind::Titan,
      .name = "Titan",
      .icon = spr_ShipTitanTOP,
      .stats = ShipStats<ShipKind::Titan>,
@@ -80,7 +80,7 @@ constexpr ResearchEntry kEntries[] = {
          {"A siege gun, and as much ship as it takes to hold one. It was designed to knock on the doors of "
           "planets, and it makes no allowance for smaller targets.##Its shells burst wide, and its missiles "
           "stun you for the next shell. All of them point forward, and it is slow to come about."}},
-    {.index = 10,
+    {.kind = TechKind::Ghost,
      .name = "Ghost",
      .icon = spr_ShipGhostTOP,
      .stats = ShipStats<ShipKind::Ghost>,
@@ -88,7 +88,7 @@ constexpr ResearchEntry kEntries[] = {
          {"The ship of the Empire's secret police. Officially there is no such thing, and the hull does its "
           "best to agree. It sees in all directions, trails its suspect unseen, and sends a homing missile "
           "by way of a summons.##It wears next to no armour. The hard part is knowing where to shoot."}},
-    {.index = 11,
+    {.kind = TechKind::Zero,
      .name = "Zero",
      .icon = spr_ShipZeroTOP,
      .stats = ShipStats<ShipKind::Zero>,
@@ -96,7 +96,7 @@ constexpr ResearchEntry kEntries[] = {
          {"An engine, a bomb, and just enough mind to introduce the one to you. It is named for the number "
           "of times that it is expected to land.##The Empire's records show no complaints about the design.",
           "It can be made to crash into other ships."}},
-    {.index = 12,
+    {.kind = TechKind::Trek,
      .name = "Trek",
      .icon = spr_ShipTrekTOP,
      .stats = ShipStats<ShipKind::Trek>,
@@ -104,7 +104,7 @@ constexpr ResearchEntry kEntries[] = {
               "laboratories now serve to keep the rest of the squadron in the fight, and its holds carry the "
               "Empire's treasure.",
               "It supports the other ships, and it is nimble. Destroy it first."}},
-    {.index = 13,
+    {.kind = TechKind::Satellite,
      .name = "Satellite",
      .icon = spr_Satellite,
      .stats = StatsOf<obj_Satellite>,
@@ -115,7 +115,7 @@ constexpr ResearchEntry kEntries[] = {
               "",
               "Destroying it puts an end to both. Hacking it does too, and also shows the system's hidden "
               "treasures."}},
-    {.index = 14,
+    {.kind = TechKind::Antenna,
      .name = "Antenna",
      .icon = spr_AntennaFull,
      .stats = StatsOf<obj_Antenna>,
@@ -124,7 +124,7 @@ constexpr ResearchEntry kEntries[] = {
               "the password that they left the factory with.",
               "It jams the GPS on its planet. Destroying it stops the jamming. Hacking it does too, and also "
               "shows hidden treasures and the ship convoys in the system."}},
-    {.index = 15,
+    {.kind = TechKind::SupportRobot,
      .name = "Support Robot",
      .icon = spr_SupportRobotTop,
      .stats = StatsOf<obj_PlanetSupportRobot>,
@@ -133,14 +133,14 @@ constexpr ResearchEntry kEntries[] = {
               "technical support, and it is true that nobody has ever reported the same problem twice.",
               "Destroy enough of them on one planet, and the Empire's army will warp in and bombard the "
               "surface."}},
-    {.index = 21,
+    {.kind = TechKind::Turret,
      .name = "Turret",
      .icon = spr_TurretFull,
      .stats = StatsOf<obj_AutoTurret>,
      .lore = {"A sentry that never sleeps, never deserts and never asks to be paid, which makes it the most "
               "decorated soldier in the Empire.##It is meant to challenge a stranger three times before it "
               "fires. To save time, it now does so afterwards."}},
-    {.index = 23,
+    {.kind = TechKind::ScapePod,
      .name = "Scape Pod",
      .icon = spr_EscapePod,
      .stats = StatsOf<obj_PlanetEscapePod>,
@@ -149,6 +149,12 @@ constexpr ResearchEntry kEntries[] = {
               "on the inside of the glass.",
               "Hacking it frees whoever is inside and brings them to your ship. A failed hack kills them."}},
 };
+
+// Nothing is told of the Mec Soldier or of the Rodideroz' ships.
+constexpr TechKind kWithoutEntry[] = {TechKind::Blank0,     TechKind::Blank2,   TechKind::Blank3,
+                                      TechKind::MecSoldier, TechKind::Herald,   TechKind::Harvester,
+                                      TechKind::Hulk,       TechKind::Unfading, TechKind::Blank22};
+static_assert(CoversEveryKind(kEntries, kWithoutEntry, kTechKinds));
 
 }  // namespace
 

@@ -10,73 +10,91 @@ namespace kelvoran {
 namespace {
 
 struct AbilityUnlock {
-  int bioKind;
+  BioKind bioKind;
   AbilityId ability;
 };
 
+// clang-format off
 constexpr AbilityUnlock kAbilityUnlocks[] = {
-    {2, AbilityId::Chrono},    // Chronian
-    {3, AbilityId::Shield},    // Solargon
-    {4, AbilityId::Berserk},   // Crabma
-    {5, AbilityId::Confuse},   // Dumart
-    {6, AbilityId::Warp},      // Frock
-    {7, AbilityId::Surprise},  // Gorilien
-    {8, AbilityId::Cryo},      // Icety
-    {9, AbilityId::Shadow},    // Bluerry
-    {10, AbilityId::Absorb},   // Monskito
-    {11, AbilityId::Vortex},   // Rockster
-    {12, AbilityId::Speed},    // Scheegle
-    {13, AbilityId::Dash},     // Shork
-    {14, AbilityId::Trap},     // The Empire's soldier
-    {15, AbilityId::Bomb},     // Treeman
-    {16, AbilityId::Decoy},    // Turbox
-    {17, AbilityId::Charge},   // Voldo
-    {18, AbilityId::Pyro},     // Boxaur
-    {19, AbilityId::Heal},     // Clopant
-    {20, AbilityId::Shock},    // Aquark
-    {21, AbilityId::Haunt},    // Nothing alive
-    {22, AbilityId::Nix},      // Leviatron
-    {23, AbilityId::Ether},    // Solar Crystal
+    {BioKind::Chronian, AbilityId::Chrono},
+    {BioKind::Solargon, AbilityId::Shield},
+    {BioKind::Crabma, AbilityId::Berserk},
+    {BioKind::Dumart, AbilityId::Confuse},
+    {BioKind::Frock, AbilityId::Warp},
+    {BioKind::Gorilax, AbilityId::Surprise},
+    {BioKind::Icety, AbilityId::Cryo},
+    {BioKind::Bluerry, AbilityId::Shadow},
+    {BioKind::Monskito, AbilityId::Absorb},
+    {BioKind::Rockster, AbilityId::Vortex},
+    {BioKind::Scheegle, AbilityId::Speed},
+    {BioKind::Shork, AbilityId::Dash},
+    {BioKind::Soldier, AbilityId::Trap},
+    {BioKind::Treeman, AbilityId::Bomb},
+    {BioKind::Turbox, AbilityId::Decoy},
+    {BioKind::Voldo, AbilityId::Charge},
+    {BioKind::Boxaur, AbilityId::Pyro},
+    {BioKind::Clopant, AbilityId::Heal},
+    {BioKind::Aquark, AbilityId::Shock},
+    {BioKind::Blank21, AbilityId::Haunt},
+    {BioKind::Leviatron, AbilityId::Nix},
+    {BioKind::SolarCrystal, AbilityId::Ether},
 };
+// clang-format on
 
 struct DesignUnlock {
-  bool IsOpen(int kind, int reached) const { return techKind == kind && level <= reached; }
+  bool IsOpen(int kind, int reached) const { return Index(techKind) == kind && level <= reached; }
 
-  int techKind;
+  TechKind techKind;
   int level;
   int DISCID;
   std::string_view text;
 };
 
 // A kind's rows stand in the order of their levels.
+// clang-format off
 constexpr DesignUnlock kDesignUnlocks[] = {
-    {4, 1, 32, "Dragon Ship Weapon"},  // Trident
-    {4, 2, 18, "Personal Shotgun"},        {4, 3, 28, "Avalanche Ship Weapon"},
-    {5, 1, 21, "Shark Ship Hull"},  // Shark
-    {5, 2, 2, "Tiguer Personal Exo-Suit"}, {5, 3, 5, "Katana Personal Weapon"},
-    {6, 1, 29, "Lance Ship Weapon"},  // Blade
-    {6, 2, 16, "Gun Personal Weapon"},     {6, 3, 25, "Beam Ship Weapon"},
-    {7, 1, 11, "Cannon Personal Weapon"},  // Mine
-    {7, 2, 10, "Blaster Personal Weapon"}, {7, 3, 26, "Bomber Ship Weapon"},
-    {8, 1, 24, "Falcon Ship Hull"},  // Falcon
-    {8, 2, 4, "Kraken Personal Exo-suit"}, {8, 3, 7, "Halberd Personal Weapon"},
-    {9, 1, 22, "Titan Ship Hull"},  // Titan
-    {9, 2, 3, "Lion Personal Exo-suit"},   {9, 3, 8, "Drill Personal Weapon"},
-    {10, 1, 6, "Maul Personal Weapon"},  // Ghost
-    {10, 2, 20, "Ghost Ship Hull"},        {10, 3, 13, "Hammer Personal Weapon"},
-    {11, 1, 17, "SMG Personal Weapon"},  // Zero
-    {11, 2, 27, "Seeker Ship Weapon"},     {11, 3, 30, "Hunter Ship Weapon"},
-    {12, 1, 8, "Drill Personal Weapon"},  // Trek
-    {12, 2, 23, "Trek Ship Hull"},         {12, 3, 19, "Shield Personal Weapon"},
-    {13, 1, 38, "Chip rUrivo weapon"},                                               // Satellite
-    {13, 2, 33, "Apple rUrivo weapon"},    {14, 1, 35, "Harpoon rUrivo weapon"},     // Antenna
-    {14, 2, 36, "USB rUrivo weapon"},      {15, 1, 1, "Panther Personal Exo-suit"},  // Support Robot
-    {15, 2, 34, "Ray rUrivo weapon"},      {15, 3, 37, "Mini rUrivo weapon"},
-    {21, 1, 9, "Rifle Personal Weapon"},  // Turret
-    {21, 2, 15, "Fist Personal Weapon"},   {21, 3, 12, "Machete Personal Weapon"},
-    {23, 1, 14, "Axe Personal Weapon"},  // Scape Pod
-    {23, 2, 0, "Snake Personal Exo-suit"}, {23, 2, 31, "Nuker Ship Weapon"},
+    {TechKind::Trident, 1, 32, "Dragon Ship Weapon"},
+    {TechKind::Trident, 2, 18, "Personal Shotgun"},
+    {TechKind::Trident, 3, 28, "Avalanche Ship Weapon"},
+    {TechKind::Shark, 1, 21, "Shark Ship Hull"},
+    {TechKind::Shark, 2, 2, "Tiguer Personal Exo-Suit"},
+    {TechKind::Shark, 3, 5, "Katana Personal Weapon"},
+    {TechKind::Blade, 1, 29, "Lance Ship Weapon"},
+    {TechKind::Blade, 2, 16, "Gun Personal Weapon"},
+    {TechKind::Blade, 3, 25, "Beam Ship Weapon"},
+    {TechKind::Mine, 1, 11, "Cannon Personal Weapon"},
+    {TechKind::Mine, 2, 10, "Blaster Personal Weapon"},
+    {TechKind::Mine, 3, 26, "Bomber Ship Weapon"},
+    {TechKind::Falcon, 1, 24, "Falcon Ship Hull"},
+    {TechKind::Falcon, 2, 4, "Kraken Personal Exo-suit"},
+    {TechKind::Falcon, 3, 7, "Halberd Personal Weapon"},
+    {TechKind::Titan, 1, 22, "Titan Ship Hull"},
+    {TechKind::Titan, 2, 3, "Lion Personal Exo-suit"},
+    {TechKind::Titan, 3, 8, "Drill Personal Weapon"},
+    {TechKind::Ghost, 1, 6, "Maul Personal Weapon"},
+    {TechKind::Ghost, 2, 20, "Ghost Ship Hull"},
+    {TechKind::Ghost, 3, 13, "Hammer Personal Weapon"},
+    {TechKind::Zero, 1, 17, "SMG Personal Weapon"},
+    {TechKind::Zero, 2, 27, "Seeker Ship Weapon"},
+    {TechKind::Zero, 3, 30, "Hunter Ship Weapon"},
+    {TechKind::Trek, 1, 8, "Drill Personal Weapon"},
+    {TechKind::Trek, 2, 23, "Trek Ship Hull"},
+    {TechKind::Trek, 3, 19, "Shield Personal Weapon"},
+    {TechKind::Satellite, 1, 38, "Chip rUrivo weapon"},
+    {TechKind::Satellite, 2, 33, "Apple rUrivo weapon"},
+    {TechKind::Antenna, 1, 35, "Harpoon rUrivo weapon"},
+    {TechKind::Antenna, 2, 36, "USB rUrivo weapon"},
+    {TechKind::SupportRobot, 1, 1, "Panther Personal Exo-suit"},
+    {TechKind::SupportRobot, 2, 34, "Ray rUrivo weapon"},
+    {TechKind::SupportRobot, 3, 37, "Mini rUrivo weapon"},
+    {TechKind::Turret, 1, 9, "Rifle Personal Weapon"},
+    {TechKind::Turret, 2, 15, "Fist Personal Weapon"},
+    {TechKind::Turret, 3, 12, "Machete Personal Weapon"},
+    {TechKind::ScapePod, 1, 14, "Axe Personal Weapon"},
+    {TechKind::ScapePod, 2, 0, "Snake Personal Exo-suit"},
+    {TechKind::ScapePod, 2, 31, "Nuker Ship Weapon"},
 };
+// clang-format on
 
 void WriteSeries(std::string_view key, const auto& values) {
   const SaveOpen save;
@@ -87,7 +105,7 @@ void WriteSeries(std::string_view key, const auto& values) {
 
 std::optional<AbilityId> MonsterAbility(int bioKind) {
   for (const AbilityUnlock& unlock : kAbilityUnlocks) {
-    if (unlock.bioKind == bioKind) return unlock.ability;
+    if (Index(unlock.bioKind) == bioKind) return unlock.ability;
   }
   return std::nullopt;
 }

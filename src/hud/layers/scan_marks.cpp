@@ -103,7 +103,7 @@ void SetScannedColour(obj_AliveParent& actor) {
 bool IsSightOnView(const obj_AliveParent& actor) { return OnView(actor, actor.viewDist - actor.HalfWidth()); }
 
 bool MayBeHostile(const obj_AliveParent& actor) {
-  return actor.faction != kPlayerFaction && actor.researchIndex != kChronianTalker;
+  return actor.faction != kPlayerFaction && !actor.IsOfKind(BioKind::Chronian);
 }
 
 }  // namespace kelvoran

@@ -18,7 +18,6 @@ constexpr double kLootReach = 25;
 // Beyond an actor's rim; and within this share of a rock's radius.
 constexpr double kGripReach = 15;
 constexpr double kRockGripShare = 0.8;
-constexpr int kDroidResearchIndex = 1;
 // A haul that gains less than this for so many frames is given up.
 constexpr double kLeastGain = 5;
 constexpr int kPatience = 12;
@@ -30,7 +29,7 @@ Vec2 StepToward(Vec2 from, Vec2 to, double step) {
 obj_AliveParent* ActorAt(Vec2 point, const obj_Player& thrower) {
   obj_AliveParent* last = nullptr;
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
-    if (&actor == &thrower || actor.researchIndex == kDroidResearchIndex) continue;
+    if (&actor == &thrower || actor.IsOfKind(TechKind::rUrivo)) continue;
     // Under its own ship the thrower could otherwise grip nothing else.
     if (TheStage().LandedShip == &actor && thrower.EdgeDistanceTo(actor) < kGripReach) continue;
     if (Distance(point, actor.Position()) < actor.HalfWidth() + kGripReach) last = &actor;

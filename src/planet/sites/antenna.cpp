@@ -17,7 +17,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kResearchIndex = 14;
 constexpr double kWidth = 200;
 constexpr double kDishHeight = 1.5;
 constexpr double kFastestDishTurn = 90 / kSecond;
@@ -39,7 +38,7 @@ void ChartUnknownSector(GameState& state) {
 obj_Antenna::obj_Antenna() : HackableDevice(spr_AntennaStand, kWidth, 30 * kSecond) {
   partsSpr = spr_AntennaParts;
   faction = kEmpireFaction;
-  researchIndex = kResearchIndex;
+  SetResearchKind(TechKind::Antenna);
   scanAchievement = Achievement::ScanAntenna;
   Power = 10;
   armor = 20;

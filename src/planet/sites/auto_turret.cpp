@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kGunSlot = 0;
 constexpr int kBlastSlot = 1;
-constexpr int kResearchIndex = 21;
 constexpr double maxRotation = 7.5;
 constexpr double kGunHeight = 1.5;
 constexpr double kRecoil = 5;
@@ -35,8 +34,7 @@ obj_AutoTurret::obj_AutoTurret() {
   partsSpr = spr_TurretParts;
   partsSnd = snd_Parts;
   faction = kEmpireFaction;
-  researchType = ResearchType::Tech;
-  researchIndex = kResearchIndex;
+  SetResearchKind(TechKind::Turret);
   Power = tier = 2;
   hp = maxHp = 100;
   SetShield(200);

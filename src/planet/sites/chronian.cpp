@@ -47,7 +47,8 @@ obj_Chronian::obj_Chronian() {
   partsSpr = spr_ChronianParts;
   partsSnd = snd_Parts;
   faction = kPodFaction;
-  researchIndex = talkIndex = kChronianTalker;
+  SetResearchKind(BioKind::Chronian);
+  talkIndex = kChronianTalker;
   scanAchievement = Achievement::ScanChronian;
   Power = 2;
   hp = maxHp = 10;

@@ -11,7 +11,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kResearchIndex = 23;
 constexpr double kEmblemScale = 0.8;
 
 }  // namespace
@@ -19,7 +18,7 @@ constexpr double kEmblemScale = 0.8;
 obj_PlanetEscapePod::obj_PlanetEscapePod() : HackableDevice(spr_EscapePod, 75, 15 * kSecond) {
   partsSpr = spr_EscapePodParts;
   faction = kPodFaction;
-  researchIndex = kResearchIndex;
+  SetResearchKind(TechKind::ScapePod);
   scanAchievement = Achievement::ScanEscapePod;
   Power = 4;
   armor = 5;

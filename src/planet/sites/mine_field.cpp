@@ -18,7 +18,6 @@ constexpr char kStanding = '1';
 constexpr char kGone = '0';
 
 constexpr int kBlastSlot = 0;
-constexpr int kMineResearch = 7;
 
 }  // namespace
 
@@ -90,8 +89,7 @@ obj_PlanetMine::obj_PlanetMine() {
   partsSpr = spr_MineParts;
   partsSnd = snd_Parts;
   faction = kEmpireFaction;
-  researchType = ResearchType::Tech;
-  researchIndex = kMineResearch;
+  SetResearchKind(TechKind::Mine);
   Power = 1;
   hp = maxHp = 5;
   alive = canCollide = false;

@@ -37,7 +37,7 @@ obj_Satellite::obj_Satellite() {
   partsSnd = snd_Parts;
 
   faction = kEmpireFaction;
-  researchIndex = kResearchIndex;
+  SetResearchKind(TechKind::Satellite);
   Power = 10;
   hp = maxHp = 30;
   SetShield(50);
@@ -114,7 +114,7 @@ void obj_Satellite::OnHacked() {
   RecordFate(SignalState::Hacked);
 
   GameState& state = TheState();
-  ResearchProgress& research = state.ResearchOf(ResearchType::Tech, kResearchIndex);
+  ResearchProgress& research = state.ResearchOf(TechKind::Satellite);
   ++research.level;
   research.unchecked = true;
   state.changes.hackedSectors.push_back(SectorKey(state.CurrentSector()));

@@ -9,8 +9,6 @@ namespace kelvoran {
 // every call for the army. Shot down or hacked, it is gone for good.
 class obj_Satellite : public obj_SpaceEnemy {
  public:
-  static constexpr int kResearchIndex = 13;
-
   obj_Satellite();
 
   void OnCreate() override;

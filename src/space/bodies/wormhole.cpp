@@ -19,7 +19,6 @@ constexpr double kSpin = 15;
 constexpr double kOpeningFrames = 10 * kSecond;
 // The share of an overlap that it takes in a frame.
 constexpr double kPull = 15 / kSecond;
-constexpr int kLeviatronIndex = 22;
 
 // Past this the ship is lost to the pilot. It shrinks, and is through at that half-width.
 constexpr double kEventHorizon = 200;
@@ -57,7 +56,7 @@ void obj_WormHole::OnStep() {
     return;
   }
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
-    if (!actor.canCollide || actor.researchIndex == kLeviatronIndex) continue;
+    if (!actor.canCollide || actor.IsOfKind(BioKind::Leviatron)) continue;
     const double reach = HalfWidth() + actor.HalfWidth();
     if (DistanceSquared(Position(), actor.Position()) > reach * reach) continue;
     const double distance = DistanceTo(actor);

@@ -15,7 +15,6 @@ namespace kelvoran {
 namespace {
 
 constexpr int kBlastSlot = 0;
-constexpr int kResearchIndex = 7;
 // It goes off when its target is this far inside the blast.
 constexpr double kTriggerDepth = 25;
 
@@ -29,8 +28,7 @@ obj_SpaceMine::obj_SpaceMine() {
   partsSnd = snd_Parts;
 
   faction = kEmpireFaction;
-  researchType = ResearchType::Tech;
-  researchIndex = kResearchIndex;
+  SetResearchKind(TechKind::Mine);
   enemyTypePreference = ResearchType::Tech;
   Power = 1;
   hp = maxHp = 5;

@@ -43,7 +43,7 @@ obj_ChronianShip::obj_ChronianShip(const obj_AliveParent& guarded, const Skills&
   SetSprite(spr_ChronianShip, 50);
   partsSpr = spr_ChronianShipParts;
   faction = kPlayerFaction;
-  researchIndex = ClassOf(ShipKind::Shark).researchIndex;
+  researchIndex = Index(ClassOf(ShipKind::Shark).researchIndex);
   drop = false;
   blockObjectiveSearch = true;
 

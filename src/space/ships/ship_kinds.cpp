@@ -45,7 +45,7 @@ obj_EnemyShipParent::obj_EnemyShipParent(ShipKind kind) : obj_EnemyShipParent() 
   SetSprite(row.hull, row.width);
   partsSpr = row.partsSpr;
   scanAchievement = row.scanAchievement;
-  researchIndex = row.researchIndex;
+  SetResearchKind(row.researchIndex);
 
   Power = tier = row.tier;
   hp = maxHp = row.maxHp;

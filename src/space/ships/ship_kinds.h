@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/kinds.h"
 #include "core/vocabulary.h"
 
 namespace kelvoran {
@@ -28,7 +29,7 @@ enum class ShipKind {
 
 std::string_view ShipName(ShipKind kind);
 // The kind behind an entry of the tech research, if that is a ship.
-std::optional<ShipKind> ShipKindOfResearch(int researchIndex);
+std::optional<ShipKind> ShipKindOfResearch(TechKind researchIndex);
 
 // A ship with all its stats that is in no room, for the stat sheets.
 std::unique_ptr<obj_EnemyShipParent> MakeShip(ShipKind kind);

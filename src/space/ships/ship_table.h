@@ -33,7 +33,7 @@ struct ShipClass {
   Sprite hull;
   Sprite partsSpr;
   Achievement scanAchievement{};
-  int researchIndex = 0;
+  TechKind researchIndex = TechKind::Blank0;
   // It is born a ghost, which adds to its shield.
   bool rodideroz = false;
 

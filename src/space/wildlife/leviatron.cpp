@@ -48,8 +48,7 @@ obj_Leviatron::obj_Leviatron() : leaveCount(kPatience) {
   SetSprite(spr_Leviatron, kLength);
   depth = kDepth;
   partsSpr = spr_LeviatronParts;
-  researchType = ResearchType::Bio;
-  researchIndex = 22;
+  SetResearchKind(BioKind::Leviatron);
   takesCreationSide = true;
   hp = maxHp = 1000;
 

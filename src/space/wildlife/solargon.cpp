@@ -39,8 +39,7 @@ obj_Solargon::obj_Solargon() {
   eclipse = true;
   partsSpr = spr_SolargonParts;
   faction = kSolargonFaction;
-  researchType = ResearchType::Bio;
-  researchIndex = 3;
+  SetResearchKind(BioKind::Solargon);
   scanAchievement = Achievement::ScanSolargon;
 
   Power = tier = 5;
