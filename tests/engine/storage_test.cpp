@@ -7,6 +7,8 @@
 #include <random>
 
 #include "driver/temporary_folder.h"
+#include "engine/fatal_error.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/game_service.h"
 #include "engine/storage/ini_document.h"
 #include "engine/storage/kill_switch_file_system.h"
@@ -212,6 +214,25 @@ TEST(KillSwitch, CountsOnFromOneSaveToTheNext) {
   ASSERT_TRUE(SaveMapFile(files, "slot", kOld));
   EXPECT_EXIT(static_cast<void>(files.Remove("slot")), testing::KilledBySignal(SIGKILL),
               "step 6: remove slot");
+}
+
+TEST(FolderLock, KeepsASecondHolderOutUntilTheFirstLetsGo) {
+  const kelvoran::TemporaryFolder files;
+  std::filesystem::permissions(files.Path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  {
+    const FolderLock first(files.Path(), "KELVORAN");
+    try {
+      const FolderLock second(files.Path(), "KELVORAN");
+      ADD_FAILURE() << "a second lock was taken";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(std::string_view(error.what()).substr(0, 40), "KELVORAN is already running on the folde");
+    }
+  }
+  const FolderLock again(files.Path(), "KELVORAN");
+  std::filesystem::permissions(files.Path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.Path()), {}), 0);
 }
 
 TEST(GameService, KeepsTheBestAndWritesOnlyOnAChange) {

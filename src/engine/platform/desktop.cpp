@@ -12,6 +12,7 @@
 #include "engine/platform/sdl_platform.h"
 #include "engine/random.h"
 #include "engine/storage/folder_file_system.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/game_service.h"
 #include "engine/storage/kill_switch_file_system.h"
 
@@ -47,11 +48,16 @@ std::unique_ptr<AudioDevice> OpenSpeakers() {
 
 struct Desktop::Owned {
   explicit Owned(const ProgramName& name)
-      : catalog(Catalog::Load(FindDataFolder(name.install))),
-        folder(UserFolder(name)),
+      : userFolder(UserFolder(name)),
+        lock(userFolder, name.title),
+        catalog(Catalog::Load(FindDataFolder(name.install))),
+        folder(userFolder),
         killSwitch(KillSwitch(name, folder)),
         platform(name.title, name.install, catalog) {}
 
+  std::filesystem::path userFolder;
+  // Before anything reads or writes in the folder.
+  FolderLock lock;
   Catalog catalog;
   Typesetter typesetter{catalog};
   FolderFileSystem folder;
