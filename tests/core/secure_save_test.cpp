@@ -292,6 +292,46 @@ TEST(Slots, AFileThatHoldsNoGameIsSetAsideBeforeItIsWrittenOver) {
   }
 }
 
+// A few bytes that claim a million entries must not swell the game, nor make its slot too large to save.
+TEST(Slots, WildCountsAreCutToWhatAGameHoldsAndTheGameSavesAgain) {
+  const std::pair<std::string, int> cases[] = {
+      {"[main]\nLinkedTotal=1000000\nLinkedX999999=5\nLinkedY999999=5\n"
+       "[map]\nSectorDiscoveredSize=1000000\nSectorDiscovered999999=3,3\n",
+       1},
+      {"[main]\nLinkedTotal=1000000\nLinkedX9999=5\n[map]\nSectorDiscoveredSize=20000\nSectorDiscovered9999="
+       "3,3\n",
+       10000},
+  };
+  for (const auto& [wild, length] : cases) {
+    const auto folder = std::make_shared<TemporaryFolder>();
+    EmptyRoom room(rm_Space, {.texts = {"[main]\nTime=5\n" + wild, ""}, .driver = {.files = folder}});
+    EXPECT_EQ(std::ssize(TheState().linked), length);
+    EXPECT_EQ(std::ssize(TheState().SectorDiscovered), length);
+    ASSERT_TRUE(SaveChapter(1));
+    EXPECT_LT(GetIniString(1).size(), kLargestSlotTexts / 4);
+    room.Relaunch();
+    EXPECT_EQ(LoadedChapter(), 1);
+    TheStage().OnTitleScreen = false;
+    EXPECT_TRUE(SaveChapter(2));
+  }
+}
+
+TEST(Slots, AFileFarLargerThanASaveIsSetAsideUnread) {
+  const auto folder = std::make_shared<TemporaryFolder>();
+  EmptyRoom room(rm_Space, {.driver = {.files = folder}});
+  ASSERT_TRUE(SaveChapter(1));
+  const std::filesystem::path slot = folder->Path() / SlotFileName(1);
+  std::filesystem::resize_file(slot, engine::FileSystem::kLargestFile + 1);
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+  EXPECT_EQ(std::filesystem::file_size(folder->Path() / (SlotFileName(1) + ".damaged1")),
+            engine::FileSystem::kLargestFile + 1);
+
+  // Nor does the game write one.
+  SaveOpen()->WriteText("main", "Notes", std::string(kLargestSlotTexts, 'x'));
+  EXPECT_FALSE(SaveChapter(2));
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+}
+
 TEST(Slots, TheCrossCheckTellsTheKindsApart) {
   EmptyRoom room;
   SaveChapter(1);

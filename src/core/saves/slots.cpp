@@ -54,7 +54,8 @@ Copies CopiesOf(const SlotTexts& texts) { return CopiesOf(IniDocument::Parse(tex
 bool IsASlotFile(const StoreFile& file) {
   if (file.HoldsOnlyEmptyTexts()) return true;
   const std::optional<std::string> save = file.ReadDecoded("main", "main");
-  if (!save || !file.ReadDecoded("items", "items")) return false;
+  const std::optional<std::string> items = file.ReadDecoded("items", "items");
+  if (!save || !items || save->size() + items->size() > kLargestSlotTexts) return false;
   return !std::isnan(IniDocument::Parse(*save).ReadNumber("main", "Time", std::nan("")));
 }
 
@@ -247,7 +248,9 @@ bool StoreSavesUsed() {
 bool WriteRunningSlot() {
   const int slot = TheSettings().SaveIndex;
   const SaveTexts& texts = *TheGame().saves;
-  return SettlePending(slot) && WritePending(slot, texts.ToTexts()) &&
+  const SlotTexts written = texts.ToTexts();
+  if (written.SaveString.size() + written.SaveStringItems.size() > kLargestSlotTexts) return false;
+  return SettlePending(slot) && WritePending(slot, written) &&
          WriteTotals(TheSettings(), CopiesOf(texts.save)) && MovePendingIntoPlace(slot);
 }
 

@@ -12,6 +12,10 @@ namespace kelvoran {
 // Far more than anybody will fill; a settings file that claims more is damaged.
 inline constexpr int kMaxSlots = 1000;
 
+// A real game's two texts take some ten kilobytes. A slot file that holds more is no game of ours, and the
+// game never writes one, so that a game that it has loaded it can always save again.
+inline constexpr std::size_t kLargestSlotTexts = std::size_t{4} << 20;
+
 std::string SlotFileName(int slot);
 
 // Empty if the slot cannot be read just now. A slot without a game has two empty texts.
