@@ -66,6 +66,27 @@ TEST(SaveGame, KeepsTheKeysThatItDoesNotKnow) {
   EXPECT_EQ(TheState().PlayerPower, 6);
 }
 
+// Keys that the saver leaves alone would carry these from save to save, though they read as the defaults.
+TEST(SaveGame, WritesWhatItReadOverANumberThatIsNone) {
+  const std::string wild =
+      "[main]\nTime=5\nUpKey1=nan\nFirstSave=inf\nQuest=2.5\n[abilities]\nAbilityCount3=nan\n"
+      "AbilityCount4=-inf\nAbilityCaseIndex2=inf\nAbilityCaseIndex3=1e400\n"
+      "[factions]\nAlliance52=nan\n[map]\nSectorTempX=inf\n";
+  EmptyRoom room(rm_Space, {.texts = {wild, "[items]\nNewSuitAddons=nan\n[EquipedItem]\n0=inf"}});
+  ASSERT_TRUE(SecureSave());
+  const SlotTexts stored = ReadSlot(1).value();
+  for (const std::string& text : {stored.SaveString, stored.SaveStringItems}) {
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  }
+  const IniDocument save = IniDocument::Parse(stored.SaveString);
+  EXPECT_EQ(save.ReadNumber("abilities", "AbilityCount3", 9), 0);
+  EXPECT_EQ(save.ReadNumber("abilities", "AbilityCaseIndex2", 9), -1);
+  EXPECT_EQ(save.ReadNumber("main", "UpKey1"), 38);
+  EXPECT_EQ(save.ReadNumber("factions", "Alliance52", 9), -1);
+  EXPECT_EQ(save.ReadNumber("main", "Time"), 5);
+}
+
 TEST(SaveGame, FlushesEachChangeListOnce) {
   EmptyRoom room(rm_Space,
                  {.texts = {"[map]\nPlanetChestOpenTotalP=1\nConvoyXB=1\nConvoyYB=1\nConvoyTimeB=1"}});

@@ -49,6 +49,12 @@ TEST(IniDocument, PassesOverNonsenseAndFallsBackOnBadNumbers) {
   EXPECT_TRUE(document.HasKey("a", "bad"));
   document.DeleteSection("a");
   EXPECT_FALSE(document.HasSection("a"));
+
+  for (const double wild : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    document.WriteNumber("b", "wild", 5);
+    document.WriteNumber("b", "wild", wild);
+    EXPECT_EQ(document.ReadText("b", "wild", "none"), "none");
+  }
 }
 
 TEST(MapFile, HoldsTheOldMapOrTheNewWhicheverCallFails) {

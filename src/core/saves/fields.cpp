@@ -1,5 +1,7 @@
 #include "core/saves/fields.h"
 
+#include "engine/numbers.h"
+
 namespace kelvoran {
 namespace {
 
@@ -9,18 +11,35 @@ constexpr Bounds kPackedColors{0, 0xFFFFFF};
 
 }  // namespace
 
+std::optional<double> FieldReader::StoredNumber(std::string_view key, double kept) const {
+  if (!text_.HasKey(section_, key)) return std::nullopt;
+  const std::optional<double> number = engine::ParseNumber(text_.ReadText(section_, key));
+  if (!number && mended_ != nullptr) mended_->WriteNumber(section_, key, kept);
+  return number;
+}
+
+std::optional<int> FieldReader::StoredWhole(std::string_view key, double kept) const {
+  const std::optional<double> number = StoredNumber(key, kept);
+  if (!number) return std::nullopt;
+  const int whole = engine::RoundToInt(*number);
+  if (whole == *number) return whole;
+  if (mended_ != nullptr) mended_->WriteNumber(section_, key, kept);
+  return std::nullopt;
+}
+
 void FieldReader::operator()(std::string_view key, double& value, Bounds bounds) const {
-  const double stored = text_.ReadNumber(section_, key, value);
-  if (bounds.Hold(stored)) value = stored;
+  const std::optional<double> stored = StoredNumber(key, value);
+  if (stored && bounds.Hold(*stored)) value = *stored;
 }
 
 void FieldReader::operator()(std::string_view key, int& value, Bounds bounds) const {
-  const int stored = text_.ReadWhole(section_, key, value);
-  if (bounds.Hold(stored)) value = stored;
+  const std::optional<int> stored = StoredWhole(key, value);
+  if (stored && bounds.Hold(*stored)) value = *stored;
 }
 
 void FieldReader::operator()(std::string_view key, bool& value) const {
-  value = text_.ReadNumber(section_, key, value) != 0;
+  const std::optional<double> stored = StoredNumber(key, value ? 1 : 0);
+  if (stored) value = *stored != 0;
 }
 
 void FieldReader::operator()(std::string_view key, std::string& value) const {

@@ -24,10 +24,13 @@ inline constexpr Bounds kAnyCount{0, 1e9};
 // For what the game counts through, or squares.
 inline constexpr Bounds kSmallCount{0, 10000};
 
-// Reads fields from one section. A field whose key is missing, malformed or out of bounds keeps its value.
+// Reads fields from one section. A field whose key is missing, malformed or out of bounds keeps its value. A
+// reader of a text that it may change also writes that value over a malformed or wild one, so that the text
+// says what was read: the keys that the saver does not write would otherwise carry "nan" from save to save.
 class FieldReader {
  public:
   FieldReader(const IniDocument& text, std::string_view section) : text_(text), section_(section) {}
+  FieldReader(IniDocument& text, std::string_view section) : text_(text), section_(section), mended_(&text) {}
 
   void operator()(std::string_view key, double& value, Bounds bounds = kAnyReal) const;
   void operator()(std::string_view key, int& value, Bounds bounds = kAnyWhole) const;
@@ -51,14 +54,19 @@ class FieldReader {
   // An index below `count`, or none, which is stored as the number `none`.
   template <class Type>
   void Index(std::string_view key, std::optional<Type>& value, int count, int none) const {
-    const int number = text_.ReadWhole(section_, key, none);
+    const std::optional<int> number = StoredWhole(key, none);
     value.reset();
-    if (number >= 0 && number < count) value = static_cast<Type>(number);
+    if (number && *number >= 0 && *number < count) value = static_cast<Type>(*number);
   }
 
  private:
+  // Nothing if the key is missing or holds no number; in the second case the key is mended to `kept`.
+  std::optional<double> StoredNumber(std::string_view key, double kept) const;
+  std::optional<int> StoredWhole(std::string_view key, double kept) const;
+
   const IniDocument& text_;
   std::string_view section_;
+  IniDocument* mended_ = nullptr;
 };
 
 // A density, spawn value or deposit that is stored for a place. Levels make things by these, so a wild one

@@ -41,7 +41,7 @@ void LoadBelongings(IniDocument& text, Belongings& belongings) {
   }
 }
 
-void LoadDiscoveries(const IniDocument& text, Discoveries& discoveries) {
+void LoadDiscoveries(IniDocument& text, Discoveries& discoveries) {
   const FieldReader items(text, "items");
   const auto series = [&](std::string_view key, auto& values) {
     for (int i = 0; i < std::ssize(values); ++i) items(Numbered(key, i), values[i]);
@@ -66,7 +66,7 @@ double LoadSeed(IniDocument& text) {
   return seed;
 }
 
-void LoadResearch(const IniDocument& text, GameState& state) {
+void LoadResearch(IniDocument& text, GameState& state) {
   VisitResearch<FieldReader>(text, state);
   const FieldReader research(text, "research");
   research(Numbered("TechResearchLvl", kOwnTech), state.tech[kOwnTech].level, kSmallCount);
@@ -107,7 +107,7 @@ int ReadLength(const IniDocument& text, std::string_view section, std::string_vi
   return length <= kAlwaysBelieved || text.HasKey(section, Numbered(entryKey, length - 1)) ? length : 1;
 }
 
-void LoadPlaces(const IniDocument& text, GameState& state) {
+void LoadPlaces(IniDocument& text, GameState& state) {
   const Sector first = FirstSector(state);
   state.FirstSectorX = state.SectorX = state.PrevSectorX = state.WormHoleX = first.x;
   state.FirstSectorY = state.SectorY = state.PrevSectorY = state.WormHoleY = first.y;
@@ -130,7 +130,7 @@ void LoadPlaces(const IniDocument& text, GameState& state) {
   map("LandedShipImageAngle", state.LandedShipImageAngle);
 }
 
-AllianceTable LoadAlliances(const IniDocument& text) {
+AllianceTable LoadAlliances(IniDocument& text) {
   AllianceTable alliance = DefaultAlliances();
   const FieldReader factions(text, "factions");
   for (Faction larger = 0; larger < kFactions; ++larger) {
@@ -142,7 +142,7 @@ AllianceTable LoadAlliances(const IniDocument& text) {
   return alliance;
 }
 
-KeyPair ReadKeys(const IniDocument& text, const std::string& firstName, const std::string& secondName,
+KeyPair ReadKeys(IniDocument& text, const std::string& firstName, const std::string& secondName,
                  KeyPair keys) {
   const FieldReader general(text, "main");
   general.Choice(firstName, keys[0], Key{0}, Key{engine::kKeyCodes - 1});
@@ -174,7 +174,7 @@ GameState LoadGameState(SaveTexts& texts, const Mission& mission) {
   return state;
 }
 
-KeyBindings LoadKeyBindings(const IniDocument& text) {
+KeyBindings LoadKeyBindings(IniDocument& text) {
   using engine::CharacterKey;
   KeyBindings keys;
   keys.up = ReadKeys(text, "UpKey1", "UpKey2", {Key::Up, CharacterKey('W')});

@@ -9,6 +9,6 @@ namespace kelvoran {
 // fresh world seed if they have none, and lose any equipment that lies outside the inventory.
 GameState LoadGameState(SaveTexts& texts, const Mission& mission);
 
-KeyBindings LoadKeyBindings(const IniDocument& text);
+KeyBindings LoadKeyBindings(IniDocument& text);
 
 }  // namespace kelvoran

@@ -1,6 +1,7 @@
 #include "engine/storage/ini_document.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/numbers.h"
 
@@ -112,6 +113,11 @@ void IniDocument::WriteText(std::string_view section, std::string_view key, std:
 }
 
 void IniDocument::WriteNumber(std::string_view section, std::string_view key, double number) {
+  // No reader takes "nan" or "inf" for a number; without the key, each reads its default, as it would.
+  if (!std::isfinite(number)) {
+    DeleteKey(section, key);
+    return;
+  }
   WriteText(section, key, StoredNumber(number));
 }
 
