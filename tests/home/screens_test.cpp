@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/bases/alive_parent.h"
 #include "core/game.h"
 #include "core/saves/save_texts.h"
+#include "creatures/species/species.h"
 #include "home/base/chronian_menu.h"
 #include "home/research/research_icon.h"
 #include "support/play.h"
@@ -108,7 +111,7 @@ TEST(ResearchScreen, EverySheetIsExplainedAndWeakerInTraining) {
   const auto life = [](const ResearchEntry& entry, PlayMode mode) {
     TheState().GameMode = mode;
     double hp = 0;
-    for (const StatLine& line : entry.stats()) {
+    for (const StatLine& line : SheetOf(entry)) {
       EXPECT_FALSE(line.info.starts_with("none")) << line.info;
       if (line.stat.starts_with("Hp: ")) hp = std::stod(line.stat.substr(4));
     }
@@ -116,13 +119,38 @@ TEST(ResearchScreen, EverySheetIsExplainedAndWeakerInTraining) {
   };
   for (const auto entries : {BioEntries(), TechEntries()}) {
     for (const ResearchEntry& entry : entries) {
-      if (entry.stats == nullptr) continue;
+      if (SheetOf(entry).empty()) continue;
       const double full = life(entry, PlayMode::Darkness);
       EXPECT_GT(full, 0) << entry.name;
       EXPECT_NEAR(life(entry, PlayMode::Training), full / 5, 0.01) << entry.name;
     }
   }
   EXPECT_EQ(TheWorld().Count<obj_AliveParent>(), 0);
+}
+
+// The species' notes are in their rows, and the others' with the research: together they tell of each kind
+// once, in the order of the kinds, but of those that nothing tells of.
+TEST(ResearchScreen, TellsOfEveryLivingKindOnceInItsOrder) {
+  constexpr BioKind kUntold[] = {BioKind::Blank1, BioKind::Soldier, BioKind::Blank21, BioKind::Rodideroz};
+  std::vector<int> expected;
+  for (int kind = 0; kind < kBioKinds; ++kind) {
+    if (std::ranges::find(kUntold, static_cast<BioKind>(kind)) == std::end(kUntold)) expected.push_back(kind);
+  }
+  std::vector<int> told;
+  for (const ResearchEntry& entry : BioEntries()) {
+    EXPECT_TRUE(entry.kind.type == ResearchType::Bio && entry.icon && !entry.lore.front().empty())
+        << entry.name;
+    told.push_back(entry.kind.index);
+  }
+  EXPECT_EQ(told, expected);
+
+  const EmptyRoom room(rm_Research);
+  for (const Species* species : AllSpecies()) {
+    const std::span<const ResearchEntry> entries = BioEntries();
+    const auto entry = std::ranges::find(entries, ResearchKind(species->index), &ResearchEntry::kind);
+    ASSERT_NE(entry, entries.end());
+    EXPECT_FALSE(SheetOf(*entry).empty()) << entry->name;
+  }
 }
 
 }  // namespace

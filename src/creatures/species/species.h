@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "actors/ai/creep_parts.h"
 #include "core/scores/achievements.h"
@@ -58,6 +60,14 @@ struct Species {
   std::initializer_list<Move> moves;
   std::initializer_list<int> combo;
   int firstEntry = 0;
+
+  // What the research screen tells of it, beside its stats: its title, its picture, where it lives, its
+  // description, and the findings that come one a research level. A species without a name is told of
+  // elsewhere.
+  std::string_view name;
+  Sprite picture;
+  std::string_view habitats;
+  std::array<std::string_view, 6> lore{};
 };
 
 std::span<const Species* const> AllSpecies();

@@ -7,6 +7,7 @@
 #include "core/ability_table.h"
 #include "core/game.h"
 #include "core/respawn.h"
+#include "creatures/make_creature.h"
 #include "home/research/unlocks.h"
 
 namespace kelvoran {
@@ -40,6 +41,11 @@ std::string ResearchText(ResearchType type, const ResearchEntry& entry) {
   FillIn(text, "{0}", GetRespawnCost());
   FillIn(text, "{1}", TheState().RespawnCost);
   return text;
+}
+
+StatSheet SheetOf(const ResearchEntry& entry) {
+  if (entry.specimen) return SpecimenStats(*MakeCreature(*entry.specimen));
+  return entry.stats != nullptr ? entry.stats() : StatSheet();
 }
 
 StatSheet SpecimenStats(obj_AliveParent& specimen) {

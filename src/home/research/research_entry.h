@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ struct ResearchEntry {
   bool animated = false;
   // Of creatures only.
   std::string_view habitats = {};
-  // Null for a kind without a stat sheet.
+  // The sheet, or the kind of creature whose sheet it is; neither for a kind without a stat sheet.
   StatSheet (*stats)() = nullptr;
+  std::optional<CreatureKind> specimen = std::nullopt;
   // The description, then the findings. A creature's come one a level, and a machine's all at once. "{0}"
   // stands for the present cost of a respawn, and "{1}" for the crystal that the emergency warp asks for.
   std::array<std::string_view, 6> lore{};
@@ -50,6 +52,9 @@ constexpr bool CoversEveryKind(const ResearchEntry (&table)[entries], const Kind
   }
   return next == entries;
 }
+
+// Empty for a kind without one.
+StatSheet SheetOf(const ResearchEntry& entry);
 
 // What it has unlocked, where it lives, and as much of its lore as the running game has researched.
 std::string ResearchText(ResearchType type, const ResearchEntry& entry);

@@ -33,7 +33,7 @@ ResearchPage::ResearchPage(ResearchType type, const ResearchEntry& entry)
     : entry(&entry),
       lvl(TheState().ResearchOf(entry.kind).level),
       dataString(ResearchText(type, entry)),
-      sheet(entry.stats != nullptr ? entry.stats() : StatSheet()),
+      sheet(SheetOf(entry)),
       mainScale(TheSettings().GlobalScale) {}
 
 void ResearchPage::Press(Vec2 at) {
