@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/ai/targeting.h"
 #include "actors/bases/hunting_party.h"
 #include "core/toolkit/explosion.h"
+#include "engine/random.h"
 #include "range_target.h"
 
 namespace kelvoran {
@@ -50,14 +53,72 @@ TEST_F(Steering, SeesAheadByItsSpeedAndRamsOnlyTheHeavierAndStronger) {
   auto& other = PlaceTarget({107, 0}, kEmpireFaction, 30);
   EXPECT_EQ(ship.PredictCollision(false), &other);
   EXPECT_EQ(ship.PredictCollision(true), nullptr);
-  other.x = 109;
+  other.MoveTo({109, 0});
   EXPECT_EQ(ship.PredictCollision(false), nullptr);
   other.MoveTo({-5, 60});
   EXPECT_EQ(ship.PredictCollision(false), nullptr);
-  other.x = 5;
+  other.MoveTo({5, 60});
   EXPECT_EQ(ship.PredictCollision(false), &other);
   other.armor = 1;
   EXPECT_EQ(ship.PredictCollision(false), nullptr);
+}
+
+struct Rock : obj_AliveParent {
+  bool IsAsteroid() const override { return true; }
+};
+
+// Every actor, in creation order: the first one ahead within the danger distance that the ship would rather
+// not meet.
+const obj_AliveParent* FirstInPathOfAll(const SteeredShip& ship, bool otherFactionsOnly) {
+  const auto strength = [](const obj_AliveParent& actor) { return actor.hp + actor.armor + actor.shield; };
+  const double sizeWeight = 1 + 1 / ship.rotation;
+  const double lookAhead =
+      std::max(0.0, ship.speed) * kSecond / ship.rotation + ship.HalfWidth() * sizeWeight;
+  for (auto& other : TheWorld().All<obj_AliveParent>()) {
+    const Vec2 offset = other.Position() - ship.Position();
+    const double dangerDist = lookAhead + other.HalfWidth() * sizeWeight;
+    if (Dot(offset, offset) >= dangerDist * dangerDist || Dot(offset, Polar(1, ship.direction)) <= 0)
+      continue;
+    if ((otherFactionsOnly && other.faction == ship.faction) || other.stealthed[ship.faction]) continue;
+    if (other.IsAsteroid() || other.mass <= ship.mass || strength(other) <= strength(ship)) return &other;
+  }
+  return nullptr;
+}
+
+// Slow turners count the others' sizes several times over, and flat bodies reach little across.
+TEST_F(Steering, TheForecastMeetsWhatTheWalkOverEveryActorWouldInACrowd) {
+  for (const double seed : {2.0, 9.0, 64.0, 2024.0}) {
+    SCOPED_TRACE(seed);
+    Random random(seed);
+    for (int i = 0; i < 200; ++i) {
+      const Vec2 at{random.Real(-2500, 2500), random.Real(-2500, 2500)};
+      const Faction faction = random.Pick({kEmpireFaction, kPlayerFaction, kRodiderozFaction});
+      auto& body = random.Whole(0, 5) == 0 ? PlaceTarget<Rock>(at, faction, random.Pick({20.0, 115.0, 300.0}))
+                                           : PlaceTarget(at, faction, random.Pick({3.0, 20.0, 60.0, 200.0}));
+      body.scaleY *= random.Pick({1.0, 0.5, 0.05});
+      body.mass = random.Pick({0.5, 1.0, 4.0});
+      body.armor = random.Pick({0.0, 2000.0});
+      body.stealthed[kEmpireFaction] = random.Whole(0, 9) == 0;
+      if (random.Whole(0, 9) == 0) body.SetActive(false);
+    }
+    for (int question = 0; question < 300; ++question) {
+      ship.MoveTo({random.Real(-2600, 2600), random.Real(-2600, 2600)});
+      ship.direction = random.Real(360);
+      ship.speed = random.Real(-5, 30);
+      ship.rotation = random.Pick({0.2, 0.7, 2.5, 5.0, 12.0});
+      ship.SetScale(random.Real(0.2, 3));
+      const bool otherFactionsOnly = random.Whole(0, 1) == 1;
+      ASSERT_EQ(ship.PredictCollision(otherFactionsOnly), FirstInPathOfAll(ship, otherFactionsOnly))
+          << "question " << question;
+      for (auto& body : TheWorld().All<obj_AliveParent>()) {
+        if (&body != &ship) body.MoveBy({random.Real(-40, 40), random.Real(-40, 40)});
+      }
+    }
+    for (auto& body : TheWorld().All<obj_AliveParent>()) {
+      if (&body != &ship) body.Remove();
+    }
+    room.Step();
+  }
 }
 
 TEST_F(Steering, AGunshipStopsInReachAndBacksOffWhenCrowded) {

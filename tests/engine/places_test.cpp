@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-// Whether some point of the area lies within the body's reach of its centre.
-bool Reaches(const Instance& body, Rect area) {
+// Whether some point of the area lies within the body's reach, taken `stretch` times, of its centre.
+bool Reaches(const Instance& body, Rect area, double stretch = 1) {
   const Vec2 nearest{std::clamp(body.x, area.left, area.right), std::clamp(body.y, area.top, area.bottom)};
-  return Distance(nearest, body.Position()) <= PlaceIndex::Reach(body);
+  return Distance(nearest, body.Position()) <= stretch * PlaceIndex::Reach(body);
 }
 
 class Places : public ProbeTest {
@@ -27,18 +27,18 @@ class Places : public ProbeTest {
   }
 
   // Ids of those that reach the area, by the plain walk and through the places, in the order met.
-  std::vector<InstanceId> Walked(Rect area) {
+  std::vector<InstanceId> Walked(Rect area, double stretch = 1) {
     std::vector<InstanceId> ids;
     for (const Instance& body : TheWorld().All<Instance>()) {
-      if (Reaches(body, area)) ids.push_back(body.Id());
+      if (Reaches(body, area, stretch)) ids.push_back(body.Id());
     }
     return ids;
   }
-  std::vector<InstanceId> Found(Rect area) {
+  std::vector<InstanceId> Found(Rect area, double stretch = 1) {
     std::vector<InstanceId> ids;
-    for (const Instance* body : TheWorld().Around<Instance>(area)) {
+    for (const Instance* body : TheWorld().Around<Instance>(area, stretch)) {
       EXPECT_TRUE(body->IsInPlay());
-      if (Reaches(*body, area)) ids.push_back(body->Id());
+      if (Reaches(*body, area, stretch)) ids.push_back(body->Id());
     }
     return ids;
   }
@@ -55,7 +55,10 @@ TEST_F(Places, TheNeighbourhoodHoldsWhatThePlainWalkFindsInItsOrder) {
       for (int question = 0; question < 20; ++question) {
         const Vec2 at{random.Real(-3500, 3500), random.Real(-3500, 3500)};
         const Rect area = Rect::Around(at, random.Real(0, 600), random.Real(0, 600));
-        ASSERT_EQ(Found(area), Walked(area)) << "round " << round << ", question " << question;
+        // Some questions count each body's size several times over.
+        const double stretch = random.Pick({1.0, 1.0, 1.4, 5.0});
+        ASSERT_EQ(Found(area, stretch), Walked(area, stretch))
+            << "round " << round << ", question " << question;
       }
       // Between questions the crowd changes as a frame changes it: bodies move a little or jump, grow or
       // shrink, leave play, come back, go and are born; now and then the whole room shifts, as at a wrap.

@@ -69,6 +69,24 @@ TEST_F(EnemyShips, AWarpInTakes38FramesAndSurvivesAWrapAndAKnock) {
   EXPECT_LE(Distance(jolted.Position(), kHome - Vec2{20000, 0}), 150);
 }
 
+// The youngest of three lies deep in the oldest, and the push throws it into the middle one, which was out of
+// its reach before: it rams that one too, in the same frame.
+TEST_F(EnemyShips, AShipThrownByARamRamsTheShipItIsThrownInto) {
+  const Vec2 at = kHome + Vec2{0, 3000};
+  auto& oldest = CreateShip(at, Shark);
+  const double h = oldest.HalfWidth();
+  auto& middle = CreateShip(at + Vec2{4.5 * h, 0}, Shark);
+  auto& youngest = CreateShip(at + Vec2{h, 0}, Shark);
+  for (obj_EnemyShipParent* ship : {&oldest, &middle, &youngest}) {
+    ship->stunned = 100;
+    ship->spd = ship->speed = 0;
+    ship->trayec = Trayec::Random;
+  }
+  room.Step();
+  EXPECT_LT(oldest.x, at.x);
+  EXPECT_GT(middle.x, at.x + 4.5 * h);
+}
+
 TEST_F(EnemyShips, AGhostStaysHiddenUntilItFires) {
   auto& ghost = CreateShip(kHome + Vec2{5000, 0}, Ghost);
   room.Step(48);

@@ -57,7 +57,11 @@ obj_AliveParent* SteeredShip::PredictCollision(bool otherFactionsOnly) const {
   const double lookAhead = std::max(0.0, speed) * kSecond / rotation + HalfWidth() * sizeWeight;
   const Vec2 forward = Polar(1, direction);
 
-  for (auto& other : TheWorld().All<obj_AliveParent>()) {
+  // Nothing beyond the danger distance counts and no test has a side effect, so only the bodies near enough
+  // are met, in the same order; each counts its size as often as the danger distance does.
+  const Rect danger = Rect::Around(Position(), 0, 0).Grown(lookAhead);
+  for (auto* near : TheWorld().Around<obj_AliveParent>(danger, sizeWeight)) {
+    auto& other = *near;
     const Vec2 offset = other.Position() - Position();
     const double dangerDist = lookAhead + other.HalfWidth() * sizeWeight;
     if (Dot(offset, offset) >= dangerDist * dangerDist || Dot(offset, forward) <= 0) continue;

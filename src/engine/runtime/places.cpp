@@ -110,21 +110,24 @@ void PlaceIndex::Check([[maybe_unused]] const std::vector<Instance*>& list) cons
 }
 
 const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*>& list, std::uint64_t epoch,
-                                                     const std::vector<Instance*>& moves, Rect area) {
+                                                     const std::vector<Instance*>& moves, Rect area,
+                                                     double stretch) {
   Refresh(list, epoch, moves);
   Check(list);
+  stretch = std::max(stretch, 1.0);
   // An area at no number (a question from a body at none) takes everyone, as the caller's tests may.
   const bool numbered = !std::isnan(area.left + area.right + area.top + area.bottom);
   const auto isNear = [&](std::uint32_t index) {
     const Instance& instance = *list[index];
-    const double reach = Reach(instance) + kSlack;
+    const double reach = stretch * Reach(instance) + kSlack;
     // Asked as "is it far?", so that a body or an area at no number is near.
     const bool far = numbered && (instance.x + reach < area.left || instance.x - reach > area.right ||
                                   instance.y + reach < area.top || instance.y - reach > area.bottom);
     return !far && instance.IsInPlay();
   };
   found_.clear();
-  const Rect grown = area.Grown(kCell);
+  // A placed body reaches less than a cell: its centre lies within that many cells of the area.
+  const Rect grown = area.Grown(stretch * kCell);
   const bool bounded = IsNumbered(grown.left, grown.top) && IsNumbered(grown.right, grown.bottom);
   const double columns = std::floor(grown.right / kCell) - std::floor(grown.left / kCell) + 1;
   const double rows = std::floor(grown.bottom / kCell) - std::floor(grown.top / kCell) + 1;

@@ -20,10 +20,13 @@ class PlaceIndex {
   static double Reach(const Instance& instance);
 
   // The places in the list of the instances in play whose centre lies within their reach of the area, and
-  // perhaps of a few more, in creation order. The index is laid anew whenever `epoch` changes: in between,
-  // the list only grows at its end, and `moves` only grows. The answer lasts until the next question.
+  // perhaps of a few more, in creation order. The reach is taken `stretch` times (at least once), for a
+  // question that counts the others' sizes more than once. The index is laid anew whenever `epoch` changes:
+  // in between, the list only grows at its end, and `moves` only grows. The answer lasts until the next
+  // question.
   const std::vector<std::uint32_t>& Around(const std::vector<Instance*>& list, std::uint64_t epoch,
-                                           const std::vector<Instance*>& moves, Rect area);
+                                           const std::vector<Instance*>& moves, Rect area,
+                                           double stretch = 1);
 
  private:
   struct Entry {

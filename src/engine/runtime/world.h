@@ -98,14 +98,15 @@ class World {
     return nearest;
   }
   // Those in play whose bodies may reach into the area, and perhaps a few more, in creation order: see
-  // PlaceIndex. For a walk over a class whose outcome depends only on the instances near a place.
+  // PlaceIndex. For a walk over a class whose outcome depends only on the instances near a place. With a
+  // `stretch`, bodies count that many times their size.
   template <class T>
-  std::vector<T*> Around(Rect area) {
+  std::vector<T*> Around(Rect area, double stretch = 1) {
     const ClassIndex::Test test = &IsA<T>;
     const auto& list = ListOf(test);
     std::vector<T*> near;
     const std::uint64_t epoch = (index_.Generation() << 32) + frames_;
-    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area)) {
+    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area, stretch)) {
       near.push_back(static_cast<T*>(list[index]));
     }
     return near;

@@ -1,6 +1,7 @@
 #include "space/ships/enemy_ship.h"
 
 #include <utility>
+#include <vector>
 
 #include "actors/ai/army_calls.h"
 #include "actors/bases/hunting_party.h"
@@ -165,12 +166,26 @@ void obj_EnemyShipParent::ShareObjective(HuntingParty& party) {
 }
 
 // Each pair is tested once, by the younger of the two.
+// Each pair meets once, when the younger ship moves, in the order of age. Only the ships within reach can
+// touch it; a collision throws both, so after each the neighbours are looked for again, among the older ships
+// that come later.
 void obj_EnemyShipParent::RamShips() {
-  for (auto& other : TheWorld().All<obj_EnemyShipParent>()) {
+  auto& world = TheWorld();
+  const auto near = [&] {
+    return world.Around<obj_EnemyShipParent>(Rect::Around(Position(), 0, 0).Grown(HalfWidth()));
+  };
+  std::vector<obj_EnemyShipParent*> others = near();
+  for (std::size_t next = 0; next < others.size(); ++next) {
+    obj_EnemyShipParent& other = *others[next];
     if (other.Id() >= Id()) break;
     if (!other.canCollide || (other.trayec == Trayec::Formation && other.faction == faction)) continue;
     const double touching = HalfWidth() + other.HalfWidth();
-    if (DistanceSquared(Position(), other.Position()) <= touching * touching) SpaceCollision(other, *this);
+    if (!(DistanceSquared(Position(), other.Position()) <= touching * touching)) continue;
+    SpaceCollision(other, *this);
+    const auto after = other.Id();
+    others = near();
+    std::erase_if(others, [&](const obj_EnemyShipParent* later) { return later->Id() <= after; });
+    next = static_cast<std::size_t>(-1);
   }
 }
 
