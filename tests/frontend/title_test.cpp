@@ -4,6 +4,7 @@
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "core/scores/scores.h"
+#include "engine/storage/map_file.h"
 #include "front_end.h"
 #include "frontend/title/save_button.h"
 #include "frontend/title/title_screen.h"
@@ -185,6 +186,21 @@ TEST_F(Title, ANewGameSetsAHiddenOneAside) {
   StartNewGame("Darkness", "#ON");
   EXPECT_EQ(TheState().SaveName, "Agent 1");
   EXPECT_TRUE(IsSetAside(1));
+}
+
+TEST_F(Title, ASlotFileThatHoldsNoGameIsSetAsideNotOfferedToBeWrittenOver) {
+  Save({.name = "Kept"});
+  const std::string name = SlotFileName(1);
+  ASSERT_TRUE(engine::SaveMapFile(*options.files, name, {{"main:main", "not Base64"}, {"items:items", ""}}));
+  std::string planted;
+  ASSERT_EQ(options.files->Read(name, planted), engine::FileSystem::Status::Ok);
+
+  LaunchToMenu();
+  StartNewGame("Darkness", "#ON");
+  std::string kept;
+  ASSERT_EQ(options.files->Read(name + ".damaged1", kept), engine::FileSystem::Status::Ok);
+  EXPECT_EQ(kept, planted);
+  EXPECT_EQ(TheSettings().SaveIndex, 1);
 }
 
 TEST_F(Title, APermanentDeathIsRankedOnce) {
