@@ -72,6 +72,11 @@ TEST_F(Store, SetsEachDamagedFileAside) {
   }
   EXPECT_EQ(BytesOf("a.damaged1"), "first");
   EXPECT_EQ(BytesOf("a.damaged2"), "second");
+
+  ASSERT_TRUE(files.Write("a", std::string(engine::FileSystem::kLargestFile + 1, 'x')));
+  EXPECT_TRUE(StoreFile(files, "a").vruk_sini_close());
+  EXPECT_EQ(files.Probe("a.damaged3"), engine::FileSystem::Status::Foreign);
+  EXPECT_EQ(files.Probe("a"), engine::FileSystem::Status::Ok);
 }
 
 TEST_F(Store, NeverWritesAFileThatItCouldNotRead) {

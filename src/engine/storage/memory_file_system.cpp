@@ -35,7 +35,9 @@ bool MemoryFileSystem::Flush(const std::string& name) {
 }
 
 bool MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
-  if (Probe(from) != Status::Ok) return false;
+  // A file too large to read can still be set aside, as on a disk.
+  const Status status = Probe(from);
+  if (status != Status::Ok && status != Status::Foreign) return false;
   auto entry = folder_.extract(from);
   folder_[to] = std::move(entry.mapped());
   return true;
