@@ -9,6 +9,7 @@
 #include "core/saves/slots.h"
 #include "core/toolkit/mode_texts.h"
 #include "engine/storage/ini_document.h"
+#include "engine/storage/memory_file_system.h"
 #include "playtest/soak/guard.h"
 #include "playtest/soak/watch.h"
 
@@ -18,12 +19,20 @@ namespace {
 // How long a stretch of play may go without a start of the program, a scheme or a pad.
 constexpr long kLongestLaunch = 40 * kMinuteFrames;
 
+// How long the title may take to continue the game that was under way when the program stopped.
+constexpr long kContinueWithin = 2 * kMinuteFrames;
+
 // How long the player may stay before the place counts as one that cannot be left.
 long Patience(std::string_view place) {
   if (place == "space" || place == "planet") return 25 * kMinuteFrames;
   if (place == "start" || place == "transition") return 20 * kSecondFrames;
   if (place == "game over") return kMinuteFrames;
   return 4 * kMinuteFrames;
+}
+
+bool HoldsARunningGame(const SlotTexts& texts) {
+  const auto save = engine::IniDocument::Parse(texts.SaveString);
+  return save.HasKey("main", "Time") && save.ReadNumber("main", "GAMEOVER") == 0;
 }
 
 }  // namespace
@@ -39,8 +48,15 @@ struct Soaker::Watcher {
   std::optional<SlotTexts> lastSaved;
   // What the slot held when the program last stopped, to be found again on continuing.
   std::optional<SlotTexts> beforeLaunch;
-  GrowthWatch instances{"the instances of the levels", 300};
-  GrowthWatch memory{"the memory", 96.0 * 1024 * 1024};
+  long launchedAt = 0;
+  // Past the title, as of the last frame.
+  bool inPlay = false;
+  // Sampled once a minute in the levels. The instances come and go with the crowds of each sector and planet,
+  // so they are judged over hours.
+  GrowthWatch instances{"the instances of the levels", 300, 24, 6};
+  // A whole game holds a few MiB, a level's own a fraction of it: a leak of a MiB a minute shows within the
+  // quarter of an hour of levels that a short soak plays.
+  GrowthWatch memory{"the bytes held", 4.0 * 1024 * 1024, 2, 5};
 };
 
 Soaker::Soaker(const SoakOptions& options)
@@ -128,23 +144,62 @@ void Soaker::Launch() {
   driver_.emplace(launch);
   files_ = driver_->Files();
   Note("launch");
+  watcher_->launchedAt = frames_;
+  watcher_->inPlay = false;
   nextRelaunch_ = frames_ + (options_.everyRoom ? Between(2 * kMinuteFrames, 4 * kMinuteFrames)
                                                 : Between(5 * kMinuteFrames, kLongestLaunch));
   watcher_->place.clear();
 }
 
+// Takes every file of the saves from memory to a real folder among the temporary files, or back.
+void Soaker::MoveFolder() {
+  std::vector<std::string> names;
+  std::shared_ptr<engine::FileSystem> to;
+  if (disk_) {
+    for (const auto& entry : std::filesystem::directory_iterator(disk_->Path()))
+      names.push_back(entry.path().filename().string());
+    to = std::make_shared<engine::MemoryFileSystem>();
+  } else {
+    names = static_cast<engine::MemoryFileSystem&>(*files_).Names();
+    to = disk_ = std::make_shared<TemporaryFolder>();
+  }
+  for (const std::string& name : names) {
+    std::string bytes;
+    if (files_->Read(name, bytes) != engine::FileSystem::Status::Ok || !to->Write(name, bytes) ||
+        !to->Flush(name))
+      Fail("the saves could not be moved: " + name);
+  }
+  if (!to->FlushFolder()) Fail("the saves could not be moved");
+  if (files_ == disk_) disk_.reset();
+  files_ = to;
+}
+
 // A new program, as after a crash or a closed window, often with the other scheme or with a pad.
 void Soaker::Relaunch(bool crash) {
   if (!crash) driver_->CloseWindow();
-  if (watcher_->slot >= 0) watcher_->beforeLaunch = ReadSlot(watcher_->slot);
-  if (options_.verbose && watcher_->beforeLaunch)
-    std::cout << frames_ << "   slot " << watcher_->slot << " left at "
-              << engine::IniDocument::Parse(watcher_->beforeLaunch->SaveString).ReadNumber("main", "Time")
-              << " clock " << TheState().Time << '\n';
   Note(crash ? "killed" : "closed");
   if (Chance(0.5)) scheme_ = scheme_ == Scheme::Touch ? Scheme::KeysAndMouse : Scheme::Touch;
   pad_ = Chance(0.3);
+  StartAgain();
+}
+
+// After the program stopped, by any way: the next one, now and then on a real folder, must continue the game
+// that was under way.
+void Soaker::StartAgain() {
+  Watcher& watch = *watcher_;
+  if (watch.slot >= 0) watch.beforeLaunch = ReadSlot(watch.slot);
+  if (ContinueOwed()) {
+    const auto save = engine::IniDocument::Parse(watch.beforeLaunch->SaveString);
+    if (const std::string name = save.ReadText("main", "SaveName"); !name.empty()) slotName = name;
+    if (options_.verbose)
+      std::cout << frames_ << "   slot " << watch.slot << " left at " << save.ReadNumber("main", "Time")
+                << " clock " << TheState().Time << '\n';
+  }
+  driver_.reset();
+  // From the second start on, three starts play on a real folder, then three in memory, and so on.
+  if (counts_["launch"] % 3 == 1) MoveFolder();
   Launch();
+  if (disk_) Note("launch on disk");
 }
 
 void Soaker::Frame(int frames) {
@@ -158,7 +213,7 @@ void Soaker::Frame(int frames) {
     Heartbeat(frames_);
     if (driver_->HasEnded()) {
       Note("quit");
-      Launch();
+      StartAgain();
       return;
     }
     Watch();
@@ -170,8 +225,15 @@ void Soaker::Watch() {
   const std::string place = PlaceName();
   ++framesIn_[place];
   if (place != watch.place) {
-    // A game that began by any other way than the title's continuing is not the one left before.
-    if (watch.place == "title" && !continuing) watch.beforeLaunch.reset();
+    // However the title was left for play, a game that was under way must have come back.
+    if (!TheStage().OnTitleScreen && place != "start" && place != "transition" && ContinueOwed()) Continued();
+    // Back on the title from play, the game that was under way must still be offered.
+    if (place == "title" && watch.inPlay && watch.lastSaved && HoldsARunningGame(*watch.lastSaved)) {
+      const SlotStatus status = CheckSlot(watch.slot);
+      if (status == SlotStatus::Empty || status == SlotStatus::Unreadable)
+        Fail("back on the title, the game that slot " + std::to_string(watch.slot) + " held at clock " +
+             engine::IniDocument::Parse(watch.lastSaved->SaveString).ReadText("main", "Time") + " is gone");
+    }
     // However the title was worked, a clock that has hardly begun is a new game's.
     if ((watch.place == "title" || watch.place == "transition") && TheState().Time < kSecondFrames)
       Note("new game " + ModeTitleString(TheState().GameMode));
@@ -182,7 +244,12 @@ void Soaker::Watch() {
     NamePlace(place);
     Note(place);
   }
+  watch.inPlay = !TheStage().OnTitleScreen && place != "start" && place != "transition";
   if (frames_ - watch.placeSince > Patience(place)) Fail("the " + place + " cannot be left");
+  if (ContinueOwed() && frames_ - watch.launchedAt > kContinueWithin)
+    Fail("the game that slot " + std::to_string(watch.slot) + " held when the program stopped, at clock " +
+         engine::IniDocument::Parse(watch.beforeLaunch->SaveString).ReadText("main", "Time") +
+         ", was not continued");
   if (const Finding found = CheckNumbers()) Fail(*found);
 
   const GameState& state = TheState();
@@ -206,16 +273,23 @@ void Soaker::Watch() {
   if (frames_ % kMinuteFrames == 0 && (place == "space" || place == "planet")) {
     if (const Finding found = watch.instances.Add(CountedInstances()))
       Fail(*found + "; " + CommonestClasses());
-    if (const Finding found = watch.memory.Add(ResidentMemory())) Fail(*found);
+    const double held = HeldMemory();
+    if (options_.verbose) std::cout << frames_ << "   memory " << held << " in " << place << '\n';
+    if (const Finding found = watch.memory.Add(held)) Fail(*found);
   }
+}
+
+bool Soaker::ContinueOwed() const {
+  return watcher_->beforeLaunch && HoldsARunningGame(*watcher_->beforeLaunch);
 }
 
 // What a slot continued after a new start must hold.
 void Soaker::Continued() {
   Watcher& watch = *watcher_;
   const std::optional<SlotTexts> before = std::exchange(watch.beforeLaunch, std::nullopt);
-  continuing = false;
-  if (!before || watch.slot != TheSettings().SaveIndex) return;
+  if (watch.slot != TheSettings().SaveIndex)
+    Fail("slot " + std::to_string(TheSettings().SaveIndex) + " was continued in place of slot " +
+         std::to_string(watch.slot));
   if (const Finding found = CheckContinued(*before)) Fail(*found);
   Note("continued");
 }

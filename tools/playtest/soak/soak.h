@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/temporary_folder.h"
 
 // A long game played by a restless player, with every frame watched for faults.
 namespace playtest {
@@ -113,18 +114,19 @@ class Soaker {
   long errandStart = 0;
   long errandEnd = 0;
 
-  // The title calls this once a game it continued is under way: the game must hold what its slot held when
-  // the program last stopped.
-  void Continued();
-  // Set while the title continues the slot.
-  bool continuing = false;
+  // Whether the program stopped with a game under way in its slot, which the title must now continue: the
+  // game must then hold what its slot held.
+  bool ContinueOwed() const;
   void NewGameBegun();
 
   [[noreturn]] void Fail(const std::string& what);
 
  private:
   void Launch();
+  void MoveFolder();
   void Relaunch(bool crash);
+  void StartAgain();
+  void Continued();
   void Watch();
   void NotePassage(const std::string& from, const std::string& to);
   void Play();
@@ -134,6 +136,8 @@ class Soaker {
   std::mt19937_64 rng_;
   std::optional<Driver> driver_;
   std::shared_ptr<engine::FileSystem> files_;
+  // Where files_ lies while the game plays on a real folder.
+  std::shared_ptr<TemporaryFolder> disk_;
   Scheme scheme_ = Scheme::KeysAndMouse;
   bool pad_ = false;
   long frames_ = 0;

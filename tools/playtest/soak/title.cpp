@@ -64,15 +64,11 @@ void Continue(Soaker& soaker) {
     ScrollSlots(soaker);
     return;
   }
-  soaker.continuing = true;
   // The first tap arms the slot, whose caption then asks to confirm.
   const bool reached = Press(soaker, soaker.slotName) &&
                        Press(soaker, soaker.Game().Sees("CONFIRM") ? "CONFIRM" : soaker.slotName) &&
                        ReachPlay(soaker);
-  soaker.continuing = false;
-  if (reached) {
-    soaker.Continued();
-  } else if (soaker.Chance(0.5)) {
+  if (!reached && !soaker.ContinueOwed() && soaker.Chance(0.5)) {
     // Perhaps a finished game, whose slot shows the score alone: start another.
     soaker.slotName.clear();
   }
@@ -131,6 +127,12 @@ void PlayTitle(Soaker& soaker) {
     soaker.Frame(soaker.Between(0, 60));
     soaker.Tap(BesidePanel(soaker));
     soaker.Frame(kFade);
+    return;
+  }
+  // A game that was under way when the program stopped is continued before all else.
+  if (soaker.ContinueOwed()) {
+    if (soaker.Chance(0.2)) soaker.Tap(BesidePanel(soaker));
+    Continue(soaker);
     return;
   }
   // A long stay means that something on the title is armed or scrolled away: look about.

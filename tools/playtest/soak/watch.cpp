@@ -1,17 +1,24 @@
 #include "playtest/soak/watch.h"
 
 #include <cxxabi.h>
-#include <unistd.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' own count of the bytes in use, which GCC ships no header for.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
 
+#include "actors/items/inventory.h"
+#include "actors/items/item_fields.h"
 #include "core/game.h"
 #include "engine/storage/ini_document.h"
 #include "space/ships/enemy_ship.h"
@@ -61,6 +68,23 @@ Finding CheckText(std::string_view name, const std::string& text) {
   return std::nullopt;
 }
 
+// Which item lies at each index, by name and level.
+std::string ItemList(const std::vector<Inventory::Entry>& entries) {
+  std::ostringstream text;
+  for (const auto& [index, item] : entries) text << ' ' << index << ':' << item.NAME << '/' << item.LVL;
+  return text.str();
+}
+
+std::vector<Inventory::Entry> SavedItems(const engine::IniDocument& items) {
+  std::vector<Inventory::Entry> entries;
+  const double size = std::clamp<double>(items.ReadNumber("items", "InventorySize"), 0, kInventoryCapacity);
+  for (int index = 0; index < size; ++index) {
+    if (std::optional<obj_Item> item = HoldsItem(items, index) ? LoadSingleItem(items, index) : std::nullopt)
+      entries.push_back({index, std::move(*item)});
+  }
+  return entries;
+}
+
 }  // namespace
 
 Finding CheckNumbers() {
@@ -88,30 +112,39 @@ Finding CheckContinued(const SlotTexts& saved) {
   const auto save = engine::IniDocument::Parse(saved.SaveString);
   const GameState& state = TheState();
   const double time = save.ReadNumber("main", "Time", -1);
-  if (save.HasKey("main", "Time") && std::abs(state.Time - time) > 1)
-    return "the slot's clock stood at " + std::to_string(time) + " but the game continued at " +
-           std::to_string(state.Time);
+  // The first frames of play may have run on.
+  constexpr double kRunOn = 24;
+  if (save.HasKey("main", "Time") && (state.Time < time || state.Time > time + kRunOn)) {
+    std::ostringstream text;
+    text << "the slot's clock stood at " << time << " but the game continued at " << state.Time;
+    return text.str();
+  }
   // Arriving with a respawn pending pays for it.
   const bool charged = save.ReadNumber("map", "Respawn") != 0;
   if (!charged && save.HasKey("main", "Crystal") &&
       std::abs(state.Crystal - save.ReadNumber("main", "Crystal")) > 0.5)
     return "the slot's crystal did not come back";
+  const std::string stored = ItemList(SavedItems(engine::IniDocument::Parse(saved.SaveStringItems)));
+  const std::string held = ItemList(Inventory().LoadAllItems());
+  if (held != stored)
+    return "the slot's inventory did not come back: it held" + stored + ", the game holds" + held;
   return std::nullopt;
 }
 
 Finding GrowthWatch::Add(double sample) {
   low_ = inStretch_ == 0 ? sample : std::min(low_, sample);
-  if (++inStretch_ < kStretch) return std::nullopt;
+  if (++inStretch_ < stretch_) return std::nullopt;
   inStretch_ = 0;
   lows_.push_back(low_);
-  if (std::ssize(lows_) <= kRises) return std::nullopt;
-  const auto last = lows_.end() - kRises - 1;
+  if (std::ssize(lows_) <= rises_) return std::nullopt;
+  const auto last = lows_.end() - rises_ - 1;
   for (auto low = last; low + 1 != lows_.end(); ++low) {
     if (low[1] <= low[0]) return std::nullopt;
   }
   if (lows_.back() - *last <= slack_) return std::nullopt;
   std::ostringstream text;
-  text << what_ << " only grow: the lows of the last stretches rose from " << *last << " to " << lows_.back();
+  text << std::fixed << std::setprecision(0) << what_
+       << " only grow: the lows of the last stretches rose from " << *last << " to " << lows_.back();
   return text.str();
 }
 
@@ -135,11 +168,14 @@ std::string CommonestClasses() {
   return text;
 }
 
-double ResidentMemory() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+double HeldMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers keep freed blocks back for a while, so the process's size says little under them.
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 }  // namespace playtest

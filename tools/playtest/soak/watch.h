@@ -25,18 +25,18 @@ Finding CheckContinued(const kelvoran::SlotTexts& saved);
 // Samples of a figure that may rise and fall as play goes, but must not only rise.
 class GrowthWatch {
  public:
-  // `slack` is the rise that is not yet a fault.
-  GrowthWatch(std::string what, double slack) : what_(std::move(what)), slack_(slack) {}
+  // `slack` is the rise that is not yet a fault. The samples are taken in stretches of `stretch`, and the
+  // watch fires once the lows of `rises` stretches in a row each stood higher than the one before.
+  GrowthWatch(std::string what, double slack, int stretch, int rises)
+      : what_(std::move(what)), slack_(slack), stretch_(stretch), rises_(rises) {}
 
-  // A fault once the lows of the last few stretches of samples each stood higher than the one before.
   Finding Add(double sample);
 
  private:
-  static constexpr int kStretch = 24;
-  static constexpr int kRises = 6;
-
   std::string what_;
   double slack_;
+  int stretch_;
+  int rises_;
   std::vector<double> lows_;
   double low_ = 0;
   int inStretch_ = 0;
@@ -46,7 +46,7 @@ class GrowthWatch {
 int CountedInstances();
 // The classes that have most instances, for a report of growth.
 std::string CommonestClasses();
-// The memory that the process holds, in bytes.
-double ResidentMemory();
+// The memory that the process has allocated and not freed, in bytes.
+double HeldMemory();
 
 }  // namespace playtest
