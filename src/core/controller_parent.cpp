@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/level_staff.h"
 #include "core/toolkit/camera.h"
+#include "core/toolkit/keyboard.h"
 #include "core/toolkit/pause.h"
 #include "engine/platform/platform.h"
 
@@ -44,6 +45,8 @@ void obj_ControllerParent::OnTimer(int index) {
 }
 
 void obj_ControllerParent::OnKeyReleased(Key key) {
+  // A name is being typed over the title.
+  if (KeyboardIsOpen()) return;
   if (key == Key::Escape || key == Key::Backspace) GoToOptions();
   if (key == Key::Enter) ThePlatform().SetFullScreen(!ThePlatform().IsFullScreen());
 }

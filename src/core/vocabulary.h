@@ -28,6 +28,7 @@ using engine::kBottomLeft;
 using engine::kBottomRight;
 using engine::kCentre;
 using engine::Key;
+using engine::KeyEvent;
 using engine::kMiddleLeft;
 using engine::kMiddleRight;
 using engine::kTolerance;

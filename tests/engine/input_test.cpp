@@ -22,6 +22,26 @@ TEST(Input, EdgesLastOneFrameAndAQuickTapShowsBoth) {
   }
 }
 
+TEST(Input, KeysGoDownAndUpInTheOrderInWhichTheyWereMoved) {
+  Input input;
+  input.FeedKeyDown(Key::Shift, 0);
+  input.FeedKeyDown(CharacterKey('B'), 'b');
+  input.FeedKeyDown(CharacterKey('B'), 'b');
+  input.FeedKey(Key::Shift, false);
+  input.FeedKey(Key::Shift, false);
+  input.FeedKeyDown(CharacterKey('A'), 'a');
+  EXPECT_TRUE(input.KeyEvents().empty());
+  input.Latch();
+  const std::vector<KeyEvent> events(input.KeyEvents().begin(), input.KeyEvents().end());
+  EXPECT_EQ(events, (std::vector<KeyEvent>{{Key::Shift, 0},
+                                           {CharacterKey('B'), 'b'},
+                                           {.key = Key::Shift, .down = false},
+                                           {CharacterKey('A'), 'a'}}));
+  EXPECT_EQ(State(input.KeyOf(Key::Shift)), "HPR");
+  input.Latch();
+  EXPECT_TRUE(input.KeyEvents().empty());
+}
+
 TEST(Input, WhatIsUnpluggedOrDoesNotExistReadsIdle) {
   Input input;
   input.FeedPadConnected(1, true);

@@ -31,9 +31,18 @@ TEST_F(PlatformTest, KeysGoByPositionAndAreReleasedWithTheFocus) {
   Send({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W, .sym = SDLK_z}}});
   Send({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_KP_9}}});
   Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}});
+  // A letter where the usual layout has none, and one that the layout prints in another script.
+  Send({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_SEMICOLON, .sym = SDLK_m}}});
+  Send({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_F, .sym = 0x430}}});
+  Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.scancode = SDL_SCANCODE_G, .sym = SDLK_g}}});
   EXPECT_TRUE(NextFrame());
   EXPECT_TRUE(input.KeyOf(CharacterKey('W')).pressed);
   EXPECT_TRUE(input.KeyOf(static_cast<Key>(105)).pressed);
+  const std::vector<KeyEvent> typed(input.KeyEvents().begin(), input.KeyEvents().end());
+  EXPECT_EQ(typed, (std::vector<KeyEvent>{{CharacterKey('W'), 'z'},
+                                          {static_cast<Key>(105), 0},
+                                          {std::nullopt, 'm'},
+                                          {CharacterKey('F'), 'f'}}));
 
   Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
   NextFrame();

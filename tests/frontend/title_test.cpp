@@ -90,6 +90,28 @@ TEST_F(Title, TrainingAsksOnlyForAName) {
   EXPECT_FALSE(TheState().Permadeath);
 }
 
+TEST_F(Title, NoKeyPausesOrGoesFullScreenWhileANameIsTyped) {
+  LaunchToMenu();
+  const bool fullScreen = game->Platform().IsFullScreen();
+  const auto keys = [&](std::initializer_list<Key> typed) {
+    for (const Key key : typed) game->TapKey(key);
+    game->Step();
+    EXPECT_FALSE(InRoom(rm_Options));
+    EXPECT_EQ(game->Platform().IsFullScreen(), fullScreen);
+  };
+  Tap("TRAINING");
+  Tap("Confirm#Training");
+  keys({Key::Backspace, engine::CharacterKey('J'), Key::Backspace, Key::Escape});
+  EXPECT_FALSE(game->Sees("ENTER"));
+
+  Tap("Confirm#Training");
+  keys({Key::Backspace, Key::Enter});
+  EXPECT_TRUE(game->Sees("ENTER")) << "an empty name waits";
+  keys({engine::CharacterKey('J'), Key::Enter});
+  ASSERT_TRUE(ReachesPlay());
+  EXPECT_EQ(TheState().SaveName, "J");
+}
+
 TEST_F(Title, APressBesideTheDeathChoiceBringsNoMenuBack) {
   LaunchToMenu();
   Tap("NEW GAME");

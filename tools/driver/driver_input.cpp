@@ -13,7 +13,14 @@ void Driver::Press(engine::Vec2 at, int pointer) {
 
 void Driver::Release(int pointer) { Services().input.FeedPointerButton(pointer, false); }
 
-void Driver::SetKey(engine::Key key, bool down) { Services().input.FeedKey(key, down); }
+// A letter types itself as it would on the usual layout.
+void Driver::SetKey(engine::Key key, bool down) {
+  engine::Input& input = Services().input;
+  if (!down) return input.FeedKey(key, false);
+  const auto code = static_cast<int>(key);
+  const bool letter = code >= 'A' && code <= 'Z';
+  input.FeedKeyDown(key, letter ? static_cast<char>(code - 'A' + 'a') : '\0');
+}
 
 void Driver::ConnectPad(bool connected, int slot) { Services().input.FeedPadConnected(slot, connected); }
 

@@ -66,6 +66,31 @@ void DrawKey(Canvas& canvas, Vec2 at, Vec2 size, double pressedFactor, double& p
 obj_GetText::obj_GetText(Instance& receiver, TextHandler onEnter, std::string placeholder)
     : text(std::move(placeholder)), object(&receiver), onEnter_(std::move(onEnter)) {}
 
+void obj_GetText::OnKeyPressed(const KeyEvent& press) {
+  if (!IsListening()) return;
+  if (const std::size_t index = kKeyOrder.find(press.letter); press.letter != 0 && index != kKeyOrder.npos) {
+    // Shift held gives a capital, as on any keyboard, and leaves the Mayus key as it was.
+    const bool wasMayus = std::exchange(mayus, mayus || shiftHeld_);
+    Type(static_cast<int>(index));
+    if (shiftHeld_) mayus = wasMayus && text.size() != 1;
+    shiftTyped_ = true;
+  } else if (press.key == Key::Space) {
+    AddSpace();
+  } else if (press.key == Key::Backspace) {
+    Erase();
+  } else if (press.key == Key::Shift) {
+    shiftHeld_ = true;
+    shiftTyped_ = false;
+  }
+}
+
+void obj_GetText::OnKeyReleased(Key key) {
+  if (!IsListening()) return;
+  if (key == Key::Shift && std::exchange(shiftHeld_, false) && !shiftTyped_) ToggleCapitals();
+  if (key == Key::Enter) Enter();
+  if (key == Key::Escape) Remove();
+}
+
 void obj_GetText::OnPointer(const PointerEvent& event) {
   if (event.kind != PointerEvent::Kind::Released || !IsListening()) return;
   const Layout layout;
@@ -102,18 +127,24 @@ void obj_GetText::PressKeyAt(Vec2 point) {
   for (int index = 0; index < kLetters; ++index) {
     if (layout.OnKey(point, layout.LetterAt(index))) Type(index);
   }
-  if (layout.OnKey(point, layout.shift)) {
-    shiftPressed_ = kPressedFrames;
-    mayus = !mayus;
-  }
-  if (layout.OnKey(point, layout.erase)) {
-    deletePressed_ = kPressedFrames;
-    if (!ClearSelection() && !text.empty()) text.pop_back();
-  }
-  if (layout.space.Covers(point)) {
-    spacePressed_ = kPressedFrames;
-    if (!ClearSelection() && text.size() >= 2 && text.size() <= textLengthMax) text += ' ';
-  }
+  if (layout.OnKey(point, layout.shift)) ToggleCapitals();
+  if (layout.OnKey(point, layout.erase)) Erase();
+  if (layout.space.Covers(point)) AddSpace();
+}
+
+void obj_GetText::ToggleCapitals() {
+  shiftPressed_ = kPressedFrames;
+  mayus = !mayus;
+}
+
+void obj_GetText::Erase() {
+  deletePressed_ = kPressedFrames;
+  if (!ClearSelection() && !text.empty()) text.pop_back();
+}
+
+void obj_GetText::AddSpace() {
+  spacePressed_ = kPressedFrames;
+  if (!ClearSelection() && text.size() >= 2 && text.size() <= textLengthMax) text += ' ';
 }
 
 void obj_GetText::Type(int index) {
@@ -157,5 +188,7 @@ void obj_GetText::DrawKeys(Canvas& canvas) {
 obj_GetText& GetText(Instance& receiver, TextHandler onEnter, std::string placeholder) {
   return TheWorld().Create<obj_GetText>({}, receiver, std::move(onEnter), std::move(placeholder));
 }
+
+bool KeyboardIsOpen() { return TheWorld().Any<obj_GetText>(); }
 
 }  // namespace kelvoran

@@ -45,6 +45,7 @@ void Input::Devices::ForEachButton(Visit visit) {
 void Input::Devices::ClearEdges() {
   ForEachButton([](Button& button) { button.pressed = button.released = false; });
   wheel = 0;
+  keyEvents.clear();
 }
 
 const Pointer& Input::PointerAt(int index) const {
@@ -61,6 +62,8 @@ Button Input::KeyOf(Key key) const {
   return button != nullptr ? *button : Button{};
 }
 
+std::span<const KeyEvent> Input::KeyEvents() const { return latched_.keyEvents; }
+
 const Pad& Input::PadIn(int slot) const {
   const Pad* pad = Find(latched_.pads, slot);
   return pad != nullptr && pad->connected ? *pad : kIdlePad;
@@ -76,7 +79,22 @@ void Input::FeedRightButton(bool down) { Feed(&fed_.rightButton, down); }
 
 void Input::FeedWheel(int notches) { fed_.wheel += notches; }
 
-void Input::FeedKey(Key key, bool down) { Feed(Find(fed_.keys, key), down); }
+void Input::FeedKey(Key key, bool down) {
+  Button* button = Find(fed_.keys, key);
+  if (button == nullptr || button->held == down) return;
+  Feed(button, down);
+  fed_.keyEvents.push_back({.key = key, .down = down});
+}
+
+// A key that is already down cannot go down again.
+void Input::FeedKeyDown(std::optional<Key> key, char letter) {
+  if (key) {
+    Button* button = Find(fed_.keys, *key);
+    if (button != nullptr && button->held) return;
+    Feed(button, true);
+  }
+  fed_.keyEvents.push_back({.key = key, .letter = letter});
+}
 
 void Input::FeedPadConnected(int slot, bool connected) {
   Pad* pad = Find(fed_.pads, slot);

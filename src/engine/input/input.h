@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -11,6 +14,8 @@ namespace engine {
 enum class Key {
   Backspace = 8,
   Enter = 13,
+  // Either of them.
+  Shift = 16,
   Escape = 27,
   Space = 32,
   Home = 36,
@@ -41,6 +46,17 @@ struct Button {
   bool released = false;
 };
 
+// A key that went down or up, as typing reads it.
+struct KeyEvent {
+  // Where it lies; empty for a key that has no number.
+  std::optional<Key> key;
+  // The letter that it types, 'a' to 'z', by what the layout prints on it. 0 for a key that is no letter.
+  char letter = 0;
+  bool down = true;
+
+  bool operator==(const KeyEvent&) const = default;
+};
+
 // The mouse with its left button, or a finger.
 struct Pointer : Button {
   // In display units.
@@ -68,6 +84,8 @@ class Input {
   // Notches turned in this frame; up is positive.
   int Wheel() const;
   Button KeyOf(Key key) const;
+  // The keys that went down or up in this frame, in their order.
+  std::span<const KeyEvent> KeyEvents() const;
   // Any slot may be asked for, -1 included.
   const Pad& PadIn(int slot) const;
 
@@ -77,6 +95,8 @@ class Input {
   void FeedRightButton(bool down);
   void FeedWheel(int notches);
   void FeedKey(Key key, bool down);
+  // A key that went down, with the letter that it types (or 0).
+  void FeedKeyDown(std::optional<Key> key, char letter);
   void FeedPadConnected(int slot, bool connected);
   void FeedPadButton(int slot, PadControl control, bool down);
   void FeedPadAxis(int slot, PadControl control, double value);
@@ -94,6 +114,7 @@ class Input {
     Button rightButton;
     int wheel = 0;
     std::array<Button, kKeyCodes> keys{};
+    std::vector<KeyEvent> keyEvents;
     std::array<Pad, kPadSlots> pads{};
 
     template <class Visit>

@@ -13,6 +13,8 @@ constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_RETURN, Key::Enter},
     {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},
+    {SDL_SCANCODE_RSHIFT, Key::Shift},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_HOME, Key::Home},
     {SDL_SCANCODE_LEFT, Key::Left},
@@ -45,6 +47,15 @@ std::optional<Key> KeyAt(SDL_Scancode position) {
     if (scancode == position) return key;
   }
   return std::nullopt;
+}
+
+// A layout that prints no Latin letter on a key types the one that lies there on the usual layout.
+char LetterOf(const SDL_Keysym& key) {
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>('a' + (key.sym - SDLK_a));
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
+  }
+  return 0;
 }
 
 }  // namespace engine

@@ -58,6 +58,15 @@ void SetBounds(SDL_Window* window, const SDL_Rect& bounds) {
   SDL_SetWindowPosition(window, bounds.x, bounds.y);
 }
 
+void FeedKey(const SDL_KeyboardEvent& event, Input& input) {
+  const std::optional<Key> key = KeyAt(event.keysym.scancode);
+  if (event.type == SDL_KEYDOWN) {
+    input.FeedKeyDown(key, LetterOf(event.keysym));
+  } else if (key) {
+    input.FeedKey(*key, false);
+  }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, std::string install, const Catalog& catalog)
@@ -131,8 +140,7 @@ bool SdlPlatform::Poll(Input& input) {
     } else if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
     } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-      const std::optional<Key> key = KeyAt(event.key.keysym.scancode);
-      if (key && !event.key.repeat) input.FeedKey(*key, event.type == SDL_KEYDOWN);
+      if (!event.key.repeat) FeedKey(event.key, input);
     } else {
       pointers_.Feed(event, Mapping(), input);
       pads_.Feed(event, input);

@@ -41,6 +41,8 @@ class Instance {
 
   virtual void OnBeginStep() {}
   virtual void OnTimer(int /*index*/) {}
+  // Keys going down and up, in the order in which the player moved them.
+  virtual void OnKeyPressed(const KeyEvent& /*press*/) {}
   virtual void OnKeyReleased(Key /*key*/) {}
   // Pointer events within this instance's bounds.
   virtual void OnPointerOver(const PointerEvent& /*event*/) {}

@@ -66,10 +66,14 @@ void World::Step() {
 }
 
 void World::SendInputEvents() {
-  for (int code = 0; code < kKeyCodes; ++code) {
-    const auto key = static_cast<Key>(code);
-    if (!services_.input.KeyOf(key).released) continue;
-    for (Instance& instance : All<Instance>()) instance.OnKeyReleased(key);
+  for (const KeyEvent& event : services_.input.KeyEvents()) {
+    for (Instance& instance : All<Instance>()) {
+      if (event.down) {
+        instance.OnKeyPressed(event);
+      } else {
+        instance.OnKeyReleased(*event.key);
+      }
+    }
   }
   const auto kinds = PointerEventsOf(services_.input);
   for (const auto kind : kinds) {

@@ -110,5 +110,41 @@ TEST_F(Keyboard, RefusesAnEmptyNameAndCancelsOnATapBesideIt) {
   EXPECT_EQ(entered, "nothing");
 }
 
+TEST_F(Keyboard, TypesFromARealKeyboardByTheSameRules) {
+  const auto tap = [&](Key key) { room.TapKey(key); };
+  const auto typed = [] { return TheWorld().First<obj_GetText>()->text; };
+  // Pressed in one frame, in this order.
+  room.SetKey(engine::CharacterKey('B'), true);
+  room.SetKey(engine::CharacterKey('A'), true);
+  room.Step();
+  EXPECT_EQ(typed(), "Ba");
+  for (const Key key : {Key::Backspace, Key::Space, engine::CharacterKey('M')}) tap(key);
+  EXPECT_EQ(typed(), "Bm");
+  tap(Key::Space);
+  EXPECT_EQ(typed(), "Bm ");
+  // Shift held gives one capital; tapped alone it turns capitals on, as the Mayus key does.
+  room.SetKey(Key::Shift, true);
+  tap(engine::CharacterKey('X'));
+  room.SetKey(Key::Shift, false);
+  tap(engine::CharacterKey('Y'));
+  tap(Key::Shift);
+  tap(engine::CharacterKey('Z'));
+  EXPECT_EQ(typed(), "Bm XyZ");
+  for (int i = 0; i < 8; ++i) tap(engine::CharacterKey('Q'));
+  EXPECT_EQ(typed(), "Bm XyZQQQQQ");
+  tap(Key::Enter);
+  EXPECT_EQ(entered, "Bm XyZQQQQQ");
+  EXPECT_FALSE(TheStage().OnPanel);
+}
+
+TEST_F(Keyboard, EnterRefusesAnEmptyNameAndEscapeCancels) {
+  room.TapKey(Key::Backspace);
+  room.TapKey(Key::Enter);
+  EXPECT_TRUE(TheStage().OnPanel);
+  room.TapKey(Key::Escape);
+  EXPECT_FALSE(TheStage().OnPanel);
+  EXPECT_EQ(entered, "nothing");
+}
+
 }  // namespace
 }  // namespace kelvoran

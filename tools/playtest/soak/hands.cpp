@@ -53,7 +53,7 @@ bool Soaker::TapText(std::string_view text) {
 }
 
 void Soaker::TapKey(Key key) {
-  Hands(Game()).FeedKey(key, true);
+  Hands(Game()).FeedKeyDown(key, 0);
   Frame();
   Hands(Game()).FeedKey(key, false);
   Frame();
