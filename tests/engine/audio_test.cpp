@@ -19,6 +19,15 @@ const Catalog::SoundEntry& SomeSound(bool music) {
   });
 }
 
+// An effect other than SomeSound(false). Each sound stands at as many indices as it may have voices.
+Sound AnotherEffect(int index) {
+  std::vector<Sound> effects;
+  for (const Catalog::SoundEntry& entry : BakedData().sounds) {
+    if (!entry.music && entry.sound != SomeSound(false).sound) effects.push_back(entry.sound);
+  }
+  return effects.at(index / Audio::kVoicesPerSound);
+}
+
 class MixerTest : public testing::Test {
  protected:
   void Run(int frames) {
@@ -51,7 +60,8 @@ TEST_F(MixerTest, AVoiceFadesAndLastsAsLongAsItsSound) {
 TEST_F(MixerTest, OnlyALowerPriorityGivesWayAndNeverTheMusic) {
   const Voice tune = audio.Play(music, {.priority = 0});
   const Voice weak = audio.Play(effect, {.priority = 10});
-  for (int i = 2; i < AudioDevice::kChannels; ++i) ASSERT_TRUE(audio.Play(effect, {.priority = 50}));
+  for (int i = 2; i < AudioDevice::kChannels; ++i)
+    ASSERT_TRUE(audio.Play(AnotherEffect(i), {.priority = 50}));
 
   EXPECT_FALSE(audio.Play(effect, {.priority = 10}));
   const Voice strong = audio.Play(effect, {.priority = 11});
@@ -60,6 +70,45 @@ TEST_F(MixerTest, OnlyALowerPriorityGivesWayAndNeverTheMusic) {
   EXPECT_TRUE(audio.IsPlaying(strong));
   EXPECT_TRUE(audio.IsPlaying(tune));
   EXPECT_TRUE(audio.Play(music, {.priority = 0}));
+}
+
+TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoices) {
+  std::vector<Voice> voices;
+  for (int i = 0; i < Audio::kVoicesPerSound + 2; ++i)
+    voices.push_back(audio.Play(effect, {.priority = 100 - i}));
+  for (int i = 0; i < 3; ++i) voices.push_back(audio.Play(music));
+  Run(1);
+  for (std::size_t i = 0; i < voices.size(); ++i) EXPECT_EQ(audio.IsPlaying(voices[i]), i >= 2) << i;
+  const auto started = std::ranges::count(device.channels, effect, &NullAudioDevice::Channel::sound);
+  EXPECT_EQ(started, Audio::kVoicesPerSound);
+}
+
+TEST_F(MixerTest, ManyEffectsAtOnceAreTurnedDownTogetherAndALoneOneNever) {
+  const auto sentGain = [&](Voice voice) {
+    return device.channels[voice.id % AudioDevice::kChannels].mix.gain;
+  };
+  const Voice tune = audio.Play(music);
+  const Voice lone = audio.Play(effect);
+  Run(1);
+  EXPECT_EQ(sentGain(lone), 1);
+
+  // Twice the headroom, a quarter of them at half gain and the last ones far away.
+  const int many = static_cast<int>(2 * Audio::kHeadroom);
+  std::vector<Voice> burst;
+  for (int i = 1; i < many; ++i)
+    burst.push_back(audio.Play(AnotherEffect(i + 3), {.gain = i < many / 4 ? 0.5 : 1}));
+  for (int i = 0; i < 4; ++i) burst.push_back(audio.PlayAt(AnotherEffect(many + 4), {1e6, 0}, kUsualFalloff));
+  Run(1);
+  double heard = 0;
+  for (const Voice voice : burst) heard += sentGain(voice);
+  EXPECT_NEAR(heard + sentGain(lone), Audio::kHeadroom, 1e-9);
+  EXPECT_NEAR(sentGain(burst.back()), 0, 1e-3);
+  EXPECT_NEAR(sentGain(burst[0]), sentGain(lone) / 2, 1e-9);
+  EXPECT_EQ(sentGain(tune), 1);
+
+  for (const Voice voice : burst) audio.Stop(voice);
+  Run(1);
+  EXPECT_EQ(sentGain(lone), 1);
 }
 
 TEST_F(MixerTest, APauseHoldsOnlyTheEffectsThatWerePlaying) {
@@ -141,6 +190,18 @@ TEST_F(LoopbackTest, AnEffectComesFromItsSideAndIsSilentInAPause) {
   EXPECT_LT(Loudness(Record(1), 0), 1e-6);
   audio.ResumeEffects();
   EXPECT_GT(Loudness(Record(2), 0), 0.001);
+}
+
+TEST_F(LoopbackTest, ABurstNeverClipsAndALoneSoundIsAsLoudAsItWasMade) {
+  const auto peak = [&](double gain, int voices) {
+    audio.StopAll();
+    for (int i = 0; i < voices; ++i) audio.Play(AnotherEffect(i), {.gain = gain});
+    const std::vector<float> samples = Record(3);
+    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+  };
+  const float lone = std::abs(peak(1, 1));
+  EXPECT_NEAR(lone, 2 * std::abs(peak(0.5, 1)), 1e-3 * lone);
+  EXPECT_LT(std::abs(peak(1, 40)), 0.99F);
 }
 
 TEST_F(LoopbackTest, StreamedMusicRepeatsWithoutLosingASample) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "engine/audio/audio_device.h"
@@ -55,9 +56,27 @@ struct Audio::Mixer {
     return &least;
   }
 
+  // A sound may sound only so many times at once: a burst of one sound then is no louder than a few of it.
+  // The newest voice takes the place of the oldest. Music is never cut short this way.
+  Channel* OldestOfMany(const Catalog::SoundEntry& sound) {
+    if (sound.music) return nullptr;
+    Channel* oldest = nullptr;
+    int voices = 0;
+    for (Channel& channel : channels) {
+      if (!channel.Plays(sound.sound)) continue;
+      ++voices;
+      if (!oldest || channel.voice.id < oldest->voice.id) oldest = &channel;
+    }
+    if (voices < kVoicesPerSound) return nullptr;
+    Stop(*oldest);
+    return oldest;
+  }
+
   Voice Play(Sound sound, std::shared_ptr<const SoundEmitter::Source> source, const PlayOptions& options) {
     const Catalog::SoundEntry* entry = catalog.Find(sound);
-    Channel* channel = entry ? ChannelFor(*entry, options.priority) : nullptr;
+    Channel* channel = nullptr;
+    if (entry) channel = OldestOfMany(*entry);
+    if (entry && !channel) channel = ChannelFor(*entry, options.priority);
     if (!channel) return {};
     *channel = {.voice = {++voicesPlayed * channels.size() + NumberOf(*channel)},
                 .sound = entry,
@@ -82,9 +101,14 @@ struct Audio::Mixer {
     }
   }
 
-  void Send(Channel& channel) {
+  // How the listener would hear the channel at its own gain, before the effects are brought within headroom.
+  ChannelMix Heard(const Channel& channel) const {
     ChannelMix mix = channel.source ? channel.source->HeardFrom(listener) : ChannelMix{};
     mix.gain *= channel.gain * masterGain;
+    return mix;
+  }
+
+  void Send(Channel& channel, ChannelMix mix) {
     if (!channel.started) {
       device.Start(NumberOf(channel), *channel.sound, channel.loop, mix);
     } else if (mix != channel.sentMix) {
@@ -94,18 +118,42 @@ struct Audio::Mixer {
     channel.sentMix = mix;
   }
 
-  void Advance(Channel& channel, double seconds) {
-    if (channel.loop && channel.source && channel.source->abandoned) return Stop(channel);
-    if (channel.paused) return;
+  // False for a channel that is silent in this frame.
+  bool Fade(Channel& channel, double seconds) {
+    if (channel.loop && channel.source && channel.source->abandoned) {
+      Stop(channel);
+      return false;
+    }
+    if (channel.paused) return false;
     if (channel.fadeSecondsLeft > 0) {
       const bool arrives = channel.fadeSecondsLeft < seconds + kTolerance;
       const double step = (channel.targetGain - channel.gain) * seconds / channel.fadeSecondsLeft;
       channel.gain = arrives ? channel.targetGain : channel.gain + step;
       channel.fadeSecondsLeft = arrives ? 0 : channel.fadeSecondsLeft - seconds;
     }
-    Send(channel);
-    channel.secondsLeft -= seconds;
-    if (!channel.loop && channel.secondsLeft < kTolerance) channel = {};
+    return true;
+  }
+
+  // The effects heard at once may add up to kHeadroom sounds at full gain; beyond that all of them are turned
+  // down alike, and the device's limiter takes care of the peaks that are left. One sound alone, or a few,
+  // play as loud as they were made. The music is not counted: it lies well under the effects.
+  void Advance(double seconds) {
+    std::array<std::optional<ChannelMix>, AudioDevice::kChannels> heard;
+    double effects = 0;
+    for (Channel& channel : channels) {
+      if (!channel.voice || !Fade(channel, seconds)) continue;
+      ChannelMix& mix = heard[NumberOf(channel)].emplace(Heard(channel));
+      if (!channel.sound->music) effects += mix.gain;
+    }
+    const double scale = effects > kHeadroom ? kHeadroom / effects : 1;
+    for (Channel& channel : channels) {
+      std::optional<ChannelMix>& mix = heard[NumberOf(channel)];
+      if (!mix) continue;
+      if (!channel.sound->music) mix->gain *= scale;
+      Send(channel, *mix);
+      channel.secondsLeft -= seconds;
+      if (!channel.loop && channel.secondsLeft < kTolerance) channel = {};
+    }
   }
 
   AudioDevice& device;
@@ -182,9 +230,7 @@ double Audio::MasterGain() const { return mixer_->masterGain; }
 void Audio::SetListener(Vec2 position) { mixer_->listener = position; }
 
 void Audio::Update(double seconds) {
-  for (Mixer::Channel& channel : mixer_->channels) {
-    if (channel.voice) mixer_->Advance(channel, seconds);
-  }
+  mixer_->Advance(seconds);
   mixer_->device.Update();
 }
 

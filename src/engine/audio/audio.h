@@ -57,6 +57,11 @@ struct PlayOptions {
 // The mixer. Its time is counted in frames, so it behaves alike on a real device and on a silent one.
 class Audio {
  public:
+  // Voices of one effect at once; a new one takes the place of the oldest.
+  static constexpr int kVoicesPerSound = 4;
+  // Effects at full gain that may sound at once before all of them are turned down together.
+  static constexpr double kHeadroom = 4;
+
   Audio(AudioDevice& device, const Catalog& catalog);
   ~Audio();
 

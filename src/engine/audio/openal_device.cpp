@@ -27,17 +27,16 @@ void OpenAlDevice::Close::operator()(ALCcontext* context) const {
   alcDestroyContext(context);
 }
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() { return Open(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault() {
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  return Open(alcOpenDevice(nullptr), attributes);
+}
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(int rate) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_STEREO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,
-                               rate,
-                               0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
   return Open(Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT")(nullptr), attributes);
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 // Sound through OpenAL; one at a time. An effect is decoded when it is first played, and music is streamed.
+// The mix passes a limiter on its way out: a lone sound is heard as it was made, and many at once never clip.
 class OpenAlDevice final : public AudioDevice {
  public:
   // Both give null when there is no such device.
