@@ -81,7 +81,7 @@ void LootCounter::Finish(const Kind& kind, Haul& haul) {
   BankHaul(kind, haul, 0);
   if (kind.allTime != nullptr && TheState().*kind.allTime > kind.collectorAbove)
     AddAchievement(kind.collector);
-  AddScore(kind.score, haul.total);
+  AddScore(TheState(), kind.score, haul.total);
   haul.total = haul.banked = 0;
 }
 

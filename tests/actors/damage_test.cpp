@@ -28,6 +28,12 @@ AttackSlot With(AttackSlot slot, double AttackSlot::*trait, double level) {
 
 AttackSlot Beam(const Harm& harm) { return With(Blow(harm), &AttackSlot::eraser, 1); }
 
+// A hit with dice of its own, and no player about.
+double Strike(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target) {
+  Random dice;
+  return DoDamage(source, slot, target, {dice, {}});
+}
+
 struct Defence {
   double shield = 0;
   double armor = 0;
@@ -84,7 +90,7 @@ TEST(Damage, MatchesTheFiguresWorkedOutByHand) {
     target.trueArmor = hit.defence.trueArmor;
     target.iceResist = hit.defence.iceResist;
     target.fireWeakness = hit.defence.fireWeakness;
-    DoDamage({.w = hit.beamWidth}, hit.slot, target);
+    Strike({.w = hit.beamWidth}, hit.slot, target);
     EXPECT_NEAR(LifeLost(target), hit.lifeLost, kExact);
     EXPECT_NEAR(target.shield, hit.shieldLeft, kExact);
   }
@@ -142,7 +148,7 @@ TEST(Damage, TheAttackerAmbushesStealsLifeAndIsTurnedOn) {
 
   // Heat from a sun has nobody behind it to turn on.
   auto& scorched = PlaceTarget({0, 50}, kEmpireFaction);
-  DoDamage({.position = {1000, 0}}, Blow({.fireDmg = 5}), scorched);
+  Strike({.position = {1000, 0}}, Blow({.fireDmg = 5}), scorched);
   EXPECT_GT(LifeLost(scorched), 0);
   EXPECT_FALSE(scorched.objective.IsSet());
 }
@@ -150,9 +156,9 @@ TEST(Damage, TheAttackerAmbushesStealsLifeAndIsTurnedOn) {
 TEST(Damage, ABeamSpendsItsSurpriseOnceAndALethalHitKills) {
   EmptyRoom room;
   auto& target = PlaceTarget({}, kEmpireFaction);
-  EXPECT_EQ(DoDamage({.assasinDmg = 30, .w = 5}, Beam({.dmg = 10}), target), 0);
+  EXPECT_EQ(Strike({.assasinDmg = 30, .w = 5}, Beam({.dmg = 10}), target), 0);
   EXPECT_NEAR(LifeLost(target), 32, kExact);
-  EXPECT_EQ(DoDamage({.assasinDmg = 30}, Blow({.dmg = 1, .lethal = 100}), target), 30);
+  EXPECT_EQ(Strike({.assasinDmg = 30}, Blow({.dmg = 1, .lethal = 100}), target), 30);
   EXPECT_LT(target.hp, 0);
   EXPECT_THAT(FloatingTexts(), ElementsAre("Surprise", "Surprise", "Lethal"));
 }
@@ -162,7 +168,7 @@ TEST(Damage, FlashesTheArcThatFacesTheSource) {
   for (const auto& [bearing, arc] : {std::pair{0, 0}, {350, 0}, {100, 2}, {320, 7}}) {
     auto& target = PlaceTarget({}, kEmpireFaction);
     target.SetShield(50);
-    DoDamage({.position = Polar(100, bearing)}, Blow({.dmg = 1}), target);
+    Strike({.position = Polar(100, bearing)}, Blow({.dmg = 1}), target);
     EXPECT_EQ(target.shieldAngleCount.at(arc), 0) << bearing;
     EXPECT_EQ(std::ranges::count(target.shieldAngleCount, 0), 1);
   }
@@ -172,13 +178,13 @@ TEST(Damage, NumbersWaitForAWholeUnitAndShowOnlyOnTheKnown) {
   EmptyRoom room;
   auto& ally = PlaceTarget({}, kPlayerFaction);
   auto& stranger = PlaceTarget({}, kEmpireFaction);
-  DoDamage({}, Blow({.dmg = 0.6}), ally);
-  DoDamage({}, Blow({.dmg = 50}), stranger);
+  Strike({}, Blow({.dmg = 0.6}), ally);
+  Strike({}, Blow({.dmg = 50}), stranger);
   room.Step();
   EXPECT_THAT(FloatingTexts(), IsEmpty());
   EXPECT_TRUE(stranger.damagedThisTurn);
 
-  DoDamage({}, Blow({.dmg = 0.6}), ally);
+  Strike({}, Blow({.dmg = 0.6}), ally);
   room.Step();
   EXPECT_THAT(FloatingTexts(), ElementsAre("1"));
   EXPECT_NEAR(ally.damageReceived[kDirectDamage], 0.2, kExact);

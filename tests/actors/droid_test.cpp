@@ -24,7 +24,7 @@ StartOptions Outfitted() {
     chassis.SUPERNAME = "Apple";
     chassis.RANGE = 3.5;
     chassis.SPEED = 2.4;
-    Inventory inventory;
+    Inventory inventory = TheInventory();
     inventory.Equip(inventory.Store(chassis).value(), EquipmentSlot::rUrivoWeapon);
     SaveOpen()->WriteNumber("main", "rUrivoShield", 4);
     SaveOpen()->WriteNumber("main", "rUrivoScout", 25);

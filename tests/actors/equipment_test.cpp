@@ -106,7 +106,7 @@ TEST(Equipping, EmptySlotsGiveStealthAndOnlyAFilledSetCanBeTakenUp) {
   EXPECT_EQ(bare.STEALTHBASE, 17);
   EXPECT_EQ(bare.equipedWeapon, WeaponSet::Big);
 
-  Inventory().Craft(CraftingOrder(TemplatesOf(CraftKind::SmallWeapon).front()));
+  TheInventory().Craft(CraftingOrder(TemplatesOf(CraftKind::SmallWeapon).front()));
   obj_Player light;
   dress(light);
   ChangeWeaponsFull(light);
@@ -114,7 +114,7 @@ TEST(Equipping, EmptySlotsGiveStealthAndOnlyAFilledSetCanBeTakenUp) {
   EXPECT_EQ(light.equipedWeapon, WeaponSet::Small);
   EXPECT_EQ(hud.weaponCln, 0);
 
-  Inventory().Craft(CraftingOrder(TemplatesOf(CraftKind::BigWeapon).front()));
+  TheInventory().Craft(CraftingOrder(TemplatesOf(CraftKind::BigWeapon).front()));
   obj_Player heavy;
   dress(heavy);
   EXPECT_EQ(TheState().CharEquipedWeapon, WeaponSet::Big);
@@ -133,7 +133,7 @@ TEST(Equipping, ASuitAloneLeavesTheFistAndARelicTellsOnlyInTheSlot) {
   TheState().Crystal = 100;
   const auto dress = [](obj_Player& body) { EquipWeapons(body, LoadEquipedItems(body)); };
 
-  Inventory().Craft(CraftingOrder(TemplatesOf(CraftKind::Suit).front()));
+  TheInventory().Craft(CraftingOrder(TemplatesOf(CraftKind::Suit).front()));
   obj_Player suited;
   dress(suited);
   EXPECT_EQ(suited.STEALTHBASE, 9);
@@ -141,22 +141,22 @@ TEST(Equipping, ASuitAloneLeavesTheFistAndARelicTellsOnlyInTheSlot) {
   EXPECT_EQ(suited.equipedWeapon, WeaponSet::Big);
 
   // A katana of damage 10, and a relic that boosts it by two tenths.
-  Inventory().Unequip(0);
-  Inventory().Craft(CraftingOrder(TemplateOf(5)));
+  TheInventory().Unequip(0);
+  TheInventory().Craft(CraftingOrder(TemplateOf(5)));
   obj_Item relic;
   relic.SUPERTYPE = ItemFamily::Addon;
   relic.CASE = ItemCase::Addon;
   relic.TYPE = ItemType::Mele;
   relic.DAMAGEBOOST = 2;
   relic.STUN = 20;
-  ASSERT_TRUE(Inventory().Attach(Inventory().Store(relic).value(), 1));
+  ASSERT_TRUE(TheInventory().Attach(TheInventory().Store(relic).value(), 1));
   for (int look = 0; look < 2; ++look) {
     obj_Player armed;
     dress(armed);
     EXPECT_DOUBLE_EQ(armed.slot[kBigSlot].dmg, 12);
-    EXPECT_DOUBLE_EQ(armed.slot[kBigSlot].stun, Inventory().Item(1)->STUN + 20);
+    EXPECT_DOUBLE_EQ(armed.slot[kBigSlot].stun, TheInventory().Item(1)->STUN + 20);
   }
-  EXPECT_EQ(Inventory().Item(1)->DAMAGE, 10);
+  EXPECT_EQ(TheInventory().Item(1)->DAMAGE, 10);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class InventoryTest : public testing::Test {
     room_.emplace(rm_Admin, options);
   }
 
-  static CraftResult Craft(int design) { return Inventory().Craft(CraftingOrder(TemplateOf(design))); }
+  static CraftResult Craft(int design) { return TheInventory().Craft(CraftingOrder(TemplateOf(design))); }
 
   static int StoreRelic(double damageBoost, double level = 1) {
     obj_Item relic;
@@ -44,7 +44,7 @@ class InventoryTest : public testing::Test {
     relic.LVL = level;
     relic.DAMAGEBOOST = damageBoost;
     relic.STUN = 20;
-    return Inventory().Store(relic).value();
+    return TheInventory().Store(relic).value();
   }
 
   std::optional<EmptyRoom> room_{std::in_place, rm_Admin};
@@ -56,20 +56,20 @@ TEST_F(InventoryTest, CraftingPaysAndFillsTheRightHandThenTheLeft) {
   EXPECT_EQ(Craft(kMachete), CraftResult::NotEnoughScrap);
   Reload();
   EXPECT_EQ(TheState().RefinedScrap, 0);
-  EXPECT_EQ(Inventory().Count(), 3);
-  EXPECT_EQ(Inventory().Equiped(RightWeapon), 0);
-  EXPECT_EQ(Inventory().Equiped(LeftWeapon), 2);
+  EXPECT_EQ(TheInventory().Count(), 3);
+  EXPECT_EQ(TheInventory().Equiped(RightWeapon), 0);
+  EXPECT_EQ(TheInventory().Equiped(LeftWeapon), 2);
 
-  EXPECT_FALSE(Inventory().Equip(1, BigWeapon));
-  EXPECT_TRUE(Inventory().Equip(0, LeftWeapon));
-  EXPECT_FALSE(Inventory().Equiped(RightWeapon));
+  EXPECT_FALSE(TheInventory().Equip(1, BigWeapon));
+  EXPECT_TRUE(TheInventory().Equip(0, LeftWeapon));
+  EXPECT_FALSE(TheInventory().Equiped(RightWeapon));
 }
 
 TEST_F(InventoryTest, EveryTemplateCraftsIntoASlotThatFitsIt) {
   TheState().RefinedScrap = 100000;
   for (const CraftingTemplate& design : AllTemplates()) {
     ASSERT_EQ(Craft(design.DISCID), CraftResult::Done);
-    EXPECT_TRUE(Inventory().IsEquiped(Inventory().Count() - 1)) << design.name;
+    EXPECT_TRUE(TheInventory().IsEquiped(TheInventory().Count() - 1)) << design.name;
   }
 }
 
@@ -77,52 +77,52 @@ TEST_F(InventoryTest, ARelicCountsOnceAtEveryLookAndLeavesNothingBehind) {
   Craft(kKatana);
   const int relic = StoreRelic(2);
   TheState().Crystal = 30;
-  ASSERT_TRUE(Inventory().Attach(relic, 0));
+  ASSERT_TRUE(TheInventory().Attach(relic, 0));
   EXPECT_EQ(TheState().Crystal, -20);
   for (int look = 0; look < 3; ++look) {
-    EXPECT_EQ(Inventory().Worn(BigWeapon)->DAMAGE, 12);
-    EXPECT_EQ(Inventory().Item(0)->DAMAGE, 10);
+    EXPECT_EQ(TheInventory().Worn(BigWeapon)->DAMAGE, 12);
+    EXPECT_EQ(TheInventory().Item(0)->DAMAGE, 10);
     Reload();
   }
-  Inventory().Unequip(relic);
-  EXPECT_EQ(Inventory().Worn(BigWeapon)->DAMAGE, 10);
+  TheInventory().Unequip(relic);
+  EXPECT_EQ(TheInventory().Worn(BigWeapon)->DAMAGE, 10);
 }
 
 TEST_F(InventoryTest, FusionChangesNothingUntilItIsConfirmed) {
   Craft(kKatana);
   const std::vector picks{StoreRelic(2, 4), StoreRelic(4), StoreRelic(0)};
-  Inventory().Attach(picks[0], 0);
-  Inventory().MarkSeen(picks[1]);
+  TheInventory().Attach(picks[0], 0);
+  TheInventory().MarkSeen(picks[1]);
   TheState().Crystal = 1799;
 
   const SlotTexts before = TheGame().saves->ToTexts();
-  EXPECT_EQ(Inventory().PreviewFusion(picks)->cost, 1800);
-  EXPECT_EQ(Inventory().Fuse(picks), FuseResult::NotEnoughCrystal);
-  EXPECT_EQ(Inventory().Fuse(std::vector{picks[1], picks[1], 0, 77}), FuseResult::TooFewRelics);
+  EXPECT_EQ(TheInventory().PreviewFusion(picks)->cost, 1800);
+  EXPECT_EQ(TheInventory().Fuse(picks), FuseResult::NotEnoughCrystal);
+  EXPECT_EQ(TheInventory().Fuse(std::vector{picks[1], picks[1], 0, 77}), FuseResult::TooFewRelics);
   EXPECT_EQ(TheGame().saves->ToTexts(), before);
   EXPECT_EQ(TheState().NewMeleAddons, 2);
 
   TheState().Crystal = 1800;
-  EXPECT_EQ(Inventory().Fuse(picks), FuseResult::Done);
+  EXPECT_EQ(TheInventory().Fuse(picks), FuseResult::Done);
   Reload();
-  const obj_Item fused = Inventory().Item(picks[0]).value();
+  const obj_Item fused = TheInventory().Item(picks[0]).value();
   EXPECT_EQ(fused.LVL, 6);
   EXPECT_EQ(fused.SPRITEINDEX, 5);
   EXPECT_EQ(fused.STUN, 60);
   EXPECT_EQ(fused.DAMAGEBOOST, 2);
   EXPECT_FALSE(fused.NEW);
-  EXPECT_FALSE(Inventory().GetAddon(0));
+  EXPECT_FALSE(TheInventory().GetAddon(0));
   EXPECT_EQ(TheState().NewMeleAddons, 0);
   EXPECT_EQ(TheState().Crystal, 0);
   EXPECT_EQ(TheState().InventorySize, 2);
 }
 
 TEST_F(InventoryTest, FoundRelicsFillTheGapsAndTheSurplusIsReported) {
-  EXPECT_EQ(Inventory().StoreFoundRelics(99), 0);
-  Inventory().Recycle(3);
-  EXPECT_EQ(Inventory().StoreFoundRelics(1), 0);
+  EXPECT_EQ(TheInventory().StoreFoundRelics(99), 0);
+  TheInventory().Recycle(3);
+  EXPECT_EQ(TheInventory().StoreFoundRelics(1), 0);
   EXPECT_EQ(TheState().InventorySize, 99);
-  EXPECT_EQ(Inventory().StoreFoundRelics(3), 2);
+  EXPECT_EQ(TheInventory().StoreFoundRelics(3), 2);
   EXPECT_EQ(Craft(kKatana), CraftResult::InventoryFull);
   EXPECT_EQ(TheState().RefinedScrap, 10000);
 }
@@ -131,11 +131,11 @@ TEST_F(InventoryTest, ASlotOrLinkThatNamesNothingIsEmptyAndStaysSo) {
   Craft(kKatana);
   TheState().EquipedItem[static_cast<int>(Suit)] = 1;
   TheState().ItemAddon[0] = 1;
-  EXPECT_FALSE(Inventory().Worn(Suit));
-  EXPECT_FALSE(Inventory().Worn(BigWeapon)->addonSprite);
+  EXPECT_FALSE(TheInventory().Worn(Suit));
+  EXPECT_FALSE(TheInventory().Worn(BigWeapon)->addonSprite);
   ASSERT_EQ(StoreRelic(2), 1);
-  EXPECT_FALSE(Inventory().Worn(Suit));
-  EXPECT_FALSE(Inventory().GetAddon(0));
+  EXPECT_FALSE(TheInventory().Worn(Suit));
+  EXPECT_FALSE(TheInventory().GetAddon(0));
 }
 
 // A second, simple set of books, kept beside the inventory.
@@ -170,7 +170,7 @@ class Ledger {
   }
 
   void ExpectAgreement() const {
-    const Inventory inventory;
+    const Inventory inventory = TheInventory();
     ASSERT_EQ(inventory.Count(), std::ssize(held_));
     ASSERT_EQ(TheState().InventorySize, held_.empty() ? 0 : held_.rbegin()->first + 1);
     ASSERT_EQ(TheState().Crystal, crystal_);
@@ -180,7 +180,7 @@ class Ledger {
   }
 
   void ExpectSameRecords() const {
-    const auto entries = Inventory().LoadAllItems();
+    const auto entries = TheInventory().LoadAllItems();
     ASSERT_EQ(entries.size(), held_.size());
     std::map<ItemType, int> unseen;
     for (const auto& [index, item] : entries) {
@@ -189,7 +189,7 @@ class Ledger {
                 std::tie(expected.NAME, expected.LVL, expected.COST, expected.NEW));
       unseen[item.TYPE] += item.NEW ? 1 : 0;
     }
-    for (const ItemType type : kRelicTypes) ASSERT_EQ(Inventory().NewAddons(type), unseen[type]);
+    for (const ItemType type : kRelicTypes) ASSERT_EQ(TheInventory().NewAddons(type), unseen[type]);
   }
 
   std::set<std::string_view> happened;
@@ -234,7 +234,7 @@ class Ledger {
     CraftingOrder order(dice_.PickFrom(AllTemplates()));
     order.BuyPoint(dice_.Whole(3));
     const bool possible = !IsFull() && order.TotalCost() <= scrap_;
-    ASSERT_EQ(Inventory().Craft(order) == CraftResult::Done, possible);
+    ASSERT_EQ(TheInventory().Craft(order) == CraftResult::Done, possible);
     happened.insert(possible ? "craft" : "no craft");
     if (!possible) return;
 
@@ -248,10 +248,10 @@ class Ledger {
   void Find() {
     const int found = dice_.Whole(1, 6);
     int surplus = found;
-    const int reported = Inventory().StoreFoundRelics(found);
+    const int reported = TheInventory().StoreFoundRelics(found);
     for (; surplus > 0 && !IsFull(); --surplus) {
       const int index = LowestFree();
-      held_[index] = Inventory().Item(index).value();
+      held_[index] = TheInventory().Item(index).value();
     }
     ASSERT_EQ(reported, surplus);
     if (surplus > 0) happened.insert("surplus");
@@ -261,7 +261,7 @@ class Ledger {
     const int slot = dice_.Whole(kEquipmentSlots - 1);
     const bool fits =
         held_.contains(index) && held_.at(index).CASE == CaseOf(static_cast<EquipmentSlot>(slot));
-    ASSERT_EQ(Inventory().Equip(index, static_cast<EquipmentSlot>(slot)), fits);
+    ASSERT_EQ(TheInventory().Equip(index, static_cast<EquipmentSlot>(slot)), fits);
     if (!fits) return;
     TakeOff(index);
     slots_.at(slot) = index;
@@ -269,13 +269,13 @@ class Ledger {
   }
 
   void Unequip(int index) {
-    Inventory().Unequip(index);
+    TheInventory().Unequip(index);
     TakeOff(index);
   }
 
   void Attach(int relic) {
     const std::optional<int> host = IsRelic(relic) ? AnotherOfItsType(relic, false) : std::nullopt;
-    ASSERT_EQ(Inventory().Attach(relic, host.value_or(relic)), host.has_value());
+    ASSERT_EQ(TheInventory().Attach(relic, host.value_or(relic)), host.has_value());
     if (!host) return;
     TakeOff(relic);
     links_.at(*host) = relic;
@@ -284,7 +284,7 @@ class Ledger {
   }
 
   void See(int index) {
-    Inventory().MarkSeen(index);
+    TheInventory().MarkSeen(index);
     if (held_.contains(index)) held_.at(index).NEW = false;
   }
 
@@ -292,7 +292,7 @@ class Ledger {
     const std::optional<int> second = IsRelic(first) ? AnotherOfItsType(first, true) : std::nullopt;
     const double level = second ? held_.at(first).LVL + held_.at(*second).LVL : 0;
     const bool possible = second && level * level * 50 <= crystal_;
-    ASSERT_EQ(Inventory().Fuse(std::vector{first, second.value_or(first)}) == FuseResult::Done, possible);
+    ASSERT_EQ(TheInventory().Fuse(std::vector{first, second.value_or(first)}) == FuseResult::Done, possible);
     if (!possible) return;
     TakeOff(first);
     Erase(*second);
@@ -303,7 +303,7 @@ class Ledger {
   }
 
   void Recycle(int index) {
-    ASSERT_EQ(Inventory().Recycle(index), held_.contains(index));
+    ASSERT_EQ(TheInventory().Recycle(index), held_.contains(index));
     if (!held_.contains(index)) return;
     const obj_Item& item = held_.at(index);
     (item.IsRelic() ? crystal_ : scrap_) += item.IsRelic() ? item.LVL * 50 : item.COST / 2;

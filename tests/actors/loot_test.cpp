@@ -239,7 +239,7 @@ TEST_F(Loot, AnOrbitingCrystalTravelsWithItsAsteroid) {
 TEST_F(Loot, ACollectedItemGoesIntoTheInventory) {
   DropItem(kAway, 3, "Maul").HandTo(player);
   room.Step(30);
-  EXPECT_EQ(Inventory().Item(0).value().NAME, "Maul");
+  EXPECT_EQ(TheInventory().Item(0).value().NAME, "Maul");
   EXPECT_EQ(TheState().NewItems, 1);
   EXPECT_TRUE(room.Sees("Maul lvl: 3"));
 }

@@ -15,14 +15,14 @@ namespace {
 
 TEST(Scores, AddUpAndAreSummedUpFromTheSlotsOwnFile) {
   EmptyRoom room;
-  AddScore(ScoreKind::Crystal, 37);
-  AddScore(ScoreKind::Scrap, 3);
-  AddScore(ScoreKind::Unused, 5);
-  AddScore(ScoreKind::Relic);
+  AddScore(TheState(), ScoreKind::Crystal, 37);
+  AddScore(TheState(), ScoreKind::Scrap, 3);
+  AddScore(TheState(), ScoreKind::Unused, 5);
+  AddScore(TheState(), ScoreKind::Relic);
   EXPECT_EQ(TheState().Score, 74 + 300 + 500);
   SecureSave();
 
-  AddScore(ScoreKind::Crystal, 1);
+  AddScore(TheState(), ScoreKind::Crystal, 1);
   EXPECT_EQ(StatsToString({1, "Darkness", "Ada", "00:01:00", "874"}),
             "Mode: Darkness##Name: Ada##Time: 00:01:00##Total Score: 874###Chronian rescued: 0"
             "##Crystal collected: 37##Scrap collected: 300##Essence collected: 0##Chests opened: 0"

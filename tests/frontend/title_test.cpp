@@ -228,7 +228,7 @@ TEST_F(Title, ASlotFileThatHoldsNoGameIsSetAsideNotOfferedToBeWrittenOver) {
 TEST_F(Title, APermanentDeathIsRankedOnce) {
   LaunchToMenu();
   StartNewGame("Darkness", "#ON");
-  AddScore(ScoreKind::Crystal, 2100);
+  AddScore(TheState(), ScoreKind::Crystal, 2100);
   TheState().Crystal = 0;
   obj_Player& player = *TheStage().MainPlayer.Get();
   ASSERT_TRUE(game->StepUntil([&] { return (player.hp = 0, TheState().GAMEOVER); }, 1000));

@@ -36,7 +36,7 @@ class HomeScreen : public EmptyRoom {
 TEST(Arrival, SettlesADeathAndReportsInOrder) {
   HomeScreen screen(rm_SectorMap);
   GameState& state = TheState();
-  Inventory().StoreFoundRelics(99);
+  TheInventory().StoreFoundRelics(99);
   state.Time = 2 * kMinute;
   state.Respawn = true;
   state.PlayerRoom = Level::Planet;

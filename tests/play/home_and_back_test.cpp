@@ -59,7 +59,7 @@ TEST(HomeAndBack, AWeaponCraftedInTheWorkshopIsWieldedOnThePlanet) {
   arena.Step();
   arena.TapKey(Key::Escape);
   ASSERT_TRUE(arena.StepUntil([] { return Arrived(rm_Planet); }, 10 * kSecond));
-  EXPECT_EQ(Inventory().Worn(EquipmentSlot::RightWeapon).value().NAME, "Axe");
+  EXPECT_EQ(TheInventory().Worn(EquipmentSlot::RightWeapon).value().NAME, "Axe");
   ASSERT_GT(Pilot().slot[kRightSlot].fireRate, 0);
 
   Pilot().SetShield(10000);

@@ -353,7 +353,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
   EXPECT_EQ(TheState().AbilityCount(AbilityId::Heal), 1);
   bool axe = false;
   for (int index = 0; index < kInventoryCapacity; ++index) {
-    const auto item = Inventory().Item(index);
+    const auto item = TheInventory().Item(index);
     axe |= item && item->NAME == "Axe";
   }
   EXPECT_TRUE(axe);

@@ -55,7 +55,7 @@ struct Books {
 };
 
 Books Take() {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   Books books;
   for (auto& [index, item] : inventory.LoadAllItems()) books.records.emplace(index, item);
   books.slots = TheState().EquipedItem;
@@ -265,14 +265,14 @@ class Quartermaster {
     Give(ShipLeftWeapon, Design("Beam"));
     Give(rUrivoWeapon, Design("Apple"));
     for (const char* spare : {"Gun", "Rifle", "Axe", "Seeker", "Lance", "Katana"})
-      Inventory().Store(Design(spare));
+      TheInventory().Store(Design(spare));
     Give(LeftWeapon, Design("Hammer"));
     RelicMaker maker(TheGame().saves->items, TheRandom());
     for (const ItemType type : kRelicTypes) {
-      for (int relic = 0; relic < 5; ++relic) Inventory().Store(maker.CreateAddon(1 + relic % 2, type));
+      for (int relic = 0; relic < 5; ++relic) TheInventory().Store(maker.CreateAddon(1 + relic % 2, type));
     }
     // Some relics are worn already, so that one can be moved.
-    Inventory inventory;
+    Inventory inventory = TheInventory();
     for (const EquipmentSlot slot : {RightWeapon, LeftWeapon, Suit, Hull, rUrivoWeapon}) {
       const int host = inventory.Equiped(slot).value();
       for (const auto& [index, item] : inventory.LoadAllItems()) {
@@ -302,7 +302,7 @@ class Quartermaster {
     switch (dice_.Whole(3)) {
       case 0: {
         CraftingOrder order(dice_.PickFrom(AllTemplates()));
-        if (Inventory().Craft(order) == CraftResult::Done) {
+        if (TheInventory().Craft(order) == CraftResult::Done) {
           ASSERT_EQ(Take().count, before.count + 1);
           ASSERT_EQ(TheState().RefinedScrap, before.scrap - order.TotalCost());
           happened.insert("craft");
@@ -311,7 +311,7 @@ class Quartermaster {
       }
       case 1:
       case 2:
-        Inventory().StoreFoundRelics(dice_.Whole(1, 4));
+        TheInventory().StoreFoundRelics(dice_.Whole(1, 4));
         break;
       default:
         // From a fight, and so into the armory anew.
@@ -385,7 +385,7 @@ class Quartermaster {
       case 7: {
         // A relic that is on another item moves.
         const auto carried = [](const obj_ItemIcon& relic) {
-          return Inventory().GetItem(relic.itemIndex).has_value();
+          return TheInventory().GetItem(relic.itemIndex).has_value();
         };
         OpenHalf(true);
         plan_.insert(plan_.end(), {Pick<obj_ItemIcon>(carried, icon), Again(icon), Again(icon)});
@@ -431,7 +431,7 @@ class Quartermaster {
       if (!icon.Covers(at)) continue;
       press.icon = icon.itemIndex;
       const auto* menu = TheWorld().First<obj_ItemSelectionMenu>();
-      if (menu != nullptr && menu->equipedIndex) press.openHost = Inventory().Equiped(*menu->equipedIndex);
+      if (menu != nullptr && menu->equipedIndex) press.openHost = TheInventory().Equiped(*menu->equipedIndex);
     }
   }
 

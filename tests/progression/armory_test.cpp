@@ -32,7 +32,7 @@ int StoreRelic(double damage = 5, double level = 1) {
   relic.NEW = true;
   relic.LVL = level;
   relic.DAMAGE = damage;
-  return Inventory().Store(relic).value_or(-1);
+  return TheInventory().Store(relic).value_or(-1);
 }
 
 // The armory on its Gear tab, with a machete in the right hand at index 0.
@@ -108,7 +108,7 @@ class Armory : public Play {
 TEST(Armory, OpensOnTheRememberedTabOnceAndWarnsWhenFull) {
   Armory armory([](GameState&) {
     TheArmory().ArmoryTab = CraftSection::rUrivo;
-    while (!Inventory().IsFull()) StoreRelic();
+    while (!TheInventory().IsFull()) StoreRelic();
   });
   EXPECT_TRUE(armory.Sees("Antenna"));
   EXPECT_EQ(armory.FindText("100 / 100").value_or(SeenText()).style.color, kRed);
@@ -153,36 +153,36 @@ TEST(Armory, EachEmptyCaseTellsWhatItsSlotGivesAndWants) {
 
 TEST(Armory, EquippingMovesAWeaponBetweenHandsAndUnequippingKeepsIt) {
   Armory armory([](GameState&) {
-    Inventory().Store(Design("Rifle"));
-    Inventory().Store(Design("Gun"));
+    TheInventory().Store(Design("Rifle"));
+    TheInventory().Store(Design("Gun"));
   });
   armory.Open(LeftWeapon, "Relic");
   EXPECT_FALSE(IsInventoryOpen());
   armory.Open(LeftWeapon, "Item");
   EXPECT_EQ(Armory::Listed(), (std::vector{0, 2}));
   armory.TapIcon(0, 2);
-  EXPECT_EQ(Inventory().Equiped(LeftWeapon), 0);
-  EXPECT_FALSE(Inventory().Equiped(RightWeapon));
+  EXPECT_EQ(TheInventory().Equiped(LeftWeapon), 0);
+  EXPECT_FALSE(TheInventory().Equiped(RightWeapon));
 
   armory.Tap(Armory::Case(RightWeapon).Position());
   EXPECT_TRUE(Armory::Case(LeftWeapon).IsSelected()) << "The cases wait a moment after the overlay";
   armory.Hit("Unequip");
-  EXPECT_FALSE(Inventory().IsEquiped(0));
-  EXPECT_EQ(Inventory().Count(), 3);
+  EXPECT_FALSE(TheInventory().IsEquiped(0));
+  EXPECT_EQ(TheInventory().Count(), 3);
 }
 
 TEST(Armory, ListsEverythingByKindAndATabClosesTheList) {
   Armory armory([](GameState&) {
     StoreRelic();
-    Inventory().Store(Design("Shark"));
+    TheInventory().Store(Design("Shark"));
     StoreRelic();
-    Inventory().Store(Design("Gun"));
+    TheInventory().Store(Design("Gun"));
   });
   armory.Hit("SHOW INVENTORY");
   EXPECT_EQ(Armory::Listed(), (std::vector{3, 1, 2, 4, 0}));
   armory.TapIcon(3, 3);
   EXPECT_EQ(TheState().NewMeleAddons, 1);
-  EXPECT_FALSE(Inventory().GetItem(3));
+  EXPECT_FALSE(TheInventory().GetItem(3));
   armory.Hit("Ship");
   EXPECT_FALSE(IsInventoryOpen());
   EXPECT_FALSE(TheArmory().SelectedItem);
@@ -239,7 +239,7 @@ TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
   armory.Hit("450 CRYSTAL NEEDED");
   armory.TapIcon(3);
   EXPECT_TRUE(armory.ShowsDamage(11));
-  EXPECT_EQ(Inventory().Count(), 4);
+  EXPECT_EQ(TheInventory().Count(), 4);
   EXPECT_EQ(TheState().NewMeleAddons, 3) << "A preview changes nothing";
 
   // The third relic lies right under the button.
@@ -264,7 +264,7 @@ TEST(Armory, AnInfoDotExplainsItsRowAndThePanelShieldsTheButtons) {
   armory.Tap({row.left - 25 * TheSettings().GlobalScale, row.Centre().y});
   ASSERT_TRUE(TheStage().OnPanel);
   armory.Hit("Unequip");
-  EXPECT_TRUE(Inventory().IsEquiped(0));
+  EXPECT_TRUE(TheInventory().IsEquiped(0));
 }
 
 TEST(Armory, RepairsOnASecondPressButNotUnderTheOverlay) {
@@ -316,7 +316,7 @@ TEST(Armory, UpgradesTheDroidForTheNextLevel) {
 TEST(ArmoryPad, EquipsWithTheSticksAndOneButton) {
   Armory armory(
       [](GameState&) {
-        for (int spare = 0; spare < 24; ++spare) Inventory().Store(Design("Gun"));
+        for (int spare = 0; spare < 24; ++spare) TheInventory().Store(Design("Gun"));
       },
       true);
   armory.Hover(Armory::Case(RightWeapon));
@@ -334,7 +334,7 @@ TEST(ArmoryPad, EquipsWithTheSticksAndOneButton) {
   while (TheStage().Cursor != &Armory::Icon(24) && armory.FramesRun() < 200) armory.Hop(PadControl::LeftY, 1);
   EXPECT_LT(Armory::Icon(24).y, DisplaySize().y);
   for (int press = 0; press < 2; ++press) armory.TapPad(PadControl::A);
-  EXPECT_EQ(Inventory().Equiped(RightWeapon), 24);
+  EXPECT_EQ(TheInventory().Equiped(RightWeapon), 24);
   armory.TapPad(PadControl::B);
   EXPECT_TRUE(InRoom(rm_Admin));
 }
@@ -355,7 +355,7 @@ TEST(ArmoryPad, AHoverDisarmsTheRingAndTheRecycleButton) {
     armory.TapPad(PadControl::A);
     EXPECT_TRUE(armory.Sees("Confirm recycle"));
   }
-  EXPECT_EQ(Inventory().Count(), 2);
+  EXPECT_EQ(TheInventory().Count(), 2);
 }
 
 TEST(ArmoryPad, HoveringTheAntennaOpensTheUpgradesUntilAnotherCaseIsHovered) {

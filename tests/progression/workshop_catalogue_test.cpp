@@ -169,7 +169,7 @@ TEST(WorkshopCatalogue, EveryDesignCraftsOnTheScreenIntoTheSlotOfItsKind) {
     EXPECT_EQ(TheState().RefinedScrap, scrap);
 
     const EquipmentSlot slot = ExpectedSlot(expected.CASE, craftedOfCase[expected.CASE]++);
-    const std::optional<int> index = Inventory().Equiped(slot);
+    const std::optional<int> index = TheInventory().Equiped(slot);
     ASSERT_TRUE(index);
     const std::string section = "I" + std::to_string(*index);
     const auto text = [&](std::string_view key) {
@@ -201,7 +201,7 @@ TEST(WorkshopCatalogue, EveryDesignCraftsOnTheScreenIntoTheSlotOfItsKind) {
     }
     EXPECT_EQ(number("ARMORPEN"), 0);
   }
-  EXPECT_EQ(Inventory().Count(), 39);
+  EXPECT_EQ(TheInventory().Count(), 39);
 }
 
 }  // namespace

@@ -184,18 +184,18 @@ TEST(Workshop, CraftsOnTheSecondTapAndPutsTheItemOnAtOnce) {
   EXPECT_TRUE(workshop.Sees("Craft for 1300 scrap")) << "A press elsewhere disarms";
   workshop.Tap(Workshop::Button(0, -1).Position());
   workshop.Hit("Craft for 1100 scrap");
-  EXPECT_EQ(Inventory().Count(), 1);
+  EXPECT_EQ(TheInventory().Count(), 1);
   workshop.Hit("Confirm for 1100 scrap");
 
   EXPECT_EQ(TheState().RefinedScrap, 900);
   EXPECT_EQ(SaveOpen()->ReadNumber("main", "RefinedScrap"), 900);
-  EXPECT_EQ(Inventory().Count(), 2);
-  const WornItem katana = Inventory().Worn(BigWeapon).value();
+  EXPECT_EQ(TheInventory().Count(), 2);
+  const WornItem katana = TheInventory().Worn(BigWeapon).value();
   EXPECT_EQ(katana.NAME, "Katana");
   EXPECT_DOUBLE_EQ(katana.SPEED, 1.625);
   EXPECT_EQ(katana.LVL, 43);
   EXPECT_EQ(katana.COST, 1100);
-  EXPECT_TRUE(Inventory().Item(0)) << "The Maul stays in the inventory";
+  EXPECT_TRUE(TheInventory().Item(0)) << "The Maul stays in the inventory";
   EXPECT_EQ(TheArmory().ArmoryTab, CraftSection::PersonalGear);
   EXPECT_TRUE(workshop.StepUntil([&] { return workshop.Sees("You have created a Katana"); }));
   EXPECT_TRUE(workshop.Sees("200 scrap missing")) << "The sheet stays for another";
@@ -206,19 +206,19 @@ TEST(Workshop, CraftsOnTheSecondTapAndPutsTheItemOnAtOnce) {
   workshop.TapKey(Key::Escape);
   ASSERT_TRUE(workshop.StepUntil([] { return InRoom(rm_Planet); }));
   workshop.Relaunch();
-  EXPECT_EQ(Inventory().Worn(BigWeapon).value().NAME, "Katana");
+  EXPECT_EQ(TheInventory().Worn(BigWeapon).value().NAME, "Katana");
   EXPECT_EQ(TheState().RefinedScrap, 900);
 }
 
 TEST(Workshop, RefusesWithoutScrapOrRoom) {
   Workshop workshop({}, [](GameState& state) {
     state.RefinedScrap = 799;
-    while (Inventory().Count() < kInventoryCapacity - 1) Inventory().Store(Design("Gun"));
+    while (TheInventory().Count() < kInventoryCapacity - 1) TheInventory().Store(Design("Gun"));
   });
   workshop.ChooseKatana();
   workshop.Hit("1 scrap missing");
   EXPECT_TRUE(workshop.StepUntil([&] { return workshop.Sees("we do not have enough scrap"); }));
-  EXPECT_EQ(Inventory().Count(), 99);
+  EXPECT_EQ(TheInventory().Count(), 99);
 
   TheState().RefinedScrap = 800;
   workshop.Step();
@@ -228,7 +228,7 @@ TEST(Workshop, RefusesWithoutScrapOrRoom) {
   EXPECT_TRUE(workshop.Sees("Inventory full"));
   workshop.Hit("Inventory full");
   EXPECT_TRUE(workshop.StepUntil([&] { return workshop.Sees("You could recycle some items"); }));
-  EXPECT_EQ(Inventory().Count(), 100);
+  EXPECT_EQ(TheInventory().Count(), 100);
 }
 
 TEST(Workshop, AnInfoDotExplainsItsStatAndThePanelShieldsTheSheet) {
@@ -306,7 +306,7 @@ TEST(WorkshopPad, StartsOnTheFirstTabAndCraftsWithOneButton) {
   ASSERT_TRUE(TheWorkshop().chosen);
   TheStage().Cursor = TheWorld().First<obj_CreateItemButton>();
   for (int press = 0; press < 2; ++press) workshop.TapPad(PadControl::A);
-  EXPECT_TRUE(Inventory().Equiped(BigWeapon));
+  EXPECT_TRUE(TheInventory().Equiped(BigWeapon));
   workshop.TapPad(PadControl::B);
   EXPECT_TRUE(InRoom(rm_Equipment));
 }

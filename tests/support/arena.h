@@ -65,7 +65,7 @@ class Arena : public Play {
     for (const auto& [slot, name] : kit) {
       for (const CraftingTemplate& design : AllTemplates()) {
         if (design.name == name)
-          Inventory().Equip(Inventory().Store(CraftingOrder(design).Build()).value(), slot);
+          TheInventory().Equip(TheInventory().Store(CraftingOrder(design).Build()).value(), slot);
       }
     }
   }

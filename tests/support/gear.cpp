@@ -22,8 +22,8 @@ obj_Item Design(std::string_view name, int pointsPerRow) {
 }
 
 int Give(EquipmentSlot slot, const obj_Item& item) {
-  const int index = Inventory().Store(item).value();
-  if (!Inventory().Equip(index, slot)) throw std::invalid_argument(item.NAME + " does not fit that slot");
+  const int index = TheInventory().Store(item).value();
+  if (!TheInventory().Equip(index, slot)) throw std::invalid_argument(item.NAME + " does not fit that slot");
   return index;
 }
 

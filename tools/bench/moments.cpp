@@ -88,7 +88,7 @@ void GalaxyMapRebuild(benchmark::State& state) {
 void SecureSaveOfATravelledGame(benchmark::State& state) {
   Arena arena(Level::Space);
   const std::span<const CraftingTemplate> designs = AllTemplates();
-  for (std::size_t n = 0; Inventory().Store(CraftingOrder(designs[n % designs.size()]).Build()); ++n) {
+  for (std::size_t n = 0; TheInventory().Store(CraftingOrder(designs[n % designs.size()]).Build()); ++n) {
   }
   GameState& game = TheState();
   for (int n = static_cast<int>(game.SectorDiscovered.size()); n < 500; ++n) {
@@ -106,7 +106,7 @@ void SecureSaveOfATravelledGame(benchmark::State& state) {
   }
   times.Report(state);
   cpu.Report(state, "cpu_");
-  state.counters["items"] = Inventory().Count();
+  state.counters["items"] = TheInventory().Count();
   state.counters["places"] = static_cast<double>(game.SectorDiscovered.size());
 }
 

@@ -99,7 +99,7 @@ void obj_AliveParent::ShakeOffAttackers() {
 void obj_AliveParent::DoDamage(obj_AliveParent& target, int slotIndex) {
   const DamageSource source{
       .position = Position(), .faction = faction, .attacker = this, .assasinDmg = assasinDmg};
-  assasinDmg = kelvoran::DoDamage(source, slot[slotIndex], target);
+  assasinDmg = kelvoran::DoDamage(source, slot[slotIndex], target, TheHitScene());
 }
 
 void obj_AliveParent::CeaseFire() {

@@ -24,8 +24,6 @@ constexpr double kLeastStun = kSecond;
 constexpr double kHauntFramesPerLevel = 5 * kSecond;
 constexpr double kLeastBlindness = 10 * kSecond;
 
-bool Chance(double percent) { return TheRandom().Real(100) < percent; }
-
 // Only a ray has a width. A blow or a bump from a slot with the eraser trait counts in full.
 bool IsBeam(const DamageSource& source, const AttackSlot& slot) { return slot.eraser > 0 && source.w > 0; }
 
@@ -39,10 +37,11 @@ bool RaiseTo(double& effect, double value) {
 // One hit, on its way through the target's shield and armour.
 class Hit {
  public:
-  Hit(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target)
+  Hit(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target, const HitScene& scene)
       : source_(source),
         slot_(slot),
         target_(target),
+        scene_(scene),
         attacker_(source.attacker.InPlay()),
         beam_(IsBeam(source, slot)),
         tick_(beam_ ? kBeamTick : 1),
@@ -73,6 +72,7 @@ class Hit {
   // From the target to the source.
   double Bearing() const { return Direction(target_.Position(), source_.position); }
   void Announce(const char* text) const { ShowText(target_.Position(), text, kRed); }
+  bool Chance(double percent) const { return scene_.random.Real(100) < percent; }
 
   bool IsAnythingLeft() const {
     return normal_ + ice_ + fire_ + elec_ + push_ > kTolerance &&
@@ -85,7 +85,7 @@ class Hit {
     if (attacker_ != nullptr) {
       if (attacker_->ambusherStun) target_.stunned = kAmbushStun;
       attacker_->ambusherStun = false;
-      const bool freeToRetaliate = TheStage().MainPlayer != &target_ && !target_.objective.IsInPlay();
+      const bool freeToRetaliate = scene_.player != &target_ && !target_.objective.IsInPlay();
       if (freeToRetaliate && attacker_->faction != target_.faction) target_.objective = attacker_;
     }
     if (slot_.type == AttackType::Mele && !beam_) PlayEffect(snd_MeleeHit, kTopPriority, target_.Position());
@@ -156,7 +156,7 @@ class Hit {
   void RollStun() {
     const double chance = Dealt(slot_.stun) - Against(target_.effectsResist);
     if (target_.stunned > 0 || chance <= 0) return;
-    const double roll = TheRandom().Real(100);
+    const double roll = scene_.random.Real(100);
     if (roll < chance) target_.stunned = kLeastStun + roll;
   }
 
@@ -205,6 +205,7 @@ class Hit {
   const DamageSource& source_;
   const AttackSlot& slot_;
   obj_AliveParent& target_;
+  const HitScene& scene_;
   obj_AliveParent* const attacker_;
   const bool beam_;
   const double tick_;
@@ -220,9 +221,10 @@ class Hit {
 
 }  // namespace
 
-double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target) {
+double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target,
+                const HitScene& scene) {
   if (target.invulnerable) return source.assasinDmg;
-  Hit(source, slot, target).Resolve();
+  Hit(source, slot, target, scene).Resolve();
   return IsBeam(source, slot) ? 0 : source.assasinDmg;
 }
 

@@ -7,6 +7,7 @@
 namespace kelvoran {
 
 class obj_AliveParent;
+class obj_Player;
 
 // Where a hit comes from: an actor, a shot, or something with no body at all, such as the sun.
 struct DamageSource {
@@ -20,8 +21,19 @@ struct DamageSource {
   double w = 0;
 };
 
+// What a hit reads beyond its two sides: the dice that it rolls, and the player, who picks his own fights
+// where any other target turns on whoever hurt it.
+struct HitScene {
+  Random& random;
+  Handle<obj_Player> player;
+};
+
+// The running game's, for event handlers.
+HitScene TheHitScene();
+
 // Resolves every hit in the game. The target shows its effects, and dies of them, in its own next step.
 // Returns the stealth bonus that the source has left.
-double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target);
+double DoDamage(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target,
+                const HitScene& scene);
 
 }  // namespace kelvoran

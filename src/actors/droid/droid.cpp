@@ -119,7 +119,7 @@ void obj_rUrivoParent::LoadUpgrades() {
 }
 
 void obj_rUrivoParent::FitChassis() {
-  const auto chassis = Inventory().Worn(EquipmentSlot::rUrivoWeapon);
+  const auto chassis = TheInventory().Worn(EquipmentSlot::rUrivoWeapon);
   if (!chassis) return;
   FillSlot(slot[0], *chassis);
   armor += chassis->ARMOR;
@@ -233,10 +233,10 @@ bool obj_rUrivoParent::CompleteScan(obj_AliveParent& target) {
   research.level = 1;
   research.unchecked = true;
   if (target.researchType == ResearchType::Bio) {
-    AddScore(ScoreKind::LifeFormScanned);
+    AddScore(TheState(), ScoreKind::LifeFormScanned);
     Talk(*this, Situation::Protect, "New species discovered!", snd_Discovery);
   } else {
-    AddScore(ScoreKind::TechnologyScanned);
+    AddScore(TheState(), ScoreKind::TechnologyScanned);
     TheState().PlayerTech += 1;
     Talk(*this, Situation::Protect, "New technology discovered!", snd_Discovery);
   }

@@ -33,7 +33,7 @@ struct Prowess {
 };
 
 std::optional<WornItem> Wear(obj_Player& body, EquipmentSlot slot, double stealthIfEmpty) {
-  std::optional<WornItem> item = Inventory().Worn(slot);
+  std::optional<WornItem> item = TheInventory().Worn(slot);
   if (!item) body.STEALTHBASE += stealthIfEmpty;
   return item;
 }

@@ -60,7 +60,10 @@ double RecycleRefund(const obj_Item& item) {
   return item.IsRelic() ? item.LVL * kRelicRefundPerLevel : item.COST / 2;
 }
 
-Inventory::Inventory() : belongings_(TheState()), wealth_(TheState()), items_(TheGame().saves->items) {}
+Inventory::Inventory(GameState& state, engine::IniDocument& items, Random& random)
+    : belongings_(state), wealth_(state), items_(items), random_(random) {}
+
+Inventory TheInventory() { return {TheState(), TheGame().saves->items, TheRandom()}; }
 
 bool Inventory::Holds(int index) const {
   return index >= 0 && index < belongings_.InventorySize && HoldsItem(items_, index);
@@ -153,7 +156,7 @@ std::optional<int> Inventory::Store(const obj_Item& item) {
 }
 
 int Inventory::StoreFoundRelics(int found) {
-  RelicMaker maker(items_, TheRandom());
+  RelicMaker maker(items_, random_);
   for (; found > 0 && FreeIndex(); --found) Store(maker.CreateAddon(1));
   return found;
 }

@@ -47,7 +47,8 @@ enum class FuseResult { Done, TooFewRelics, NotEnoughCrystal };
 
 // The running game's items and relics, the nine slots that they are worn in, and the links between them.
 //
-// It keeps nothing of its own, so make one wherever it is needed: `Inventory().Worn(EquipmentSlot::Hull)`.
+// It keeps nothing of its own, so make one wherever it is needed, on the state, items text and dice that it
+// works on; TheInventory() is the running game's: `TheInventory().Worn(EquipmentSlot::Hull)`.
 // The records live in the items text and are handed out as copies; a stored record never has a relic merged
 // in. Every change is one whole operation, which pays, posts its achievement and leaves the game state and
 // the texts in agreement, or else refuses and changes nothing. Sounds and pop-ups are the screens' affair.
@@ -55,7 +56,7 @@ enum class FuseResult { Done, TooFewRelics, NotEnoughCrystal };
 // A slot or a link that names an empty index counts as empty.
 class Inventory {
  public:
-  Inventory();
+  Inventory(GameState& state, engine::IniDocument& items, Random& random);
 
   int Count() const { return belongings_.InventoryRealSize; }
   bool IsFull() const { return Count() >= kInventoryCapacity; }
@@ -130,6 +131,10 @@ class Inventory {
   Belongings& belongings_;
   const Wealth& wealth_;
   engine::IniDocument& items_;
+  Random& random_;
 };
+
+// The running game's, for event handlers.
+Inventory TheInventory();
 
 }  // namespace kelvoran

@@ -38,7 +38,7 @@ void SpillLoot(Vec2 at, double power, Roll roll) {
   for (int left = heap(); left > 0; --left) Drop(DropKind::Crystal, 5 + roll(5), at);
 
   AddAchievement(Achievement::OpenChest);
-  AddScore(ScoreKind::ChestOpened);
+  AddScore(TheState(), ScoreKind::ChestOpened);
 }
 
 }  // namespace

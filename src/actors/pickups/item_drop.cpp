@@ -30,7 +30,7 @@ void obj_ItemDrop::OnCreate() {
 }
 
 void obj_ItemDrop::OnCollected() {
-  if (!Inventory().Store(item)) return;
+  if (!TheInventory().Store(item)) return;
   if (item.SUPERTYPE == ItemFamily::Equipment) ++TheState().NewItems;
   if (item.SUPERTYPE == ItemFamily::Part) ++TheState().NewParts;
   TheWorld().Create<obj_GottenDrop>(Position(), item.NAME + " lvl: " + ShownNumber(item.LVL), kGreen);
@@ -38,7 +38,7 @@ void obj_ItemDrop::OnCollected() {
 
 obj_AliveParent* obj_ItemDrop::FindCollector() const {
   auto* ally = TheWorld().Nearest<obj_FriendParent>(Position());
-  if (ally == nullptr || Inventory().IsFull()) return nullptr;
+  if (ally == nullptr || TheInventory().IsFull()) return nullptr;
   return DistanceTo(*ally) < kPickUpReach + ally->HalfWidth() ? ally : nullptr;
 }
 

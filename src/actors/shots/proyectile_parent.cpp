@@ -25,7 +25,8 @@ void obj_ProyectileParent::OnRemove() {
 Searcher obj_ProyectileParent::AsSearcher() const { return {*this, faction}; }
 
 void obj_ProyectileParent::DoDamage(obj_AliveParent& target) {
-  assasinDmg = kelvoran::DoDamage({Position(), faction, attacker, assasinDmg, w}, slot, target);
+  assasinDmg =
+      kelvoran::DoDamage({Position(), faction, attacker, assasinDmg, w}, slot, target, TheHitScene());
 }
 
 void obj_ProyectileParent::Flash() const { TheWorld().Create<obj_Flash>(Position(), color, scaleX); }

@@ -61,7 +61,7 @@ void FlushRoom() {
 bool SecureSave() {
   if (TheStage().OnTitleScreen) return false;
 
-  SaveAllScores();
+  SaveAllScores(TheState());
   FlushRoom();
   SaveGame(RoomLabel());
   CountPlayTime();

@@ -62,14 +62,13 @@ void EnterTopTen(int mode, const LeaderboardEntry& entry) {
 
 }  // namespace
 
-void AddScore(ScoreKind kind, double count) {
+void AddScore(Wealth& wealth, ScoreKind kind, double count) {
   const auto index = static_cast<std::size_t>(kind);
-  TheState().ScoreCount.at(index) += count;
-  TheState().Score += Round(count * kScoreRows.at(index).points);
+  wealth.ScoreCount.at(index) += count;
+  wealth.Score += Round(count * kScoreRows.at(index).points);
 }
 
-void SaveAllScores() {
-  const GameState& state = TheState();
+void SaveAllScores(const GameState& state) {
   if (!state.Permadeath || state.GameMode == PlayMode::Training) return;
   const int mode = static_cast<int>(state.GameMode);
   if (AchievementsAvailable()) SaveScore(kLeaderboards.at(mode), state.Score);

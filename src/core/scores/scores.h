@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_state.h"
+
 namespace kelvoran {
 
 // Their numbers are stored, so the order is fixed.
@@ -20,11 +22,11 @@ enum class ScoreKind {
   Relic,
 };
 
-void AddScore(ScoreKind kind, double count = 1);
+void AddScore(Wealth& wealth, ScoreKind kind, double count = 1);
 
 // The score step of a secure save: posts the score, and enters a finished game in its mode's top ten, once.
 // Only games with permanent death count, and Training never.
-void SaveAllScores();
+void SaveAllScores(const GameState& state);
 void SaveScore(std::string_view leaderboard, double score);
 // Lists the best score of each mode in the info panel.
 void ShowLeaderboards();

@@ -68,7 +68,7 @@ void OrbitalBeam::Strike(Vec2 player) const {
   const AttackSlot blast = Blast();
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
     if (Distance(impact, actor.Position()) < actor.HalfWidth() + kBlastRadius) {
-      DoDamage({.position = impact, .faction = kEmpireFaction}, blast, actor);
+      DoDamage({.position = impact, .faction = kEmpireFaction}, blast, actor, TheHitScene());
     }
   }
 }

@@ -47,7 +47,7 @@ void DrawPlayerFigure(Canvas& canvas, Sprite figure, Vec2 at, double width) {
 
 Sprite PlayerFigure() {
   if (TheState().PlayerRoom == Level::Planet) return spr_UlvarinFrontSmall;
-  const std::optional<WornItem> hull = Inventory().Worn(EquipmentSlot::Hull);
+  const std::optional<WornItem> hull = TheInventory().Worn(EquipmentSlot::Hull);
   return hull ? hull->SPR : spr_ShipZero;
 }
 

@@ -26,7 +26,7 @@ constexpr double kRatingPerTechLevel = 0.25;
 void ProcessRelics(GameState& state) {
   const int found = std::exchange(state.FoundAddonSize, 0);
   state.foundAddons.clear();
-  const int surplus = found > 0 ? Inventory().StoreFoundRelics(found) : 0;
+  const int surplus = found > 0 ? TheInventory().StoreFoundRelics(found) : 0;
   if (surplus == 0) return;
   const double refund = surplus * kRelicRefundPerLevel;
   SaveCrystal(refund);

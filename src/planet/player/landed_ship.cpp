@@ -65,7 +65,7 @@ void obj_LandedShip::OnCreate() {
 }
 
 void obj_LandedShip::LoadParts() {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   hull = inventory.Worn(EquipmentSlot::Hull);
   leftWeapon = inventory.Worn(EquipmentSlot::ShipLeftWeapon);
   rightWeapon = inventory.Worn(EquipmentSlot::ShipRightWeapon);

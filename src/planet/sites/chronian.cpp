@@ -137,7 +137,7 @@ void obj_Chronian::Board() {
   ++TheState().ChroniansInShip;
   PlayEffect(snd_ChronianBoard, kTopPriority, Position());
   Say(kFarewells);
-  AddScore(ScoreKind::ChronianRescued);
+  AddScore(TheState(), ScoreKind::ChronianRescued);
   Remove();
 }
 

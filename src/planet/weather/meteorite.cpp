@@ -108,7 +108,7 @@ void Meteorite::Impact() const {
   const AttackSlot blast = BlastOf(mSize);
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
     if (Distance(mDest, actor.Position()) > radius + actor.HalfWidth()) continue;
-    DoDamage({.position = mDest, .faction = kAsteroidFaction}, blast, actor);
+    DoDamage({.position = mDest, .faction = kAsteroidFaction}, blast, actor, TheHitScene());
   }
 }
 

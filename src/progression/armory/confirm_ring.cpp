@@ -69,7 +69,7 @@ void ConfirmRing::Choose(Vec2 point) {
   Remove();
   if (point.y < y) {
     OpenInventory(SelectionMenuMode::Items, slot);
-  } else if (Inventory().Equiped(slot)) {
+  } else if (TheInventory().Equiped(slot)) {
     OpenInventory(SelectionMenuMode::Addons, slot);
   }
 }
@@ -78,7 +78,7 @@ void ConfirmRing::Choose(Vec2 point) {
 void ConfirmRing::DrawRelicHalf(Canvas& canvas) const {
   constexpr double kFirstNote = 0.19;
   constexpr double kNoteHeight = 0.135;
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   double down = kFirstNote;
   const auto note = [&](const std::string& text, Color color) {
     DrawTextBorder(canvas, {x, y + down * confirmRadius}, text, {.color = color, .scale = 0.75 * mainScale});

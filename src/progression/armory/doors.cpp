@@ -30,7 +30,7 @@ obj_ShowInventoryButton::obj_ShowInventoryButton() : PressButton({300, 50}) {
 void obj_ShowInventoryButton::OnStep() { clickable = !IsInventoryOpen(); }
 
 void obj_ShowInventoryButton::OnDraw(Canvas& canvas) {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   DrawFace(canvas, kWhite, "SHOW INVENTORY");
   DrawTextShadow(canvas, {x, y + 50 * mainScale},
                  std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity),

@@ -20,7 +20,7 @@ namespace kelvoran {
 void obj_EquipmentController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
   StartAdminRoom();
-  if (Inventory().IsFull()) {
+  if (TheInventory().IsFull()) {
     PopUp(
         "The inventory is full so new items will be automatically recycled unless we recycle some of the "
         "existing ones.",

@@ -30,7 +30,7 @@ bool obj_MergeAddon::HasPicked(int relic) const { return std::ranges::count(pick
 void obj_MergeAddon::Toggle(int relic) {
   if (std::erase(picks, relic) == 0) picks.push_back(relic);
   SelectItem(std::nullopt);
-  if (const std::optional<Fusion> preview = Inventory().PreviewFusion(picks)) {
+  if (const std::optional<Fusion> preview = TheInventory().PreviewFusion(picks)) {
     cost = preview->cost;
     TheItemDisplayer().ShowPreview(preview->relic);
   }
@@ -51,7 +51,7 @@ void obj_MergeAddon::OnPress() {
 }
 
 void obj_MergeAddon::Confirm() {
-  switch (Inventory().Fuse(picks)) {
+  switch (TheInventory().Fuse(picks)) {
     case FuseResult::TooFewRelics:
       return WarningPopUp("You have to select 2 or more addons boss!");
     case FuseResult::NotEnoughCrystal:

@@ -30,7 +30,7 @@ void obj_EquipButton::OnPress() {
   const std::optional<int> index = Unequipable();
   if (!index) return;
   ClickSound();
-  Inventory().Unequip(*index);
+  TheInventory().Unequip(*index);
   SelectItem(std::nullopt);
 }
 
@@ -40,7 +40,7 @@ void obj_RecycleButton::OnEndStep() {
 
 void obj_RecycleButton::OnDraw(Canvas& canvas) {
   const std::optional<int> index = Recyclable();
-  const std::optional<obj_Item> item = index ? Inventory().Item(*index) : std::nullopt;
+  const std::optional<obj_Item> item = index ? TheInventory().Item(*index) : std::nullopt;
   if (!item) {
     DrawFace(canvas, kBlack, "Recycle", kGrey);
   } else if (confirm) {
@@ -55,7 +55,7 @@ void obj_RecycleButton::OnPress() {
   ClickSound();
   const std::optional<int> index = Recyclable();
   if (!index || std::exchange(confirm, index) != index) return;
-  Inventory().Recycle(*index);
+  TheInventory().Recycle(*index);
   RefreshItemIcons();
   SelectItem(std::nullopt);
 }

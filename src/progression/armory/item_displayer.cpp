@@ -94,7 +94,7 @@ void obj_ItemDisplayer::ShowRows(StatSheet newRows) {
 
 // Beside the inventory an item and its relic are shown apart; otherwise a worn item is shown as it acts.
 void obj_ItemDisplayer::ShowRecord(int index) {
-  Inventory inventory;
+  Inventory inventory = TheInventory();
   BeginBlocks();
   inventory.MarkSeen(index);
   std::optional<obj_Item> item = inventory.Item(index);

@@ -76,7 +76,7 @@ void obj_ItemIcon::Press() {
 }
 
 void obj_ItemIcon::Refresh() {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   const std::optional<WornItem> record = inventory.Merged(itemIndex);
   if (!record) return Remove();
   item = *record;
@@ -88,14 +88,14 @@ bool obj_ItemIcon::IsSelected() const { return TheArmory().SelectedItem == itemI
 void obj_ItemIcon::Equip() const {
   for (auto& slotCase : TheWorld().All<SlotCase>()) {
     if (slotCase.equipedIndex != menu.equipedIndex) continue;
-    Inventory().Equip(itemIndex, slotCase.equipedIndex);
+    TheInventory().Equip(itemIndex, slotCase.equipedIndex);
     slotCase.Unfold();
   }
   CloseInventory();
 }
 
 void obj_ItemIcon::Attach() const {
-  Inventory inventory;
+  Inventory inventory = TheInventory();
   const std::optional<int> host = menu.equipedIndex ? inventory.Equiped(*menu.equipedIndex) : std::nullopt;
   if (host) inventory.Attach(itemIndex, *host);
   CloseInventory();

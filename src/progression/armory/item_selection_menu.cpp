@@ -103,13 +103,13 @@ void obj_ItemSelectionMenu::OnRemove() {
 }
 
 std::optional<int> obj_ItemSelectionMenu::CurrentItem() const {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   const std::optional<int> item = equipedIndex ? inventory.Equiped(*equipedIndex) : std::nullopt;
   return item && mode == SelectionMenuMode::Addons ? inventory.GetAddon(*item) : item;
 }
 
 Entries obj_ItemSelectionMenu::Listing() const {
-  const Inventory inventory;
+  const Inventory inventory = TheInventory();
   Entries all = inventory.LoadAllItems();
   Entries list;
   if (!equipedIndex) {

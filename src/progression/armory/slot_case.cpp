@@ -134,7 +134,7 @@ void SlotCase::OnAnimationEnd() {
 }
 
 void SlotCase::OnDraw(Canvas& canvas) {
-  const std::optional<WornItem> item = Inventory().Worn(equipedIndex);
+  const std::optional<WornItem> item = TheInventory().Worn(equipedIndex);
   if (!item) {
     const CaseRow& row = RowOf(equipedIndex);
     canvas.Draw(row.placeholder, Position(), {.scale = kPlaceholderScale, .angle = row.angle});
@@ -169,7 +169,7 @@ void SlotCase::Fold() {
 }
 
 void SlotCase::Unfold() {
-  const std::optional<WornItem> item = Inventory().Worn(equipedIndex);
+  const std::optional<WornItem> item = TheInventory().Worn(equipedIndex);
   if (!item) return;
   sprite = item->TOP;
   frame = 0;
@@ -215,7 +215,7 @@ std::span<const ItemType> RelicTypesFor(EquipmentSlot slot) {
 
 int NewRelicsFor(EquipmentSlot slot) {
   int total = 0;
-  for (const ItemType type : RelicTypesFor(slot)) total += Inventory().NewAddons(type);
+  for (const ItemType type : RelicTypesFor(slot)) total += TheInventory().NewAddons(type);
   return total;
 }
 

@@ -18,7 +18,7 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
 
   double Reach() const override { return 1.5 * radius; }
   void Press() override;
-  std::optional<int> ItemId() const override { return Inventory().Equiped(equipedIndex); }
+  std::optional<int> ItemId() const override { return TheInventory().Equiped(equipedIndex); }
   void Unselect() override;
   void Fold() override;
 

@@ -23,7 +23,7 @@ double Shortfall() { return Price() - TheState().RefinedScrap; }
 
 void obj_CreateItemButton::OnCreate() {
   PressButton::OnCreate();
-  full = Inventory().IsFull();
+  full = TheInventory().IsFull();
 }
 
 void obj_CreateItemButton::OnStep() { clickable = full || TheWorkshop().chosen.has_value(); }
@@ -61,8 +61,8 @@ void obj_CreateItemButton::OnPress() {
 
 void obj_CreateItemButton::Craft() {
   obj_EquipmentCreationController& workshop = TheWorkshop();
-  if (Inventory().Craft(*workshop.chosen) != CraftResult::Done) return;
-  full = Inventory().IsFull();
+  if (TheInventory().Craft(*workshop.chosen) != CraftResult::Done) return;
+  full = TheInventory().IsFull();
   TheArmory().ArmoryTab = workshop.section;
   PopUp("You have created a " + std::string(workshop.chosen->Design().name) +
             ", go back to your inventory in order to equip it!",

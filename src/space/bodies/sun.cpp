@@ -57,7 +57,7 @@ void Star::Burn(bool heldBack) {
   fire.type = AttackType::None;
   for (auto& actor : TheWorld().All<obj_AliveParent>()) {
     fire.fireDmg = (Width() - DistanceTo(actor) - actor.HalfWidth()) / kDepthPerFireDamage;
-    if (fire.fireDmg > 0) DoDamage({.position = Position()}, fire, actor);
+    if (fire.fireDmg > 0) DoDamage({.position = Position()}, fire, actor, TheHitScene());
   }
 }
 

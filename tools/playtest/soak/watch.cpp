@@ -125,7 +125,7 @@ Finding CheckContinued(const SlotTexts& saved) {
       std::abs(state.Crystal - save.ReadNumber("main", "Crystal")) > 0.5)
     return "the slot's crystal did not come back";
   const std::string stored = ItemList(SavedItems(engine::IniDocument::Parse(saved.SaveStringItems)));
-  const std::string held = ItemList(Inventory().LoadAllItems());
+  const std::string held = ItemList(TheInventory().LoadAllItems());
   if (held != stored)
     return "the slot's inventory did not come back: it held" + stored + ", the game holds" + held;
   return std::nullopt;

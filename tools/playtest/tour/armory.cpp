@@ -34,7 +34,7 @@ void FitOutAVeteran(GameState& state) {
   state.PlanetHp = 0.62;
   state.SpaceHp = 0.5;
   state.DiscoveredType = {1, 1, 0};
-  Inventory inventory;
+  Inventory inventory = TheInventory();
   for (const char* spare : {"Axe", "Shotgun", "Shield", "Hammer", "Katana", "Falcon"})
     inventory.Store(Design(spare));
   for (const auto& [slot, name] : {std::pair{Suit, "Lion"},

@@ -38,7 +38,7 @@ DriverOptions VeteranSaves() {
     Play play(options);
     TheState().Time = 40 * kMinute * (options.slot + 1);
     TheState().GAMEOVER = over;
-    AddScore(ScoreKind::Crystal, crystal);
+    AddScore(TheState(), ScoreKind::Crystal, crystal);
     SecureSave();
     saves.files = play.Files();
   };

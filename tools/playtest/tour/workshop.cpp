@@ -112,7 +112,7 @@ void ShipAndDroid(Tour& tour) {
 
 void FullInventory(Tour& tour) {
   Play game(Workshop(CraftSection::PersonalGear, [] {
-    while (!Inventory().IsFull()) Inventory().Store(Design("Gun"));
+    while (!TheInventory().IsFull()) TheInventory().Store(Design("Gun"));
   }));
   game.Step(kUntilPopUpsEnd);
   Tour::Tap(game, "Small Weapon");

@@ -19,7 +19,7 @@ constexpr double kGunOffset = 67 * kBigGunScale;
 constexpr double kAmountAtFullSize = 5000;
 
 Sprite TopOf(EquipmentSlot slot, Sprite empty = {}) {
-  const std::optional<WornItem> item = Inventory().Worn(slot);
+  const std::optional<WornItem> item = TheInventory().Worn(slot);
   return item ? item->TOP : empty;
 }
 

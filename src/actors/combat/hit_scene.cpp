@@ -1,0 +1,8 @@
+#include "actors/combat/damage.h"
+#include "core/game.h"
+
+namespace kelvoran {
+
+HitScene TheHitScene() { return {TheRandom(), TheStage().MainPlayer}; }
+
+}  // namespace kelvoran
