@@ -263,31 +263,33 @@ TEST(FoundItems, SpreadTheirLevelOverTheDesignsStats) {
 
   std::set<std::string> names;
   for (int i = 0; i < 500; ++i) {
-    const obj_Item item = CreateItem(random, 1, i % 2 == 0 ? "Equipment" : "Part");
+    const obj_Item item = CreateItem(random, 1, i % 2 == 0 ? ItemFamily::Equipment : ItemFamily::Part);
     EXPECT_EQ(item.SUPERTYPE, i % 2 == 0 ? ItemFamily::Equipment : ItemFamily::Part);
     EXPECT_NE(item.SPR, spr_DesignUnknown);
     names.insert(item.NAME);
   }
   EXPECT_EQ(names.size(), 33U);
-  EXPECT_EQ(CreateItem(random, 5, "Teapot").CASE, ItemCase::None);
+  for (const FoundKind nothing :
+       {FoundKind("Teapot"), FoundKind(ItemFamily::Addon), FoundKind(ItemCase::Addon)})
+    EXPECT_EQ(CreateItem(random, 5, nothing).CASE, ItemCase::None);
 }
 
 TEST(FoundItems, PickFromEachGroupInItsOrderAndTakeADesignByNameWithoutARoll) {
   using Names = std::vector<std::string_view>;
-  const std::map<std::string_view, Names> groups{
-      {"SmallWeapon", {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
-      {"BigWeapon", {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
-      {"Suit", {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
-      {"SmallGun", {"Beam", "Bomber", "Avalanche", "Seeker"}},
-      {"BigGun", {"Lance", "Nuker", "Dragon", "Hunter"}},
-      {"Hull", {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
+  const std::map<ItemCase, Names> groups{
+      {ItemCase::SmallWeapon, {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
+      {ItemCase::BigWeapon, {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
+      {ItemCase::Suit, {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
+      {ItemCase::ShipSmallWeapon, {"Beam", "Bomber", "Avalanche", "Seeker"}},
+      {ItemCase::ShipBigWeapon, {"Lance", "Nuker", "Dragon", "Hunter"}},
+      {ItemCase::Hull, {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
   };
   for (const auto& [group, names] : groups) {
     for (int seed = 1; seed <= 12; ++seed) {
       Random random(seed);
       Random dice(seed);
       const std::string_view expected = names.at(dice.Whole(0, static_cast<int>(names.size()) - 1));
-      EXPECT_EQ(CreateItem(random, 0, group).NAME, expected) << group << " " << seed;
+      EXPECT_EQ(CreateItem(random, 0, group).NAME, expected) << static_cast<int>(group) << " " << seed;
     }
   }
 

@@ -122,26 +122,39 @@ using Names = std::initializer_list<std::string_view>;
 
 // Each group lists its designs in the order in which a roll picks them.
 struct DesignGroup {
-  std::string_view kind;
+  ItemCase place;
   Names designs;
 };
 
 const DesignGroup kGroups[] = {
-    {"SmallWeapon", {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
-    {"BigWeapon", {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
-    {"Suit", {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
-    {"SmallGun", {"Beam", "Bomber", "Avalanche", "Seeker"}},
-    {"BigGun", {"Lance", "Nuker", "Dragon", "Hunter"}},
-    {"Hull", {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
+    {SmallWeapon, {"Shield", "Hammer", "Fist", "Machete", "Axe", "Gun", "SMG", "Shotgun"}},
+    {BigWeapon, {"Maul", "Drill", "Katana", "Halberd", "Rifle", "Blaster", "Cannon"}},
+    {Suit, {"Panther", "Tiguer", "Lion", "Kraken", "Snake"}},
+    {ShipSmallWeapon, {"Beam", "Bomber", "Avalanche", "Seeker"}},
+    {ShipBigWeapon, {"Lance", "Nuker", "Dragon", "Hunter"}},
+    {Hull, {"Shark", "Titan", "Trek", "Falcon", "Ghost"}},
 };
 
+// Small weapons and small guns come twice as often as the others.
+std::optional<ItemCase> PickPlace(Random& random, ItemFamily family) {
+  if (family == ItemFamily::Equipment) return random.Pick({BigWeapon, Suit, SmallWeapon, SmallWeapon});
+  if (family == ItemFamily::Part) return random.Pick({ShipBigWeapon, ShipSmallWeapon, ShipSmallWeapon, Hull});
+  return std::nullopt;
+}
+
+std::string_view PickFromGroup(Random& random, ItemCase place) {
+  const auto* const group = std::ranges::find(kGroups, place, &DesignGroup::place);
+  return group != std::end(kGroups) ? random.PickFrom(group->designs) : std::string_view();
+}
+
 // A design's own name is taken as it stands, without a roll.
-std::string_view PickDesignName(Random& random, std::string_view kind) {
-  if (kind == "Equipment")
-    kind = random.Pick<std::string_view>({"BigWeapon", "Suit", "SmallWeapon", "SmallWeapon"});
-  if (kind == "Part") kind = random.Pick<std::string_view>({"BigGun", "SmallGun", "SmallGun", "Hull"});
-  const auto* const group = std::ranges::find(kGroups, kind, &DesignGroup::kind);
-  return group != std::end(kGroups) ? random.PickFrom(group->designs) : kind;
+std::string_view PickDesignName(Random& random, FoundKind kind) {
+  if (const auto* family = std::get_if<ItemFamily>(&kind)) {
+    const std::optional<ItemCase> place = PickPlace(random, *family);
+    return place ? PickFromGroup(random, *place) : std::string_view();
+  }
+  if (const auto* place = std::get_if<ItemCase>(&kind)) return PickFromGroup(random, *place);
+  return std::get<std::string_view>(kind);
 }
 
 const FoundDesign* FindDesign(std::string_view name) {
@@ -151,7 +164,7 @@ const FoundDesign* FindDesign(std::string_view name) {
 
 }  // namespace
 
-obj_Item CreateItem(Random& random, int level, std::string_view kind) {
+obj_Item CreateItem(Random& random, int level, FoundKind kind) {
   const std::string_view name = PickDesignName(random, kind);
   const FoundDesign* design = FindDesign(name);
   obj_Item item;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string_view>
+#include <variant>
 
 #include "actors/items/item.h"
 
 namespace kelvoran {
 
-// An item found rather than crafted, with `level` points spread at random over its design's stats. The kind
-// is "Equipment", "Part", a group ("SmallWeapon", "BigWeapon", "Suit", "SmallGun", "BigGun", "Hull") or a
-// design's name. Any other gives a ship part with no case and no stats.
-obj_Item CreateItem(Random& random, int level, std::string_view kind);
+// What a found item is to be: any personal item or any ship part, any design worn in one place, or one design
+// by its name. A family, a place or a name that no design has gives a ship part with no case and no stats.
+using FoundKind = std::variant<ItemFamily, ItemCase, std::string_view>;
+
+// An item found rather than crafted, with `level` points spread at random over its design's stats.
+obj_Item CreateItem(Random& random, int level, FoundKind kind);
 
 }  // namespace kelvoran

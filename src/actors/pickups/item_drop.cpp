@@ -66,7 +66,7 @@ void obj_GottenDrop::OnDraw(Canvas& canvas) {
   DrawTextBorder(canvas, Position(), text, {.color = ink, .scale = size});
 }
 
-obj_ItemDrop& DropItem(Vec2 at, int level, std::string_view kind) {
+obj_ItemDrop& DropItem(Vec2 at, int level, FoundKind kind) {
   return TheWorld().Create<obj_ItemDrop>(at, CreateItem(TheRandom(), level, kind));
 }
 

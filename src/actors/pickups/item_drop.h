@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "actors/items/item.h"
+#include "actors/items/random_item.h"
 #include "actors/pickups/drop_parent.h"
 
 namespace kelvoran {
@@ -43,6 +44,6 @@ class obj_GottenDrop : public GameObject {
 };
 
 // The level and the kind are those of CreateItem.
-obj_ItemDrop& DropItem(Vec2 at, int level, std::string_view kind);
+obj_ItemDrop& DropItem(Vec2 at, int level, FoundKind kind);
 
 }  // namespace kelvoran
