@@ -22,6 +22,8 @@ namespace kelvoran {
 enum class PlayMode { Darkness, Assault, Exploration, Training };
 enum class Level { Space, Planet };
 enum class WeaponSet { Big, Small };
+// Where the last save was made, for whoever reads a save text: a home screen or a level.
+enum class SavedRoom { Skills, Map, Armory, Research, Space, Planet, Admin };
 
 // Chosen on the title screen, and so the only part of the state that InitGame does not reset first.
 struct Mission {
@@ -41,7 +43,7 @@ struct Story {
   bool GAMEOVER = false;
   bool UnfadingDead = false;
   bool EmpireDestroyed = false;
-  std::string LastSavedRoom = "Space";
+  SavedRoom LastSavedRoom = SavedRoom::Space;
 };
 
 // What the player has been told already.

@@ -321,12 +321,12 @@ class Ledger {
 
 TEST_F(InventoryTest, ALongRandomRunNeitherLosesNorDuplicatesAnything) {
   Ledger ledger;
-  SaveGame("Map");
+  SaveGame(SavedRoom::Map);
   for (int turn = 1; turn <= 3000; ++turn) {
     SCOPED_TRACE(turn);
     ASSERT_NO_FATAL_FAILURE(ledger.DoSomething(turn % 1500 < 500));
     if (turn % 100 == 0) {
-      if (turn % 200 == 0) SaveGame("Map");
+      if (turn % 200 == 0) SaveGame(SavedRoom::Map);
       Reload();
       ASSERT_NO_FATAL_FAILURE(ledger.ExpectSameRecords());
     }

@@ -25,7 +25,7 @@ TEST(SaveGame, EveryValueSurvivesSaveRestartAndLoad) {
     TheGame().saves->Load({});
     SaveOpen()->WriteNumber("main", "SEED", TheState().SEED);
     SaveAbilities();
-    SaveGame("Planet");
+    SaveGame(SavedRoom::Planet);
     return SaveOpen()->ToText();
   };
   EmptyRoom room(rm_Planet, {.texts = {veteran.ToText(), "[items]\nInventorySize=9\nInventoryRealSize=7"}});
@@ -60,10 +60,22 @@ TEST(SaveGame, ASlotFileOfTheFirstReleaseStillLoads) {
 
 TEST(SaveGame, KeepsTheKeysThatItDoesNotKnow) {
   EmptyRoom room(rm_Space, {.texts = {"[map]\nFieldDensity1,-2,0=0.5\n[abilities]\nPlayerPower=6"}});
-  SaveGame("Space");
+  SaveGame(SavedRoom::Space);
   EXPECT_EQ(SaveOpen()->ReadNumber("map", "FieldDensity1,-2,0"), 0.5);
   EXPECT_EQ(SaveOpen()->ReadNumber("abilities", "PlayerPower"), 6);
   EXPECT_EQ(TheState().PlayerPower, 6);
+}
+
+// Nothing in play reads the label back, so a name that names no room is only replaced by the next save.
+TEST(SaveGame, ReadsTheLastRoomByItsExactName) {
+  const std::pair<std::string_view, SavedRoom> cases[] = {{"Armory", SavedRoom::Armory},
+                                                          {"Admin", SavedRoom::Admin},
+                                                          {"armory", SavedRoom::Space},
+                                                          {"", SavedRoom::Space}};
+  for (const auto& [stored, room] : cases) {
+    EmptyRoom here(rm_Space, {.texts = {"[main]\nLastSavedRoom=" + std::string(stored)}});
+    EXPECT_EQ(TheState().LastSavedRoom, room) << stored;
+  }
 }
 
 // Keys that the saver leaves alone would carry these from save to save, though they read as the defaults.

@@ -195,7 +195,7 @@ TEST(SecureSave, TakesInTheRoomAndCountsThePlayTime) {
   ASSERT_TRUE(SecureSave());
   room.Relaunch();
   EXPECT_EQ(SaveOpen()->ReadNumber("map", "FieldDensity0,0,0"), 0.7);
-  EXPECT_EQ(TheState().LastSavedRoom, "Research");
+  EXPECT_EQ(TheState().LastSavedRoom, SavedRoom::Research);
   EXPECT_EQ(TheSettings().TotalTime, 2);
 }
 

@@ -145,7 +145,7 @@ TEST_F(Convoy, NeedsTwoStops) {
 TEST_F(Convoy, ResumesItsRecordedJourneyAndEndsForGoodWithItsChest) {
   TheState().Time = 100;
   ConvoyTour::Record("1,2,0", kFirstStop + Vec2{0, 5000});
-  SaveGame("Space");
+  SaveGame(SavedRoom::Space);
   TheState().Time = 500;
   const auto convoy = SetOut(2);
   ASSERT_TRUE(convoy.IsThere());

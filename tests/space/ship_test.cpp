@@ -117,7 +117,7 @@ TEST_F(Ship, LandsUnharmedAndHandsThePlanetOver) {
   EXPECT_EQ(state.ShipPlanetSeed, 77);
   EXPECT_EQ(state.PlanetMeteorites, 1.5);
   EXPECT_EQ(state.PlayerRoom, Level::Planet);
-  EXPECT_EQ(state.LastSavedRoom, "Planet");
+  EXPECT_EQ(state.LastSavedRoom, SavedRoom::Planet);
   EXPECT_EQ(state.SpaceHp, 1);
 }
 

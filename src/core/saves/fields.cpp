@@ -1,5 +1,8 @@
 #include "core/saves/fields.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/numbers.h"
 
 namespace kelvoran {
@@ -8,6 +11,9 @@ namespace {
 constexpr std::string_view kPlanetText = "planet";
 constexpr std::string_view kVisibleText = "visible";
 constexpr Bounds kPackedColors{0, 0xFFFFFF};
+// By SavedRoom.
+constexpr std::array<std::string_view, 7> kRoomLabels{"Skills", "Map",    "Armory", "Research",
+                                                      "Space",  "Planet", "Admin"};
 
 }  // namespace
 
@@ -61,6 +67,12 @@ void FieldReader::operator()(std::string_view key, Biome& value) const {
   if (stored != Biome::None) value = stored;
 }
 
+void FieldReader::operator()(std::string_view key, SavedRoom& value) const {
+  const std::string stored = text_.ReadText(section_, key);
+  const auto* const label = std::ranges::find(kRoomLabels, stored);
+  if (label != std::end(kRoomLabels)) value = static_cast<SavedRoom>(label - std::begin(kRoomLabels));
+}
+
 void FieldReader::operator()(std::string_view key, SignalState& value) const {
   value = SignalStateFromText(text_.ReadText(section_, key, ToText(value)));
 }
@@ -94,6 +106,10 @@ void FieldWriter::operator()(std::string_view key, Level value) const {
 void FieldWriter::operator()(std::string_view key, Biome value) const { (*this)(key, ToText(value)); }
 
 void FieldWriter::operator()(std::string_view key, SignalState value) const { (*this)(key, ToText(value)); }
+
+void FieldWriter::operator()(std::string_view key, SavedRoom value) const {
+  (*this)(key, kRoomLabels.at(static_cast<std::size_t>(value)));
+}
 
 void FieldWriter::Presence(std::string_view key, bool value) const {
   (*this)(key, value ? kVisibleText : "none");

@@ -40,6 +40,8 @@ class FieldReader {
   void operator()(std::string_view key, Level& value) const;
   void operator()(std::string_view key, Biome& value) const;
   void operator()(std::string_view key, SignalState& value) const;
+  // A text that names no room keeps the value.
+  void operator()(std::string_view key, SavedRoom& value) const;
   // Stored as "visible" or "none".
   void Presence(std::string_view key, bool& value) const;
 
@@ -84,6 +86,7 @@ class FieldWriter {
   void operator()(std::string_view key, Level value) const;
   void operator()(std::string_view key, Biome value) const;
   void operator()(std::string_view key, SignalState value) const;
+  void operator()(std::string_view key, SavedRoom value) const;
   void Presence(std::string_view key, bool value) const;
 
   template <class Enum>

@@ -69,8 +69,8 @@ void WriteConvoys(IniDocument& text, const std::vector<Change<ConvoyChange>>& ch
 
 }  // namespace
 
-void SaveGame(std::string_view label) {
-  TheState().LastSavedRoom = label;
+void SaveGame(SavedRoom room) {
+  TheState().LastSavedRoom = room;
   const GameState& state = TheState();
   WriteInventorySizes(*SaveOpenItems(), state);
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string_view>
-
 // From the game state into the save texts. None of these touches the disk, and all keep the keys that they do
 // not know.
 namespace kelvoran {
 
-// Writes the game state and flushes the change lists. The label names the room: "Space", "Planet", "Map"...
-void SaveGame(std::string_view label);
+enum class SavedRoom;
+
+// Writes the game state and flushes the change lists. The room is stored by its name.
+void SaveGame(SavedRoom room);
 // Writes the change lists into the save text and empties them, for whoever is about to read a place back.
 void FlushChangeLists();
 // The abilities' levels and marks, the hotbar and the points left.

@@ -35,15 +35,16 @@ class obj_SaveWarning : public GameObject {
   static constexpr double kMargin = 20;
 };
 
-std::string_view RoomLabel() {
-  constexpr std::pair<Room, std::string_view> kLabels[] = {
-      {rm_Abilities, "Skills"},  {rm_SectorMap, "Map"}, {rm_Map, "Map"},       {rm_Equipment, "Armory"},
-      {rm_Research, "Research"}, {rm_Space, "Space"},   {rm_Planet, "Planet"},
+SavedRoom RoomLabel() {
+  using enum SavedRoom;
+  constexpr std::pair<Room, SavedRoom> kLabels[] = {
+      {rm_Abilities, Skills},  {rm_SectorMap, Map}, {rm_Map, Map},       {rm_Equipment, Armory},
+      {rm_Research, Research}, {rm_Space, Space},   {rm_Planet, Planet},
   };
   for (const auto& [room, label] : kLabels) {
     if (InRoom(room)) return label;
   }
-  return "Admin";
+  return Admin;
 }
 
 void CountPlayTime() {

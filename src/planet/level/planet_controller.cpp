@@ -107,7 +107,7 @@ void obj_PlanetController::SaveOnArrival() const {
     state.Time = 1;
     SecureSave();
   } else if (TheWorld().PreviousRoom() == rm_Space) {
-    SaveGame("Planet");
+    SaveGame(SavedRoom::Planet);
   }
 }
 

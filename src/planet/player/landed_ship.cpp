@@ -205,7 +205,7 @@ void obj_LandedShip::HandOverToSpace() {
   }
   state.SolargonOnPlanet = false;
 
-  SaveGame("Space");
+  SaveGame(SavedRoom::Space);
   TheWorld().GoTo(rm_Space);
 }
 

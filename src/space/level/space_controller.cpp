@@ -87,7 +87,7 @@ void obj_SpaceController::SaveOnArrival() {
     SecureSave();
     AddAchievement(StartAchievement(state.GameMode));
   } else if (TheWorld().PreviousRoom() == rm_Planet) {
-    SaveGame("Space");
+    SaveGame(SavedRoom::Space);
   }
 }
 

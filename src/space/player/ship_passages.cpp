@@ -66,7 +66,7 @@ void obj_Ship::Land() {
 
 void obj_Ship::TouchDown(const Instance& body) {
   if (const auto* planet = body.As<obj_Planet>()) NoteLanding(*planet, Position());
-  SaveGame("Planet");
+  SaveGame(SavedRoom::Planet);
   TheWorld().GoTo(rm_Planet);
 }
 
