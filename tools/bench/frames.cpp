@@ -108,6 +108,21 @@ void PlanetFrameWhole(benchmark::State& state) {
   MeasureFrames(state, scene, true);
 }
 
+// What turning "Good Graphics" off saves: the pictures are read without smoothing.
+constexpr engine::GraphicsOptions kRough{.interpolation = false};
+
+void SpaceFrameWholeGoodGraphicsOff(benchmark::State& state) {
+  SpaceScene scene(SpaceCrowd{}, Rendered());
+  scene.Driver().SetGraphics(kRough);
+  MeasureFrames(state, scene, true);
+}
+
+void PlanetFrameWholeGoodGraphicsOff(benchmark::State& state) {
+  PlanetScene scene(PlanetCrowd{}, Rendered());
+  scene.Driver().SetGraphics(kRough);
+  MeasureFrames(state, scene, true);
+}
+
 // Twenty seconds of play each; ten for the slow ones.
 constexpr int kFrames = 20 * 24;
 
@@ -116,6 +131,14 @@ BENCHMARK(PlanetFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(SpaceFrameTimesFour)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SpaceFrameWhole)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanetFrameWhole)->Iterations(kFrames / 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrameWholeGoodGraphicsOff)
+    ->Iterations(kFrames / 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanetFrameWholeGoodGraphicsOff)
+    ->Iterations(kFrames / 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

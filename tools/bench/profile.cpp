@@ -2,6 +2,13 @@
 //
 //   valgrind --tool=callgrind --toggle-collect='kelvoran::Driver::Step*'
 //            build/release/kelvoran-bench --profile space 20
+//
+// The scenes named "-whole" are also drawn by OpenGL at 1920x1080, after the frames that the benchmarks
+// let go by. The first frame drawn also takes in the pages and builds the shaders. With LP_NUM_THREADS=0
+// Mesa's rasteriser works on the calling thread, so that callgrind counts it too:
+//
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='kelvoran::Driver::Rasterise*'
+//            build/release/kelvoran-bench --profile space-whole 6
 
 #include <iostream>
 #include <stdexcept>
@@ -14,11 +21,21 @@ namespace bench {
 
 namespace {
 
+kelvoran::DriverOptions Whole() { return {.render = true, .displaySize = {1920, 1080}}; }
+
+// As many as the benchmarks let go by before they measure, so that drawn frames are those that they time.
+constexpr int kSettling = 48;
+
 template <class Scene>
-void Play(Scene&& scene, int frames) {
+void Play(Scene&& scene, int frames, bool rasterise = false) {
+  for (int frame = 0; rasterise && frame < kSettling; ++frame) {
+    scene.Refill();
+    scene.Driver().Step();
+  }
   for (int frame = 0; frame < frames; ++frame) {
     scene.Refill();
     scene.Driver().Step();
+    if (rasterise) scene.Driver().Rasterise();
   }
   std::cout << scene.Census() << '\n';
 }
@@ -32,8 +49,12 @@ int Profile(std::string_view scene, int frames) {
     Play(SpaceScene(SpaceCrowd{}.Times(4), {}), frames);
   } else if (scene == "planet") {
     Play(PlanetScene(PlanetCrowd{}, {}), frames);
+  } else if (scene == "space-whole") {
+    Play(SpaceScene(SpaceCrowd{}, Whole()), frames, true);
+  } else if (scene == "planet-whole") {
+    Play(PlanetScene(PlanetCrowd{}, Whole()), frames, true);
   } else {
-    std::cerr << "kelvoran-bench: the scenes are space, space4 and planet\n";
+    std::cerr << "kelvoran-bench: the scenes are space, space4, planet, space-whole and planet-whole\n";
     return 2;
   }
   return 0;

@@ -145,6 +145,8 @@ engine::FrameCounts Driver::RasteriseCounting() {
   return machine_->camera.RasteriseCounting();
 }
 
+void Driver::SetGraphics(const engine::GraphicsOptions& options) { machine_->camera.Apply(options); }
+
 engine::World& Driver::World() { return launch_->loop->CurrentWorld(); }
 
 const engine::Services& Driver::Services() const { return launch_->services; }

@@ -98,6 +98,8 @@ class Driver {
   void Rasterise();
   // The same, untimed: what the frame drew.
   engine::FrameCounts RasteriseCounting();
+  // How the frames that follow are rasterised, whatever the game's settings say.
+  void SetGraphics(const engine::GraphicsOptions& options);
 
   // A restart or a relaunch makes a new world; handles into the old one must not be used again.
   engine::World& World();
