@@ -125,6 +125,23 @@ TEST_F(Bake, TrimsAndPremultipliesFramesAndKeepsTilesWhole) {
   const Catalog::Page& tile = catalog.pages[catalog.sprites[1].frames[0].page];
   EXPECT_TRUE(tile.tile);
   EXPECT_EQ(LoadPng(tile.file).width, 8);
+  EXPECT_THAT(tile.patches, IsEmpty());
+}
+
+// A mostly empty tile is drawn only near what it shows, as far as smoothing reaches, round its edges too.
+TEST_F(Bake, CutsAMostlyEmptyTileIntoPatches) {
+  Source("manifest.txt", "[sprites a]\nspr_Stars 64x64 0,0 1 1 tile\nspr_Fuller 64x64 0,0 1 1 tile\n");
+  Source("sprites/a/spr_Stars.svg", Svg("64 64", "<rect x='62' y='30' width='1' height='1' fill='white'/>"));
+  Source("sprites/a/spr_Fuller.svg", Svg("64 64",
+                                         "<rect x='62' y='30' width='1' height='1' fill='white'/>"
+                                         "<rect x='24' y='24' width='1' height='1' fill='white'/>"));
+  const Catalog catalog = BakeAndLoad();
+  std::vector<std::array<int, 4>> boxes;
+  for (const auto& [x, y, width, height] : catalog.pages[0].patches) boxes.push_back({x, y, width, height});
+  EXPECT_THAT(boxes, ElementsAre(std::array{0, 16, 16, 16}, std::array{48, 16, 16, 16},
+                                 std::array{0, 32, 16, 16}, std::array{48, 32, 16, 16}));
+  // More than a quarter of its cells.
+  EXPECT_THAT(catalog.pages[1].patches, IsEmpty());
 }
 
 TEST_F(Bake, SpillsOntoMorePagesAndKeepsFramesApart) {

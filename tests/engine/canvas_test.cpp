@@ -178,12 +178,15 @@ TEST_F(CanvasTest, CountsWhatTheRasteriserDraws) {
     canvas.Fill(kWhite);
   });
   canvas.Rectangle({300, 0, 400, 100}, kRed);
+  // Only what was drawn on a surface is laid down, and a surface with nothing on it costs nothing.
+  canvas.OnSurface({0, 0, 200, 100}, 0.5, [&] { canvas.Rectangle({10.5, 10, 20, 30}, kRed); });
+  canvas.OnSurface({0, 0, 200, 100}, 0.5, [] {});
   canvas.EndFrame();
   const FrameCounts counts = renderer.RasteriseCounting();
-  EXPECT_EQ(counts.fragments, 200 * 100 + 100 * 100 + 3 * 50 * 50);
-  EXPECT_EQ(counts.surfaces, 1);
-  // The picture's shapes before the surface, the surface's, and its laying down.
-  EXPECT_EQ(counts.drawCalls, 3);
+  EXPECT_EQ(counts.fragments, 200 * 100 + 100 * 100 + 3 * 50 * 50 + 10 * 20 + 10 * 20);
+  EXPECT_EQ(counts.surfaces, 2);
+  // The picture's shapes before the surface, the surface's and its laying down, twice.
+  EXPECT_EQ(counts.drawCalls, 5);
 
   canvas.BeginFrame(kBlack);
   canvas.EndFrame();

@@ -17,7 +17,7 @@ constexpr int kRevision = 2;
 // is one texel, none runs into its neighbour.
 constexpr int kBlock = 1 << engine::Catalog::kAtlasMipLevels;
 
-constexpr int Blocks(int pixels) { return (pixels + kBlock - 1) / kBlock; }
+constexpr int Blocks(int pixels, int block = kBlock) { return (pixels + block - 1) / block; }
 
 // The free space of a page, as the depth to which each column of blocks is filled.
 class Skyline {
@@ -65,6 +65,52 @@ void FillPage(Atlas::Page& page, std::vector<Atlas::Placement>& waiting, const s
   waiting = std::move(rest);
 }
 
+// A mostly empty tile is cut into cells of this many pixels a side, of which those near anything shown are
+// drawn. Near is within the reach of a smoothed sample of the tile or of its first two halvings.
+constexpr int kPatchCell = 16;
+constexpr int kPatchReach = 4;
+// Past this share of its cells, a tile is drawn whole.
+constexpr double kMostPatched = 0.25;
+
+std::vector<Rect> PatchesOf(const Image& tile) {
+  const int columns = Blocks(tile.width, kPatchCell);
+  const int rows = Blocks(tile.height, kPatchCell);
+  // The tile repeats, so the reach wraps round its edges.
+  const auto cell = [](int at, int size) { return (at % size + size) % size / kPatchCell; };
+  std::vector<bool> near(static_cast<std::size_t>(columns) * rows);
+  for (int y = 0; y < tile.height; ++y) {
+    for (int x = 0; x < tile.width; ++x) {
+      const Pixel& texel = tile.At(x, y);
+      if ((texel.r | texel.g | texel.b | texel.a) == 0) continue;
+      // The reach is shorter than a cell, so its ends and middle meet every cell that it does.
+      for (const int dy : {-kPatchReach, 0, kPatchReach}) {
+        for (const int dx : {-kPatchReach, 0, kPatchReach}) {
+          near[static_cast<std::size_t>(cell(y + dy, tile.height)) * columns + cell(x + dx, tile.width)] =
+              true;
+        }
+      }
+    }
+  }
+  if (static_cast<double>(std::ranges::count(near, true)) > kMostPatched * static_cast<double>(near.size()))
+    return {};
+
+  // Neighbours in a row go together.
+  std::vector<Rect> patches;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!near[static_cast<std::size_t>(row) * columns + column]) continue;
+      int end = column + 1;
+      while (end < columns && near[static_cast<std::size_t>(row) * columns + end]) ++end;
+      const int x = column * kPatchCell;
+      const int y = row * kPatchCell;
+      patches.push_back(
+          {x, y, std::min(end * kPatchCell, tile.width) - x, std::min(kPatchCell, tile.height - y)});
+      column = end;
+    }
+  }
+  return patches;
+}
+
 // The outermost pixels are repeated once, so that a frame painted up to its edge does not fade there.
 void Paint(Image& page, const Image& image, int left, int top) {
   for (int y = std::max(top - 1, 0); y <= std::min(top + image.height, page.height - 1); ++y) {
@@ -92,7 +138,8 @@ Atlas LayOutAtlas(const std::vector<SpriteLine>& sprites, const std::vector<Stri
                              .width = strips[i].cellWidth,
                              .height = strips[i].cellHeight,
                              .tile = true,
-                             .placements = {placement}});
+                             .placements = {placement},
+                             .patches = PatchesOf(ImageOf(placement, strips))});
     }
   }
 

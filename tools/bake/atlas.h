@@ -23,6 +23,9 @@ struct Atlas {
     int height = 0;
     bool tile = false;
     std::vector<Placement> placements;
+    // For a tile that is mostly empty: boxes that hold all that it shows, with every texel that smoothing
+    // reaches from them. They are drawn alone; a tile without them is drawn whole.
+    std::vector<Rect> patches;
   };
 
   std::vector<Page> pages;

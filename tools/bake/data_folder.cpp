@@ -22,6 +22,11 @@ DataFolder::DataFolder(fs::path dataFolder) : folder(std::move(dataFolder)) {
 void DataFolder::AddPage(const Atlas::Page& page, const std::string& png) {
   Record(index, "page", Store("pages/" + page.name + ".png", png), page.group, page.width, page.height,
          page.tile);
+  if (page.patches.empty()) return;
+  index << "patches " << page.patches.size();
+  for (const auto& [x, y, width, height] : page.patches)
+    index << ' ' << x << ' ' << y << ' ' << width << ' ' << height;
+  index << '\n';
 }
 
 void DataFolder::AddSprites(const std::vector<SpriteLine>& sprites, const std::vector<Strip>& strips,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -31,12 +32,36 @@ void Batcher::SetTarget(const Target& target) {
 void Batcher::ClearTarget() { StartBatch(Batch::Operation::Clear, {}); }
 
 std::uint32_t Batcher::Use(TextureRef texture, Blend blend) {
-  const auto operation = blend == Blend::CutOut ? Batch::Operation::CutOut : Batch::Operation::Blend;
+  const auto operation = blend == Blend::CutOut   ? Batch::Operation::CutOut
+                         : blend == Blend::Opaque ? Batch::Operation::Opaque
+                                                  : Batch::Operation::Blend;
   if (!lastBatchOpen_ || list_.batches.back().operation != operation ||
       list_.batches.back().texture != texture) {
     StartBatch(operation, texture);
   }
   return static_cast<std::uint32_t>(list_.vertices.size());
+}
+
+void Batcher::Darken(std::uint8_t alpha) {
+  const int kept = 255 - alpha;
+  const auto darker = [kept](std::uint8_t& channel) {
+    channel = static_cast<std::uint8_t>((channel * kept + 127) / 255);
+  };
+  darker(list_.clear.red);
+  darker(list_.clear.green);
+  darker(list_.clear.blue);
+  // The vertices of a batch follow one another, and no other batch uses them.
+  for (const Batch& batch : list_.batches) {
+    if (batch.layer != 0 || batch.indexCount == 0) continue;
+    const auto indices = std::span(list_.indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto [first, last] = std::ranges::minmax(indices);
+    for (std::uint32_t vertex = first; vertex <= last; ++vertex) {
+      Ink& ink = list_.vertices[vertex].ink;
+      darker(ink.red);
+      darker(ink.green);
+      darker(ink.blue);
+    }
+  }
 }
 
 void Batcher::Draw(const Quad& corners, const Paint& paint, TextureRef texture, const Quad& uv) {

@@ -1,6 +1,8 @@
 #include "engine/graphics/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/graphics/canvas_state.h"
 #include "engine/graphics/renderer.h"
@@ -39,14 +41,33 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   const int layer = outer.layer + 1;
   batcher.SetTarget({.layer = layer, .clip = kept});
   if (HasArea(kept)) batcher.ClearTarget();
+  const std::size_t firstVertex = batcher.List().vertices.size();
   draw();
   batcher.SetTarget(outer);
   if (!HasArea(kept)) return;
 
+  // Round what was drawn the surface stays clear, and laying that down would change no pixel.
+  const auto drawn = std::span(batcher.List().vertices).subspan(firstVertex);
+  if (drawn.empty()) {
+    // Nor need it be emptied.
+    std::vector<Batch>& batches = batcher.List().batches;
+    if (batches.back().operation == Batch::Operation::Clear && batches.back().layer == layer)
+      batches.pop_back();
+    return;
+  }
+  Rect shown{drawn[0].x, drawn[0].y, drawn[0].x, drawn[0].y};
+  for (const DrawVertex& vertex : drawn) {
+    shown = {std::min<double>(shown.left, vertex.x), std::min<double>(shown.top, vertex.y),
+             std::max<double>(shown.right, vertex.x), std::max<double>(shown.bottom, vertex.y)};
+  }
+  const Rect laid = Intersection(
+      kept, {std::floor(shown.left), std::floor(shown.top), std::ceil(shown.right), std::ceil(shown.bottom)});
+  if (!HasArea(laid)) return;
+
   // A surface is as large as the picture, and its rows run upward.
   const Rect& picture = batcher.List().picture;
   const Transform toSurface{{0, 1}, {1 / picture.Width(), 0}, {0, -1 / picture.Height()}};
-  batcher.Draw(Corners(kept), {Color{}, alpha}, {TextureRef::Kind::Surface, layer}, toSurface.Box(kept));
+  batcher.Draw(Corners(laid), {Color{}, alpha}, {TextureRef::Kind::Surface, layer}, toSurface.Box(laid));
 }
 
 void Canvas::BeginFrame(Color clear) {

@@ -21,6 +21,9 @@ enum class Blend {
   Additive,
   // Takes away coverage, leaving a hole in the shape drawn. For surfaces.
   CutOut,
+  // Replaces what lies beneath, blending nothing: the cheapest fill, for a picture with no transparency that
+  // is drawn whole.
+  Opaque,
 };
 
 // How a shape is filled. A colour alone will do: `canvas.Circle(at, 10, kRed)` or `{kRed, 0.5}`.
@@ -79,6 +82,9 @@ class Canvas {
 
   // Covers the whole display, however the view is turned.
   void Fill(Paint paint);
+  // The same as Fill({black, alpha}), but on the picture itself, unclipped, it costs the rasteriser nothing:
+  // what was drawn so far is drawn darker instead.
+  void Darken(double alpha);
   // Thin lines and outlines are never drawn narrower than a pixel.
   void Line(Vec2 from, Vec2 to, double width, Paint paint);
   void Line(Vec2 from, Vec2 to, double width, Paint fromPaint, Paint toPaint);

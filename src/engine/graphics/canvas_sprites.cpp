@@ -9,6 +9,8 @@ namespace {
 
 // More copies than this of a sprite that is not a tile would be too small to make out.
 constexpr double kMostCopies = 16384;
+// Beyond this many patches in sight, a tile is drawn whole.
+constexpr double kMostPatches = 65536;
 
 const Catalog::Frame& FrameOf(const Catalog::SpriteEntry& entry, double frame) {
   const auto count = static_cast<double>(entry.frames.size());
@@ -50,6 +52,30 @@ double Reach(Sprite sprite, const Scale& scale) {
          std::max(sprite.originY, sprite.height - sprite.originY) * std::abs(scale.y);
 }
 
+// A mostly empty tile, only where it shows something: each patch in every copy of the tile in sight, with the
+// texture coordinates that the whole would give it, counted from the first tile in sight. False if it is
+// better drawn whole.
+bool DrawPatches(Batcher& batcher, const Catalog::Page& page, TextureRef texture, const Transform& grid,
+                 const Rect& span, const Paint& paint) {
+  const Vec2 first{std::floor(span.left), std::floor(span.top)};
+  const Vec2 count{std::ceil(span.right - first.x), std::ceil(span.bottom - first.y)};
+  const auto patches = static_cast<double>(page.patches.size());
+  if (patches == 0 || !(count.x * count.y * patches <= kMostPatches)) return false;
+  const double width = page.width;
+  const double height = page.height;
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      for (const Catalog::Page::Patch& patch : page.patches) {
+        const Rect uv{column + patch.x / width, row + patch.y / height,
+                      column + (patch.x + patch.width) / width, row + (patch.y + patch.height) / height};
+        const Rect place{first.x + uv.left, first.y + uv.top, first.x + uv.right, first.y + uv.bottom};
+        batcher.Draw(grid.Box(place), paint, texture, Corners(uv));
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void Canvas::Draw(Sprite sprite, Vec2 at, const SpriteStyle& style) {
@@ -82,9 +108,12 @@ void Canvas::DrawTiled(Sprite sprite, Vec2 offset, const SpriteStyle& style) {
   Quad tiles = grid.Inverse().Box(sight);
   const Rect span = BoundsOf(tiles);
   const Vec2 first{std::floor(span.left), std::floor(span.top)};
-  if (s.catalog.pages[frame.page].tile) {
+  const Catalog::Page& page = s.catalog.pages[frame.page];
+  if (page.tile) {
+    const TextureRef texture{TextureRef::Kind::Page, frame.page};
+    if (DrawPatches(s.batcher, page, texture, grid, span, PaintOf(style))) return;
     for (Vec2& corner : tiles) corner -= first;
-    s.batcher.Draw(Corners(sight), PaintOf(style), {TextureRef::Kind::Page, frame.page}, tiles);
+    s.batcher.Draw(Corners(sight), PaintOf(style), texture, tiles);
     return;
   }
 

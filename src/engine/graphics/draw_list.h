@@ -39,7 +39,7 @@ struct TextureRef {
 
 // A run of triangles that are drawn alike.
 struct Batch {
-  enum class Operation { Blend, CutOut, Clear };
+  enum class Operation { Blend, CutOut, Opaque, Clear };
 
   Operation operation = Operation::Blend;
   TextureRef texture;

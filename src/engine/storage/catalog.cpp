@@ -70,6 +70,21 @@ Catalog::Page ReadPage(IndexReader& in) {
           .tile = in.Next<bool>()};
 }
 
+std::vector<Catalog::Page::Patch> ReadPatches(IndexReader& in, const Catalog::Page& page) {
+  const int count = in.NextAtLeast(1);
+  // They do not overlap, so a damaged count asks for no more memory than the page has pixels.
+  in.Require(count <= std::int64_t{page.width} * page.height);
+  std::vector<Catalog::Page::Patch> patches(count);
+  for (Catalog::Page::Patch& patch : patches) {
+    patch = {.x = in.NextAtLeast(0),
+             .y = in.NextAtLeast(0),
+             .width = in.NextAtLeast(1),
+             .height = in.NextAtLeast(1)};
+    in.Require(patch.width <= page.width - patch.x && patch.height <= page.height - patch.y);
+  }
+  return patches;
+}
+
 Catalog::Frame ReadFrame(IndexReader& in, const std::vector<Catalog::Page>& pages, double unitsPerPixelX,
                          double unitsPerPixelY) {
   in.Require(in.Next<std::string>() == "frame");
@@ -124,6 +139,9 @@ Catalog Catalog::Load(const fs::path& folder) {
   for (auto record = in.Next<std::string>(); record != "end"; record = in.Next<std::string>()) {
     if (record == "page") {
       catalog.pages.push_back(ReadPage(in));
+    } else if (record == "patches") {
+      in.Require(!catalog.pages.empty() && catalog.pages.back().tile && catalog.pages.back().patches.empty());
+      catalog.pages.back().patches = ReadPatches(in, catalog.pages.back());
     } else if (record == "sprite") {
       const SpriteEntry& entry = catalog.sprites.emplace_back(ReadSprite(in, catalog.pages));
       in.Require(catalog.spriteIndex.emplace(entry.sprite.id, catalog.sprites.size() - 1).second);

@@ -19,11 +19,22 @@ class Catalog {
 
   // One texture: an 8-bit RGBA PNG whose colours are already multiplied by alpha.
   struct Page {
+    // In pixels of the page.
+    struct Patch {
+      int x = 0;
+      int y = 0;
+      int width = 0;
+      int height = 0;
+    };
+
     std::filesystem::path file;
     std::string group;  // pages of one group are needed together
     int width = 0;
     int height = 0;
     bool tile = false;  // the whole page is one frame, which repeats
+    // Of a tile that is mostly empty: the parts that hold all that it shows, smoothed, which are drawn
+    // alone. Empty for a tile that is drawn whole.
+    std::vector<Patch> patches;
   };
 
   struct Frame {

@@ -147,7 +147,10 @@ void obj_PlanetController::SetClimate() {
   const Climate& climate = *std::ranges::find(kClimates, layout.type, &Climate::biome);
   TheWorld().Create<obj_Weather>(PlayerPosition(), climate.weatherType, layout);
   TheWorld().Create<obj_LightController>({});
-  TheWorld().CurrentScenery().backgrounds[0].sprite = GroundOf(layout.type);
+  // The ground has no transparency, and covers the square.
+  engine::Background& ground = TheWorld().CurrentScenery().backgrounds[0];
+  ground.sprite = GroundOf(layout.type);
+  ground.style.blend = Blend::Opaque;
   if (!titleScreen) AddAchievement(climate.landing);
 }
 

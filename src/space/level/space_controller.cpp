@@ -50,7 +50,8 @@ void obj_SpaceController::OnCreate() {
 
   assaultTier = AssaultTier(state.GameMode, state.CurrentSector());
   asteroidCount = TheRandom().Real(2, 10) * kSecond;
-  TheWorld().CurrentScenery().backgrounds = {{{spr_StarsFar}, {spr_StarsNear}}};
+  // The far layer has no transparency, and covers the sky.
+  TheWorld().CurrentScenery().backgrounds = {{{spr_StarsFar, {}, {.blend = Blend::Opaque}}, {spr_StarsNear}}};
   TheStage().GUI = {};
   BringInShip();
 }

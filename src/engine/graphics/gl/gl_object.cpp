@@ -36,6 +36,10 @@ GlObject GlObject::Query() {
   return {Generated(glGenQueries), [](GLuint name) { glDeleteQueries(1, &name); }};
 }
 
+GlObject GlObject::Sampler() {
+  return {Generated(glGenSamplers), [](GLuint name) { glDeleteSamplers(1, &name); }};
+}
+
 GlObject GlObject::Texture() {
   GlObject texture(Generated(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); });
   glBindTexture(GL_TEXTURE_2D, texture.Name());

@@ -14,6 +14,7 @@ class GlObject {
   static GlObject Renderbuffer();
   static GlObject VertexArray();
   static GlObject Query();
+  static GlObject Sampler();
   // Bound, linearly filtered and clamped at its edges.
   static GlObject Texture();
   // Throws FatalError when the driver refuses it.

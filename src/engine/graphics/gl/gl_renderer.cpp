@@ -182,7 +182,14 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
     const bool textured = batch.texture.kind != TextureRef::Kind::None;
     glUseProgram((textured ? textured_ : flat_).object.Name());
     if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
-    glBlendFunc(batch.operation == Batch::Operation::CutOut ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const bool page = batch.texture.kind == TextureRef::Kind::Page;
+    glBindSampler(0, page ? pages_.SamplerFor(frame, batch) : 0);
+    if (batch.operation == Batch::Operation::Opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      glBlendFunc(batch.operation == Batch::Operation::CutOut ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(std::uint32_t)));
   }

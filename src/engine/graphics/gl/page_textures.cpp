@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/page_textures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <future>
 
@@ -15,6 +17,9 @@ constexpr std::size_t kBudget = std::size_t{96} << 20;
 // Each holds a whole page in memory while it waits.
 constexpr std::size_t kMostDecoders = 3;
 
+// Leaning toward the larger level keeps outlines crisp.
+float LevelBias(Filtering filtering) { return filtering == Filtering::Trilinear ? -0.5F : -0.3F; }
+
 void FilterBoundTexture(Filtering filtering) {
   const GLint minifying = filtering == Filtering::Nearest    ? GL_NEAREST_MIPMAP_NEAREST
                           : filtering == Filtering::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
@@ -22,8 +27,29 @@ void FilterBoundTexture(Filtering filtering) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                   filtering == Filtering::Nearest ? GL_NEAREST : GL_LINEAR);
-  // Leaning toward the larger level keeps outlines crisp.
-  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, filtering == Filtering::Trilinear ? -0.5F : -0.3F);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, LevelBias(filtering));
+}
+
+// The most texels of level 0 that a pixel steps over, along either axis of the picture, in any of the
+// batch's triangles; it stops counting once past `limit`.
+double MostTexelsPerPixel(const DrawList& frame, const Batch& batch, Vec2 texels, double limit) {
+  double most = 0;
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  for (std::uint32_t i = batch.firstIndex; i + 2 < end && most <= limit; i += 3) {
+    const DrawVertex& a = frame.vertices[frame.indices[i]];
+    const DrawVertex& b = frame.vertices[frame.indices[i + 1]];
+    const DrawVertex& c = frame.vertices[frame.indices[i + 2]];
+    const double x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - a.x, y2 = c.y - a.y;
+    const double area = x1 * y2 - x2 * y1;
+    // A triangle with no area draws no pixel.
+    if (std::abs(area) < 1e-9) continue;
+    const double u1 = (b.u - a.u) * texels.x, v1 = (b.v - a.v) * texels.y;
+    const double u2 = (c.u - a.u) * texels.x, v2 = (c.v - a.v) * texels.y;
+    const double acrossX = std::hypot(u1 * y2 - u2 * y1, v1 * y2 - v2 * y1) / std::abs(area);
+    const double acrossY = std::hypot(u2 * x1 - u1 * x2, v2 * x1 - v1 * x2) / std::abs(area);
+    most = std::max({most, acrossX, acrossY});
+  }
+  return most;
 }
 
 // The mip levels are made here, since a software driver takes longer over them than the decoding does.
@@ -47,6 +73,29 @@ std::size_t PageTextures::Page::Bytes() const {
 
 PageTextures::PageTextures(const Catalog& catalog) {
   for (const Catalog::Page& page : catalog.pages) pages_.push_back({.source = &page});
+  for (const bool smooth : {false, true}) {
+    for (const bool repeats : {false, true}) {
+      GlObject& sampler = levelZero_[smooth][repeats] = GlObject::Sampler();
+      const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+      const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, filter);
+      glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, filter);
+      glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, wrap);
+      glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, wrap);
+    }
+  }
+}
+
+GLuint PageTextures::SamplerFor(const DrawList& frame, const Batch& batch) const {
+  // The level is chosen by the steps of texels per pixel, their logarithm less the bias. Nearest levels take
+  // level 0 up to half a level beyond it, and blended ones blend in the next from the first step past it. A
+  // little is kept in hand for the rasteriser's estimate of the steps.
+  const double reach = filtering_ == Filtering::Trilinear ? 0 : 0.5;
+  const double limit = 0.9 * std::exp2(reach - LevelBias(filtering_));
+  const Catalog::Page& page = *pages_[batch.texture.index].source;
+  const Vec2 texels{static_cast<double>(page.width), static_cast<double>(page.height)};
+  if (MostTexelsPerPixel(frame, batch, texels, limit) > limit) return 0;
+  return levelZero_[filtering_ != Filtering::Nearest][page.tile].Name();
 }
 
 void PageTextures::SetFiltering(Filtering filtering) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,6 +28,10 @@ class PageTextures {
   // Loads what the frame needs. Throws FatalError for a damaged page.
   void Prepare(const DrawList& frame);
   GLuint Texture(int page) const { return pages_[page].texture.Name(); }
+  // A sampler that reads the page as its own filtering would, but from the full-size level alone, for a batch
+  // that never shrinks it enough to reach a smaller one: that spares the rasteriser the choice of level at
+  // every pixel. Otherwise 0, which leaves the page's own filtering.
+  GLuint SamplerFor(const DrawList& frame, const Batch& batch) const;
   std::size_t LoadedBytes() const;
 
  private:
@@ -44,6 +49,8 @@ class PageTextures {
 
   std::vector<Page> pages_;
   Filtering filtering_ = Filtering::Trilinear;
+  // Of the full-size level alone, by [smooth][repeats].
+  std::array<std::array<GlObject, 2>, 2> levelZero_;
   std::int64_t frame_ = 0;
 };
 
