@@ -267,6 +267,8 @@ TEST(Slots, AFileThatHoldsNoGameIsSetAsideBeforeItIsWrittenOver) {
       {"binary",
        {{"main:main", EncodeBase64(std::string("\0\xff\x1b[main]\0Time=5", 17))}, {"items:items", items}}},
       {"no clock", {{"main:main", EncodeBase64("[main]\nCrystal=900\n")}, {"items:items", items}}},
+      {"a clock that never ran",
+       {{"main:main", EncodeBase64("[main]\nTime=-1\nCrystal=900\n")}, {"items:items", items}}},
       {"no items", {{"main:main", EncodeBase64(game)}, {"items:items", "%%"}}},
       {"something else", {{"main:TotalTime", EncodeBase64("100")}}},
       {"empty texts", {{"main:main", ""}, {"items:items", ""}}},

@@ -120,6 +120,15 @@ bool SettlePending(int slot) {
          Files().Probe(PendingFileName(slot)) == FileSystem::Status::Missing;
 }
 
+// A new game sets aside whatever the slot's file holds, for the list calls a slot empty whose clock never
+// ran, however much else is in it.
+bool SetAsideUnlessEmpty(int slot) {
+  auto file = OpenSlotFile(slot);
+  const bool empty = file.HoldsOnlyEmptyTexts();
+  file.Discard();
+  return empty || engine::SetFileAside(Files(), SlotFileName(slot));
+}
+
 bool WritePending(int slot, const SlotTexts& texts) {
   auto file = OpenSlotFile(slot);
   WriteTexts(file, texts);
@@ -218,6 +227,7 @@ bool LoadSlot(int slot) {
 bool BeginSlot(int slot) {
   TheGame().saves->Load({});
   if (!SettlePending(slot)) return false;
+  if (!SetAsideUnlessEmpty(slot)) return false;
   auto file = OpenSlotFile(slot);
   WriteTexts(file, {});
   return file.vruk_sini_close();

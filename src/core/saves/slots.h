@@ -39,7 +39,8 @@ enum class SlotStatus {
 SlotStatus CheckSlot(int slot);
 
 // The hand-over from the title. Continuing loads the slot's texts into memory; if that fails, InitGame must
-// not follow, or a new game would take the slot. Beginning empties the texts, in memory and in the file.
+// not follow, or a new game would take the slot. Beginning empties the texts, in memory and in the file, and
+// first sets aside a file that holds anything.
 [[nodiscard]] bool LoadSlot(int slot);
 bool BeginSlot(int slot);
 // Empties the slot's file and resets its copies. SavesUsed is the caller's.
