@@ -29,6 +29,10 @@ if(KELVORAN_SANITIZE)
   target_compile_options(sanitizers INTERFACE ${sanitize} -fno-omit-frame-pointer)
   target_link_options(sanitizers INTERFACE ${sanitize})
 endif()
+# The fuzzers steer by the branches that the game's own code takes.
+if(KELVORAN_FUZZ)
+  target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 find_program(MOLD mold)
 if(MOLD AND CMAKE_BUILD_TYPE STREQUAL "Debug")
