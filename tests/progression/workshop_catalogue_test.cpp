@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actors/items/crafting_templates.h"
 #include "actors/items/inventory.h"
 #include "core/saves/save_texts.h"
+#include "core/toolkit/glossary.h"
 #include "progression/workshop/workshop_controller.h"
 #include "support/play.h"
 
@@ -202,6 +204,16 @@ TEST(WorkshopCatalogue, EveryDesignCraftsOnTheScreenIntoTheSlotOfItsKind) {
     EXPECT_EQ(number("ARMORPEN"), 0);
   }
   EXPECT_EQ(TheInventory().Count(), 39);
+}
+
+// The workshop finds the help behind each stat's and trait's dot by the name that it shows.
+TEST(WorkshopCatalogue, EveryStatAndTraitIsExplained) {
+  for (int design = 0; design < kDesigns; ++design) {
+    const CraftingTemplate& made = TemplateOf(design);
+    EXPECT_FALSE(StatInfo(made.special.name).starts_with("none: ")) << made.name << " " << made.special.name;
+    for (const StatRow& row : made.Rows())
+      EXPECT_FALSE(StatInfo(row.stat.name).starts_with("none: ")) << made.name << " " << row.stat.name;
+  }
 }
 
 }  // namespace

@@ -29,46 +29,53 @@ template <class Owner>
 struct Extra {
   std::string_view label;
   double Owner::*field;
-  // Left out, the label is also the glossary's key.
-  std::string_view key = {};
+  Gloss key;
   double factor = 1;
   std::string_view unit = {};
 };
 
 constexpr Extra<obj_AliveParent> kActorExtras[] = {
-    {"True Armour", &Vitals::trueArmor, "True Armor"},
-    {"Fire Resistance", &ElementState::fireResist},
-    {"Shock Resistance", &ElementState::elecResist},
-    {"Ice Resistance", &ElementState::iceResist},
-    {"Fire Weakness", &ElementState::fireWeakness},
-    {"Shock Weakness", &ElementState::elecWeakness},
-    {"Ice Weakness", &ElementState::iceWeakness},
-    {.label = "Regeneration", .field = &Vitals::hpRegen, .factor = kSecond, .unit = "/s"},
-    {"Tractor Beam", &Specialities::tractor},
+    {"True Armour", &Vitals::trueArmor, Gloss::TrueArmor},
+    {"Fire Resistance", &ElementState::fireResist, Gloss::FireResistance},
+    {"Shock Resistance", &ElementState::elecResist, Gloss::ShockResistance},
+    {"Ice Resistance", &ElementState::iceResist, Gloss::IceResistance},
+    {"Fire Weakness", &ElementState::fireWeakness, Gloss::FireWeakness},
+    {"Shock Weakness", &ElementState::elecWeakness, Gloss::ShockWeakness},
+    {"Ice Weakness", &ElementState::iceWeakness, Gloss::IceWeakness},
+    {.label = "Regeneration",
+     .field = &Vitals::hpRegen,
+     .key = Gloss::Regeneration,
+     .factor = kSecond,
+     .unit = "/s"},
+    {"Tractor Beam", &Specialities::tractor, Gloss::TractorBeam},
 };
 
 constexpr Extra<AttackSlot> kAttackExtras[] = {
-    {"Armor Penetration", &Harm::armorPen},
-    {"Critical", &Harm::critical},
-    {"True Damage", &Harm::trueDmg},
-    {"Fire Damage", &Harm::fireDmg},
-    {"Ice Damage", &Harm::iceDmg},
-    {"Shock Damage", &Harm::elecDmg},
-    {"Push", &Harm::push},
-    {"Stun", &Harm::stun},
-    {"Alchemical", &WeaponTraits::alchemical},
-    {.label = "Dissector", .field = &WeaponTraits::teacher, .factor = 10, .unit = "%"},
-    {"Ninja", &WeaponTraits::ninja},
-    {"Reaper", &WeaponTraits::reaper},
-    {"Viral", &WeaponTraits::viral},
-    {"Slower", &WeaponTraits::slower},
-    {"Blinder", &WeaponTraits::blinder},
-    {"Weakener", &WeaponTraits::weakener},
-    {"Scent", &WeaponTraits::scent},
-    {"Haunter", &WeaponTraits::haunter},
-    {"Surprise", &WeaponTraits::assasin, "Killer"},
-    {"Lethal", &Harm::lethal},
-    {"Life Steal", &Harm::lifeSteal},
+    {"Armor Penetration", &Harm::armorPen, Gloss::ArmorPenetration},
+    {"Critical", &Harm::critical, Gloss::Critical},
+    {"True Damage", &Harm::trueDmg, Gloss::TrueDamage},
+    {"Fire Damage", &Harm::fireDmg, Gloss::FireDamage},
+    {"Ice Damage", &Harm::iceDmg, Gloss::IceDamage},
+    {"Shock Damage", &Harm::elecDmg, Gloss::ShockDamage},
+    {"Push", &Harm::push, Gloss::Push},
+    {"Stun", &Harm::stun, Gloss::Stun},
+    {"Alchemical", &WeaponTraits::alchemical, Gloss::Alchemical},
+    {.label = "Dissector",
+     .field = &WeaponTraits::teacher,
+     .key = Gloss::Dissector,
+     .factor = 10,
+     .unit = "%"},
+    {"Ninja", &WeaponTraits::ninja, Gloss::Ninja},
+    {"Reaper", &WeaponTraits::reaper, Gloss::Reaper},
+    {"Viral", &WeaponTraits::viral, Gloss::Viral},
+    {"Slower", &WeaponTraits::slower, Gloss::Slower},
+    {"Blinder", &WeaponTraits::blinder, Gloss::Blinder},
+    {"Weakener", &WeaponTraits::weakener, Gloss::Weakener},
+    {"Scent", &WeaponTraits::scent, Gloss::Scent},
+    {"Haunter", &WeaponTraits::haunter, Gloss::Haunter},
+    {"Surprise", &WeaponTraits::assasin, Gloss::Killer},
+    {"Lethal", &Harm::lethal, Gloss::Lethal},
+    {"Life Steal", &Harm::lifeSteal, Gloss::LifeSteal},
 };
 
 class SheetWriter {
@@ -76,9 +83,9 @@ class SheetWriter {
   StatSheet Describe(const obj_AliveParent& actor) && {
     if (actor.tier >= 0) AddRankAndPace(actor);
     AddSpecials(actor);
-    Add("Hp: " + ShownNumber(actor.hp), "Hp");
-    Add("Shield: " + ShownNumber(actor.shield), "Shield");
-    Add("Armour: " + ShownNumber(actor.armor), "Armor");
+    Add("Hp: " + ShownNumber(actor.hp), Gloss::Hp);
+    Add("Shield: " + ShownNumber(actor.shield), Gloss::Shield);
+    Add("Armour: " + ShownNumber(actor.armor), Gloss::Armor);
     AddExtras(actor, kActorExtras);
     for (const AttackSlot& attack : actor.slot) {
       if (attack.fireRate != 0 || attack.type == AttackType::Kamikaze) AddAttack(attack);
@@ -87,7 +94,7 @@ class SheetWriter {
   }
 
  private:
-  void Add(std::string_view text, std::string_view key) {
+  void Add(std::string_view text, Gloss key) {
     sheet_.push_back({std::string(indent_).append(text), StatInfo(key)});
   }
 
@@ -96,8 +103,7 @@ class SheetWriter {
     for (const Extra<Owner>& extra : extras) {
       const double value = owner.*extra.field * extra.factor;
       if (value <= 0) continue;
-      Add(std::string(extra.label) + ": " + ShownNumber(value).append(extra.unit),
-          extra.key.empty() ? extra.label : extra.key);
+      Add(std::string(extra.label) + ": " + ShownNumber(value).append(extra.unit), extra.key);
     }
   }
 
@@ -108,7 +114,7 @@ class SheetWriter {
   }
 
   void AddRankAndPace(const obj_AliveParent& actor) {
-    Add("Tier: " + ShownNumber(actor.tier), "Tier");
+    Add("Tier: " + ShownNumber(actor.tier), Gloss::Tier);
     AddPace("Movement speed: ", actor.spd, kSpeeds,
             "This is the releative maximum speed at which this being can move");
     AddPace("Rotation speed: ", actor.bodyRotation != 0 ? actor.bodyRotation : actor.rotation, kTurns,
@@ -116,28 +122,28 @@ class SheetWriter {
   }
 
   void AddSpecials(const obj_AliveParent& actor) {
-    if (actor.stealthLvl > 0) Add("Stealth: " + ShownNumber(actor.stealthLvl), "Stealth");
-    if (actor.teleport) Add("Special: Teleport", "Teleport");
+    if (actor.stealthLvl > 0) Add("Stealth: " + ShownNumber(actor.stealthLvl), Gloss::Stealth);
+    if (actor.teleport) Add("Special: Teleport", Gloss::Teleport);
     if (actor.attackDefence > 0.5) {
-      Add("Special: Attack Defence " + ShownNumber(actor.attackDefence), "AttackDefence");
+      Add("Special: Attack Defence " + ShownNumber(actor.attackDefence), Gloss::AttackDefence);
     }
     if (actor.moveDefence > 0.5)
-      Add("Special: Move Defence " + ShownNumber(actor.moveDefence), "MoveDefence");
+      Add("Special: Move Defence " + ShownNumber(actor.moveDefence), Gloss::MoveDefence);
   }
 
   void AddAttack(const AttackSlot& attack) {
     sheet_.insert(sheet_.end(), {{"", ""}, {"Attack", ""}, {"{", ""}});
     indent_ = "       ";
-    if (attack.type == AttackType::Kamikaze) Add("Type: Kamikaze.", "Kamikaze");
+    if (attack.type == AttackType::Kamikaze) Add("Type: Kamikaze.", Gloss::Kamikaze);
     if (attack.type == AttackType::Ranged || attack.type == AttackType::None) {
       AddShotType(attack);
     } else {
       AddBlowType(attack);
     }
-    Add("Range: " + ShownNumber(attack.range), "Range");
+    Add("Range: " + ShownNumber(attack.range), Gloss::Range);
     Add("Speed: " + ShownNumber(attack.fireRate != 0 ? kSecond / attack.fireRate : 0) + " attacks/s",
-        "Speed");
-    Add("Damage: " + ShownNumber(attack.dmg), "Damage");
+        Gloss::Speed);
+    Add("Damage: " + ShownNumber(attack.dmg), Gloss::Damage);
     AddExtras(attack, kAttackExtras);
     indent_ = {};
     sheet_.push_back({"}", ""});
@@ -145,26 +151,26 @@ class SheetWriter {
 
   void AddShotType(const AttackSlot& attack) {
     if (attack.eraser != 0) {
-      Add("Type: Eraser.", "Eraser");
+      Add("Type: Eraser.", Gloss::Eraser);
     } else {
-      Add("Type: Projectile.", "ProjectileAttack");
+      Add("Type: Projectile.", Gloss::ProjectileAttack);
     }
-    if (attack.dispersion != 0) Add("Special: Dispersion Projectile.", "Dispersion");
-    if (attack.seeker != 0) Add("Special: Seeker Projectile.", "Seeker");
-    if (attack.aoe != 0) Add("Special: Area of effect.", "Aoe");
-    if (attack.bouncer != 0) Add("Special: Bouncer.", "Bouncer");
+    if (attack.dispersion != 0) Add("Special: Dispersion Projectile.", Gloss::Dispersion);
+    if (attack.seeker != 0) Add("Special: Seeker Projectile.", Gloss::Seeker);
+    if (attack.aoe != 0) Add("Special: Area of effect.", Gloss::Aoe);
+    if (attack.bouncer != 0) Add("Special: Bouncer.", Gloss::Bouncer);
   }
 
   void AddBlowType(const AttackSlot& attack) {
-    if (attack.attackCharge != 0) return Add("Type: Charge.", "ChargeAttack");
-    if (attack.attackJump != 0) return Add("Type: Jump.", "JumpAttack");
+    if (attack.attackCharge != 0) return Add("Type: Charge.", Gloss::ChargeAttack);
+    if (attack.attackJump != 0) return Add("Type: Jump.", Gloss::JumpAttack);
     switch (attack.attackTelegArea) {
       case TelegraphArea::Column:
-        return Add("Type: Mele column.", "ColumnAttack");
+        return Add("Type: Mele column.", Gloss::ColumnAttack);
       case TelegraphArea::Cone:
-        return Add("Type: Mele cone.", "ConeAttack");
+        return Add("Type: Mele cone.", Gloss::ConeAttack);
       case TelegraphArea::Circle:
-        return Add("Type: Mele circle.", "CircleAttack");
+        return Add("Type: Mele circle.", Gloss::CircleAttack);
     }
   }
 

@@ -110,16 +110,16 @@ Tip TipFor(TipTopic topic) {
       return {"rUrivo Auto Mode",
               "This is the default mode. Your rUrivo switches modes by itself, as each situation needs."};
     case TipTopic::rUrivoScout:
-      return {"rUrivo Scout Mode", StatInfo("rUrivoScan") + "##" + StatInfo("rUrivoHack")};
+      return {"rUrivo Scout Mode", StatInfo(Gloss::rUrivoScan) + "##" + StatInfo(Gloss::rUrivoHack)};
     case TipTopic::rUrivoAttack:
       return {"rUrivo Attack Mode",
               "With an offensive chassis your rUrivo attacks nearby enemies for a short time, until it "
               "overheats. Then it cools down and switches to auto.##New chassis are made in the Armory's "
               "workshop, once you have the right tech."};
     case TipTopic::rUrivoGather:
-      return {"rUrivo Collect Mode", StatInfo("rUrivoGather")};
+      return {"rUrivo Collect Mode", StatInfo(Gloss::rUrivoGather)};
     case TipTopic::rUrivoProtect:
-      return {"rUrivo Protect Mode", StatInfo("rUrivoShield")};
+      return {"rUrivo Protect Mode", StatInfo(Gloss::rUrivoShield)};
     case TipTopic::ChangeWeapons:
       return {"Weapons", WeaponsText()};
   }

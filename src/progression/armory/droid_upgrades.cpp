@@ -19,7 +19,7 @@ namespace kelvoran {
 struct DroidUpgrade {
   // The key of its level in the save text.
   std::string_view stat;
-  std::string_view glossaryKey;
+  Gloss glossaryKey;
   int row;
   std::string_view label;
   // Once anything has been bought.
@@ -34,10 +34,10 @@ struct DroidUpgrade {
 namespace {
 
 constexpr DroidUpgrade kUpgrades[] = {
-    {"rUrivoShield", "rUrivoShield", 4, "Shield: +", "Shield:  +", 20, 5},
-    {"rUrivoScout", "rUrivoScan", 6, "Scan: +", "Scan:  +"},
-    {"rUrivoGather", "rUrivoGather", 8, "Collect: +", "Collect: +"},
-    {"rUrivoHacking", "rUrivoHack", 10, "Hack: +", "Hack:  +"},
+    {"rUrivoShield", Gloss::rUrivoShield, 4, "Shield: +", "Shield:  +", 20, 5},
+    {"rUrivoScout", Gloss::rUrivoScan, 6, "Scan: +", "Scan:  +"},
+    {"rUrivoGather", Gloss::rUrivoGather, 8, "Collect: +", "Collect: +"},
+    {"rUrivoHacking", Gloss::rUrivoHack, 10, "Hack: +", "Hack:  +"},
 };
 constexpr int kPanelRows = 11;
 constexpr double kScrapPerLevel = 100;

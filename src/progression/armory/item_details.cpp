@@ -1,5 +1,6 @@
 #include "progression/armory/item_details.h"
 
+#include <optional>
 #include <string>
 
 #include "core/toolkit/glossary.h"
@@ -11,7 +12,7 @@ struct DetailRow {
   ItemStat field;
   std::string_view label;
   // In the glossary.
-  std::string_view key = {};
+  std::optional<Gloss> key = std::nullopt;
   std::string_view unit = {};
   double factor = 1;
   // The row is shown when the value is above this, or for a trait whenever it is not 0.
@@ -23,7 +24,7 @@ struct DetailRow {
   std::string (*ownInfo)(double value) = nullptr;
 };
 
-constexpr DetailRow Special(ItemStat field, std::string_view label, std::string_view key) {
+constexpr DetailRow Special(ItemStat field, std::string_view label, Gloss key) {
   return {.field = field, .label = label, .key = key, .trait = true, .named = true};
 }
 
@@ -39,64 +40,73 @@ std::string SlowerInfo(double value) {
 
 // In the order shown.
 constexpr DetailRow kRows[] = {
-    {.field = &obj_Item::ANKH, .label = "Special: Ankh", .key = "Ankh", .named = true},
-    {&obj_Item::STRENGTHBOOST, "Strength Boost: +", "Strength Boost", "%"},
-    {&obj_Item::SPEEDBOOST, "Speed Boost: +", "Speed Boost", "%"},
-    {&obj_Item::STEALTHBOOST, "Stealth Bonus: +", "Stealth Bonus", "%"},
-    {&obj_Item::DAMAGE, "Damage: ", "Damage"},
+    {.field = &obj_Item::ANKH, .label = "Special: Ankh", .key = Gloss::Ankh, .named = true},
+    {&obj_Item::STRENGTHBOOST, "Strength Boost: +", Gloss::StrengthBoost, "%"},
+    {&obj_Item::SPEEDBOOST, "Speed Boost: +", Gloss::SpeedBoost, "%"},
+    {&obj_Item::STEALTHBOOST, "Stealth Bonus: +", Gloss::StealthBonus, "%"},
+    {&obj_Item::DAMAGE, "Damage: ", Gloss::Damage},
     {.field = &obj_Item::DAMAGEBOOST,
      .label = "Damage Boost: ",
-     .key = "Damage Boost",
+     .key = Gloss::DamageBoost,
      .unit = "%",
      .factor = 10},
-    {&obj_Item::SPEED, "Speed: ", "Speed", " attacks/s"},
-    {.field = &obj_Item::RANGE, .label = "Range: ", .key = "Range", .above = 2},
-    {&obj_Item::ARMORPEN, "Armour Pen: ", "Armor Penetration"},
-    {&obj_Item::CRITICAL, "Critical: ", "Critical", "%"},
-    {&obj_Item::PUSH, "Push: ", "Push"},
-    {&obj_Item::STUN, "Stun: ", "Stun"},
-    {&obj_Item::ARMOR, "Armour: ", "Armor"},
-    {&obj_Item::EFFECTSRESIST, "Shield Bonus: ", "Shield Bonus"},
-    {&obj_Item::AGILITY, "Agility: ", "Agility", "%"},
-    {&obj_Item::PROPULSION, "Propulsion: ", "Propulsion", "%"},
-    {&obj_Item::HPBOOST, "Hp Bonus: ", "Hp Bonus"},
-    {&obj_Item::TRUEDAMAGE, "True Damage: ", "True Damage"},
+    {&obj_Item::SPEED, "Speed: ", Gloss::Speed, " attacks/s"},
+    {.field = &obj_Item::RANGE, .label = "Range: ", .key = Gloss::Range, .above = 2},
+    {&obj_Item::ARMORPEN, "Armour Pen: ", Gloss::ArmorPenetration},
+    {&obj_Item::CRITICAL, "Critical: ", Gloss::Critical, "%"},
+    {&obj_Item::PUSH, "Push: ", Gloss::Push},
+    {&obj_Item::STUN, "Stun: ", Gloss::Stun},
+    {&obj_Item::ARMOR, "Armour: ", Gloss::Armor},
+    {&obj_Item::EFFECTSRESIST, "Shield Bonus: ", Gloss::ShieldBonus},
+    {&obj_Item::AGILITY, "Agility: ", Gloss::Agility, "%"},
+    {&obj_Item::PROPULSION, "Propulsion: ", Gloss::Propulsion, "%"},
+    {&obj_Item::HPBOOST, "Hp Bonus: ", Gloss::HpBonus},
+    {&obj_Item::TRUEDAMAGE, "True Damage: ", Gloss::TrueDamage},
     {.field = &obj_Item::TRUEARMOR, .label = "True Armor: ", .ownInfo = TrueArmorInfo},
-    {&obj_Item::FIREDAMAGE, "Fire Damage: ", "Fire Damage"},
-    {&obj_Item::ICEDAMAGE, "Ice Damage: ", "Ice Damage"},
-    {&obj_Item::ELECDAMAGE, "Shock Damage: ", "Shock Damage"},
-    {&obj_Item::FIRERESIST, "Fire Resistance: ", "Fire Resistance"},
-    {&obj_Item::ICERESIST, "Ice Resistance: ", "Ice Resistance"},
-    {&obj_Item::ELECRESIST, "Shock Resistance: ", "Shock Resistance"},
-    Special(&obj_Item::DISP, "Special: Dispersion", "Dispersion"),
-    Special(&obj_Item::MELE, "Special: Mele", "Mele"),
-    Special(&obj_Item::SEEKER, "Special: Seeker", "Seeker"),
-    Special(&obj_Item::EFFICIENT, "Special: Efficient", "Efficient"),
-    {.field = &obj_Item::AOE, .label = "Special: Aoe Damage", .key = "Aoe", .named = true},
-    Special(&obj_Item::ERASER, "Special: Eraser", "Eraser"),
-    Special(&obj_Item::AMPHIBIOUS, "Special: Amphibious", "Amphibious"),
-    Special(&obj_Item::DETECTOR, "Special: Detector", "Detector"),
-    Special(&obj_Item::AMBUSHER, "Special: Ambusher", "Ambusher"),
-    Special(&obj_Item::IMPONENT, "Special: Imponent", "Imponent"),
-    Special(&obj_Item::GUARDIAN, "Special: Guardian", "Guardian"),
-    Special(&obj_Item::CAMOUFLAGE, "Special: Camouflage", "Camouflage"),
-    Special(&obj_Item::CHARGER, "Special: Charger", "Charger"),
-    {&obj_Item::BOUNCER, "Bouncer: ", "Bouncer"},
+    {&obj_Item::FIREDAMAGE, "Fire Damage: ", Gloss::FireDamage},
+    {&obj_Item::ICEDAMAGE, "Ice Damage: ", Gloss::IceDamage},
+    {&obj_Item::ELECDAMAGE, "Shock Damage: ", Gloss::ShockDamage},
+    {&obj_Item::FIRERESIST, "Fire Resistance: ", Gloss::FireResistance},
+    {&obj_Item::ICERESIST, "Ice Resistance: ", Gloss::IceResistance},
+    {&obj_Item::ELECRESIST, "Shock Resistance: ", Gloss::ShockResistance},
+    Special(&obj_Item::DISP, "Special: Dispersion", Gloss::Dispersion),
+    Special(&obj_Item::MELE, "Special: Mele", Gloss::Mele),
+    Special(&obj_Item::SEEKER, "Special: Seeker", Gloss::Seeker),
+    Special(&obj_Item::EFFICIENT, "Special: Efficient", Gloss::Efficient),
+    {.field = &obj_Item::AOE, .label = "Special: Aoe Damage", .key = Gloss::Aoe, .named = true},
+    Special(&obj_Item::ERASER, "Special: Eraser", Gloss::Eraser),
+    Special(&obj_Item::AMPHIBIOUS, "Special: Amphibious", Gloss::Amphibious),
+    Special(&obj_Item::DETECTOR, "Special: Detector", Gloss::Detector),
+    Special(&obj_Item::AMBUSHER, "Special: Ambusher", Gloss::Ambusher),
+    Special(&obj_Item::IMPONENT, "Special: Imponent", Gloss::Imponent),
+    Special(&obj_Item::GUARDIAN, "Special: Guardian", Gloss::Guardian),
+    Special(&obj_Item::CAMOUFLAGE, "Special: Camouflage", Gloss::Camouflage),
+    Special(&obj_Item::CHARGER, "Special: Charger", Gloss::Charger),
+    {&obj_Item::BOUNCER, "Bouncer: ", Gloss::Bouncer},
     {.field = &obj_Item::SLOWER, .label = "Slower: ", .ownInfo = SlowerInfo},
-    {&obj_Item::VIRAL, "Viral: ", "Viral"},
-    {&obj_Item::ALCHEMICAL, "Alchemical: ", "Alchemical"},
-    {&obj_Item::BLINDER, "Blinder: ", "Blinder"},
-    {&obj_Item::WEAKENER, "Weakener: ", "Weakener"},
-    {&obj_Item::NINJA, "Ninja: ", "Ninja"},
-    {&obj_Item::LETHAL, "Lethal: ", "Lethal", "%"},
-    {&obj_Item::ASSASIN, "Surprise: ", "Killer"},
-    {&obj_Item::HAUNTER, "Haunter: ", "Haunter"},
-    {&obj_Item::REAPER, "Reaper: ", "Reaper"},
-    {&obj_Item::TEACHER, "Dissector: ", "Dissector"},
-    {&obj_Item::LIFESTEAL, "Life Steal: ", "Life Steal"},
-    {&obj_Item::HEALER, "Healer: ", "Healer"},
-    {&obj_Item::SCENT, "Scent: ", "Scent"},
+    {&obj_Item::VIRAL, "Viral: ", Gloss::Viral},
+    {&obj_Item::ALCHEMICAL, "Alchemical: ", Gloss::Alchemical},
+    {&obj_Item::BLINDER, "Blinder: ", Gloss::Blinder},
+    {&obj_Item::WEAKENER, "Weakener: ", Gloss::Weakener},
+    {&obj_Item::NINJA, "Ninja: ", Gloss::Ninja},
+    {&obj_Item::LETHAL, "Lethal: ", Gloss::Lethal, "%"},
+    {&obj_Item::ASSASIN, "Surprise: ", Gloss::Killer},
+    {&obj_Item::HAUNTER, "Haunter: ", Gloss::Haunter},
+    {&obj_Item::REAPER, "Reaper: ", Gloss::Reaper},
+    {&obj_Item::TEACHER, "Dissector: ", Gloss::Dissector},
+    {&obj_Item::LIFESTEAL, "Life Steal: ", Gloss::LifeSteal},
+    {&obj_Item::HEALER, "Healer: ", Gloss::Healer},
+    {&obj_Item::SCENT, "Scent: ", Gloss::Scent},
 };
+
+// Every row has its help text.
+constexpr bool EveryRowIsExplained() {
+  for (const DetailRow& row : kRows) {
+    if (!row.key && row.ownInfo == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryRowIsExplained());
 
 std::string Title(const obj_Item& item) {
   if (item.IsRelic()) {
@@ -138,7 +148,7 @@ bool Shows(const DetailRow& row, double value) { return row.trait ? value != 0 :
 StatLine Line(const DetailRow& row, double value) {
   std::string text(row.label);
   if (!row.named) text += ShownNumber(value * row.factor).append(row.unit);
-  return {text, row.ownInfo != nullptr ? row.ownInfo(value) : StatInfo(row.key)};
+  return {text, row.ownInfo != nullptr ? row.ownInfo(value) : StatInfo(row.key.value())};
 }
 
 }  // namespace

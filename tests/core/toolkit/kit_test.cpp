@@ -206,6 +206,10 @@ TEST(HelpTexts, EveryStatHasItsOwnAndOnlyTheEffectsNameTheShield) {
     texts.insert(text);
   }
   EXPECT_EQ(texts.size(), std::size(kKeys)) << "Two stats share a text";
+  std::set<std::string> byEntry;
+  for (int entry = 0; entry <= static_cast<int>(Gloss::StealthBonus); ++entry)
+    byEntry.insert(StatInfo(static_cast<Gloss>(entry)));
+  EXPECT_EQ(byEntry, texts) << "An entry gives another text than its key";
   EXPECT_EQ(StatInfo("Healer"), "Heals X Hp per second where X is its Healer stat value.");
   for (const std::string_view near : {"armor penetration", "TrueArmor", "Projectile Attack", "mele", ""}) {
     EXPECT_EQ(StatInfo(near), "none: " + std::string(near));
