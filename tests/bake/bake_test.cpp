@@ -10,6 +10,7 @@
 #include "bake/error.h"
 #include "bake/image.h"
 #include "bake/manifest.h"
+#include "bake/outline.h"
 #include "bake/wave.h"
 #include "engine/fatal_error.h"
 #include "engine/storage/catalog.h"
@@ -97,6 +98,76 @@ TEST(Manifest, NamesTheLineOfAFault) {
   for (const auto& fault : cases) {
     EXPECT_THAT([&] { ParseManifest(fault.first); }, ThrowsMessage<Error>(HasSubstr(fault.second)));
   }
+}
+
+// Whether sampling the frame at the point, bilinearly at mip level `level`, may read a texel that shows.
+// Levels are made by joining squares of four, and texels beyond the frame repeat its edge.
+bool MayShow(const Image& frame, int level, double x, double y) {
+  const int block = 1 << level;
+  const auto shows = [&](int column, int row) {
+    for (int dy = 0; dy < block; ++dy) {
+      for (int dx = 0; dx < block; ++dx) {
+        const Pixel& pixel = frame.At(std::clamp(column * block + dx, 0, frame.width - 1),
+                                      std::clamp(row * block + dy, 0, frame.height - 1));
+        if (pixel.a != 0) return true;
+      }
+    }
+    return false;
+  };
+  const double u = x / block - 0.5;
+  const double v = y / block - 0.5;
+  const int column = static_cast<int>(std::floor(u));
+  const int row = static_cast<int>(std::floor(v));
+  for (const int c : {column, column + 1}) {
+    for (const int r : {row, row + 1}) {
+      const double weight = (1 - std::abs(u - c)) * (1 - std::abs(v - r));
+      if (weight > 0 && shows(c, r)) return true;
+    }
+  }
+  return false;
+}
+
+bool Inside(const std::vector<Corner>& polygon, double x, double y) {
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Corner a = polygon[i];
+    const Corner b = polygon[(i + 1) % polygon.size()];
+    if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) < -1e-9) return false;
+  }
+  return true;
+}
+
+// A soft cone shining right from the frame's left edge, and one faint texel far from it.
+TEST(Outline, HoldsEveryPointWhereALevelMayReadWhatShowsAndLittleMore) {
+  Image cone(90, 50);
+  for (int y = 0; y < cone.height; ++y) {
+    for (int x = 0; x < cone.width - 2; ++x) {
+      const double across = std::abs(y + 0.5 - 25) / (1 + 0.3 * x);
+      if (across < 1.2) cone.At(x, y).a = static_cast<std::uint8_t>(across < 1 ? 200 : 3);
+    }
+  }
+  cone.At(80, 2).a = 1;
+  for (const int levels : {0, 3}) {
+    SCOPED_TRACE(levels);
+    const std::vector<Corner> outline = FittedOutline(cone, levels, 12);
+    ASSERT_GE(outline.size(), 3);
+    EXPECT_LE(outline.size(), 16);
+    for (double y = -1; y <= cone.height + 1; y += 0.25) {
+      for (double x = -1; x <= cone.width + 1; x += 0.25) {
+        for (int level = 0; level <= levels; ++level) {
+          if (MayShow(cone, level, x, y)) {
+            ASSERT_TRUE(Inside(outline, x, y)) << x << "," << y << " at " << level;
+          }
+        }
+      }
+    }
+    for (const Corner corner : outline) {
+      EXPECT_TRUE(corner.x >= -1 && corner.x <= cone.width + 1 && corner.y >= -1 &&
+                  corner.y <= cone.height + 1);
+    }
+  }
+  // Without the faint texel the cone's outline leaves out a third of the box.
+  cone.At(80, 2).a = 0;
+  EXPECT_LT(AreaOf(FittedOutline(cone, 0, 12)), 0.7 * 92 * 52);
 }
 
 TEST_F(Bake, TrimsAndPremultipliesFramesAndKeepsTilesWhole) {
@@ -249,8 +320,38 @@ TEST_F(Bake, RemakesWhatChangedAndNothingElse) {
   EXPECT_NEAR(Peak(LoadOgg(BakeAndLoad().sounds[0].file)), 0.1, 0.02);
 }
 
+TEST_F(Bake, FitsOnlyTheSpritesThatAskAndGivesTheirOutlinesInUnits) {
+  Source("manifest.txt", "[sprites a]\nspr_A 40x20 0,0 1 2 fitted\nspr_B 40x20 0,0 1 2\n");
+  for (const char* name : {"spr_A", "spr_B"}) {
+    Source("sprites/a/" + std::string(name) + ".svg", Svg("40 20", "<path d='M0 10 40 0V20Z'/>"));
+  }
+  const Catalog catalog = BakeAndLoad();
+  const Catalog::Frame& fitted = catalog.sprites[0].frames[0];
+  EXPECT_TRUE(catalog.sprites[1].frames[0].outlines.empty());
+  // One for each level that a page keeps, and one more.
+  ASSERT_EQ(fitted.outlines.size(), Catalog::kAtlasMipLevels + 2);
+  double area = 0;
+  for (const std::vector<engine::Vec2>& outline : fitted.outlines) {
+    std::vector<Corner> corners;
+    for (const engine::Vec2 corner : outline) {
+      EXPECT_TRUE(corner.x >= fitted.left - 0.5 && corner.x <= fitted.right + 0.5) << corner.x;
+      EXPECT_TRUE(corner.y >= fitted.top - 0.5 && corner.y <= fitted.bottom + 0.5) << corner.y;
+      corners.push_back({corner.x, corner.y});
+    }
+    // The triangle's tip and its far edge, in outlines that only grow with the level.
+    EXPECT_TRUE(Inside(corners, 0.2, 10));
+    EXPECT_TRUE(Inside(corners, 39.8, 0.2));
+    EXPECT_TRUE(Inside(corners, 39.8, 19.8));
+    EXPECT_GE(AreaOf(corners), area);
+    area = AreaOf(corners);
+    if (&outline == &fitted.outlines.front()) {
+      EXPECT_LT(area, 0.7 * 40 * 20);
+    }
+  }
+}
+
 TEST_F(Bake, CatalogRefusesMissingOrDamagedData) {
-  Source("manifest.txt", "[sprites a]\nspr_A 10x10 0,0 1 1\n");
+  Source("manifest.txt", "[sprites a]\nspr_A 10x10 0,0 1 1 fitted\n");
   Source("sprites/a/spr_A.svg", Svg("10 10", "<rect width='10' height='10'/>"));
   const fs::path page = BakeAndLoad().pages[0].file;
   const auto load = [&] { Catalog::Load(options.output); };
@@ -264,7 +365,15 @@ TEST_F(Bake, CatalogRefusesMissingOrDamagedData) {
   }
   WriteFile(indexFile, std::string(index).replace(index.find("frame 0"), 7, "frame 1"));
   EXPECT_THAT(load, refuses("index.txt is damaged"));
-
+  // An outline of a frame that is not there, of a level out of turn, or one that strays beyond the frame.
+  const std::string outline = "outline " + std::to_string(AssetId("spr_A")) + " ";
+  const std::string end = "\nend";
+  for (const std::string& fault : {outline + "0 0 3 0 0 5 0 0 5", outline + "0 5 3 0 0 50 0 0 5"}) {
+    WriteFile(indexFile, std::string(index).replace(index.rfind(end), end.size(), "\n" + fault + end));
+    EXPECT_THAT(load, refuses("index.txt is damaged")) << fault;
+  }
+  WriteFile(indexFile, std::string(index).replace(index.find(outline), outline.size() + 1, outline + "1"));
+  EXPECT_THAT(load, refuses("index.txt is damaged"));
   WriteFile(indexFile, index);
   WriteFile(page, "cut");
   EXPECT_THAT(load, refuses("a-0.png is damaged"));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "driver/temporary_folder.h"
 #include "engine/baked_data.h"
@@ -229,6 +231,58 @@ TEST_F(CanvasTest, OptionsSmoothHardEdgesAndTurnInterpolationOff) {
   EXPECT_GT(Shoot().At(99, 50).green, 80);
   renderer.Apply({.interpolation = false});
   ExpectPixels(renderer.Screenshot(), {{99, 50, kRed}});
+}
+
+// Each fitted sprite of the game, large and small, turned, tinted, added and laid over, as it is and drawn as
+// its whole frame: the pictures are the same.
+TEST(FittedSprites, LookAsTheirWholeFramesDo) {
+  const Catalog& fitted = BakedData();
+  Catalog whole = fitted;
+  std::vector<Sprite> sprites;
+  for (Catalog::SpriteEntry& entry : whole.sprites) {
+    if (!entry.frames[0].outlines.empty()) sprites.push_back(entry.sprite);
+    for (Catalog::Frame& frame : entry.frames) frame.outlines.clear();
+  }
+  ASSERT_GE(sprites.size(), 6);
+  const auto shoot = [&](const Catalog& catalog, const GraphicsOptions& options) {
+    OffscreenRenderer renderer{catalog, 640, 360};
+    renderer.Apply(options);
+    const Typesetter typesetter{catalog};
+    Canvas canvas{renderer, catalog, typesetter, {640, 360}};
+    canvas.BeginFrame({30, 40, 60});
+    double x = 40;
+    for (const Sprite sprite : sprites) {
+      canvas.Draw(sprite, {x, 60}, {.scale = 1.3, .angle = 17, .blend = Blend::Additive});
+      canvas.Draw(sprite, {x + 30, 150}, {.scale = {0.6, -1.1}, .angle = 200, .tint = kRed, .alpha = 0.7});
+      canvas.Draw(sprite, {x, 230}, {.scale = 0.3, .angle = 95, .tint = kGreen, .blend = Blend::Additive});
+      canvas.Draw(sprite, {x + 20, 300}, {.scale = 0.12, .angle = 300, .blend = Blend::Additive});
+      canvas.Draw(sprite, {x + 40, 320},
+                  {.scale = 2.4, .angle = 45.5, .alpha = 0.4, .blend = Blend::Additive});
+      x += 100;
+    }
+    canvas.EndFrame();
+    return renderer.Screenshot();
+  };
+  // The polygon's triangles interpolate the texture coordinates with other roundings than the box's, which
+  // may move a smoothed pixel by a shade, or, unsmoothed, land a few pixels on the neighbouring texel.
+  for (const GraphicsOptions options : {GraphicsOptions{}, GraphicsOptions{.antiAliasing = 4},
+                                        GraphicsOptions{.antiAliasing = 2, .interpolation = false}}) {
+    SCOPED_TRACE(options.antiAliasing);
+    const Image seen = shoot(fitted, options);
+    const Image expected = shoot(whole, options);
+    ASSERT_EQ(seen.pixels.size(), expected.pixels.size());
+    int shaded = 0;
+    int differing = 0;
+    for (std::size_t i = 0; i < seen.pixels.size(); i += 4) {
+      int most = 0;
+      for (std::size_t channel = i; channel < i + 4; ++channel)
+        most = std::max(most, std::abs(seen.pixels[channel] - expected.pixels[channel]));
+      shaded += most == 1;
+      differing += most > 1;
+    }
+    EXPECT_LT(shaded, 200);
+    EXPECT_LE(differing, options.interpolation ? 0 : 5);
+  }
 }
 
 TEST_F(CanvasTest, ADamagedPageIsFatal) {

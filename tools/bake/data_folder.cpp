@@ -2,8 +2,17 @@
 
 #include <map>
 
+#include "bake/error.h"
+#include "bake/outline.h"
+#include "engine/storage/catalog.h"
+
 namespace bake {
 namespace {
+
+using engine::Catalog;
+
+// Enough for a round glow to lose little, and few enough that a polygon costs no more to set up than a box.
+constexpr int kOutlineCorners = 12;
 
 template <class... Words>
 void Record(std::ostream& index, const char* kind, const Words&... words) {
@@ -50,6 +59,20 @@ void DataFolder::AddSprites(const std::vector<SpriteLine>& sprites, const std::v
       const auto& [page, x, y] = places.at({i, frame});
       const auto& [left, top, image] = strips[i].frames[frame];
       Record(index, "frame", page, x, y, image.width, image.height, left, top);
+    }
+    if (!sprite.fitted) continue;
+    // One outline for each finest mip level that may be read, and one more, for the samples of a pixel
+    // that lie off its centre.
+    for (int frame = 0; frame < sprite.frames; ++frame) {
+      for (int level = 0; level <= Catalog::kAtlasMipLevels + 1; ++level) {
+        const auto outline = FittedOutline(strips[i].frames[frame].image, level, kOutlineCorners);
+        if (outline.size() < 3) throw Error(sprite.name + " shows nothing to fit");
+        std::ostringstream corners;
+        corners.precision(10);
+        for (const auto& [cornerX, cornerY] : outline) corners << ' ' << cornerX << ' ' << cornerY;
+        Record(index, "outline", AssetId(sprite.name), frame, level, outline.size(),
+               corners.view().substr(1));
+      }
     }
   }
 }

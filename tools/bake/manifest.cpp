@@ -43,9 +43,11 @@ std::pair<int, int> ParsePair(const std::string& word, char separator) {
 
 SpriteLine ParseSprite(const Words& words, const std::string& group) {
   const bool tile = words.size() == 6 && words[5] == "tile";
-  if (words.size() != 5 && !tile) throw Error("a sprite is: name WxH X,Y frames density [tile]");
+  const bool fitted = words.size() == 6 && words[5] == "fitted";
+  if (words.size() != 5 && !tile && !fitted)
+    throw Error("a sprite is: name WxH X,Y frames density [tile|fitted]");
 
-  SpriteLine sprite{.name = words[0], .group = group, .tile = tile};
+  SpriteLine sprite{.name = words[0], .group = group, .tile = tile, .fitted = fitted};
   std::tie(sprite.width, sprite.height) = ParsePair(words[1], 'x');
   std::tie(sprite.originX, sprite.originY) = ParsePair(words[2], ',');
   sprite.frames = ParseNumber<int>(words[3]);

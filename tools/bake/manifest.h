@@ -16,6 +16,9 @@ struct SpriteLine {
   int frames = 0;
   double density = 1;  // baked pixels per unit
   bool tile = false;
+  // Drawn as a polygon round what shows rather than as its whole box: for a large frame that is mostly
+  // empty, such as a light's mask.
+  bool fitted = false;
 
   // The size of one frame's cell as baked.
   int PixelWidth() const;

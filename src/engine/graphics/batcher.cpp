@@ -72,6 +72,15 @@ void Batcher::Draw(const Quad& corners, const Paint& paint, TextureRef texture, 
   AddQuad(first, first + 1, first + 2, first + 3);
 }
 
+void Batcher::DrawConvex(std::span<const Vec2> corners, std::span<const Vec2> uv, const Paint& paint,
+                         TextureRef texture) {
+  if (corners.size() < 3 || !(paint.alpha > 0) || !InSight(BoundsOf(corners))) return;
+  const std::uint32_t first = Use(texture, paint.blend);
+  const Ink ink = InkOf(paint);
+  for (std::size_t i = 0; i < corners.size(); ++i) AddVertex(corners[i], ink, uv[i]);
+  for (std::uint32_t i = 2; i < corners.size(); ++i) AddTriangle(first, first + i - 1, first + i);
+}
+
 void Batcher::StartBatch(Batch::Operation operation, TextureRef texture) {
   list_.batches.push_back({.operation = operation,
                            .texture = texture,

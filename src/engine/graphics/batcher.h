@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_list.h"
@@ -55,6 +56,9 @@ class Batcher {
 
   // A whole quad in one call, if it is in sight.
   void Draw(const Quad& corners, const Paint& paint, TextureRef texture = {}, const Quad& uv = {});
+  // A convex polygon as a fan from its first corner, with a texture coordinate at each, if it is in sight.
+  void DrawConvex(std::span<const Vec2> corners, std::span<const Vec2> uv, const Paint& paint,
+                  TextureRef texture);
 
  private:
   void StartBatch(Batch::Operation operation, TextureRef texture);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/graphics/canvas_state.h"
@@ -11,6 +12,11 @@ namespace {
 constexpr double kMostCopies = 16384;
 // Beyond this many patches in sight, a tile is drawn whole.
 constexpr double kMostPatches = 65536;
+// Of a fitted frame's outline, which the catalog keeps far below this.
+constexpr std::size_t kMostCorners = 64;
+// A driver may take a pixel to span more texels than it does, by up to a square root of two along a diagonal,
+// which the renderer's bias toward the finer level all but makes up for.
+constexpr double kLevelSlack = 1.2;
 
 const Catalog::Frame& FrameOf(const Catalog::SpriteEntry& entry, double frame) {
   const auto count = static_cast<double>(entry.frames.size());
@@ -22,6 +28,21 @@ const Catalog::Frame& FrameOf(const Catalog::SpriteEntry& entry, double frame) {
 }
 
 Paint PaintOf(const SpriteStyle& style) { return {style.tint, style.alpha, style.blend}; }
+
+// A fitted frame is drawn as no more than the polygon that holds all that can show, with the same texture
+// coordinates, so that it looks the same. Which polygon depends on the coarsest mip level that may be read,
+// taken by how many texels fall on a pixel, and with it the spread of a pixel's samples round its centre.
+// Null for a frame that is drawn whole.
+const std::vector<Vec2>* OutlineOf(const Catalog::Frame& frame, const Transform& cell, Vec2 texel) {
+  if (frame.outlines.empty()) return nullptr;
+  const double pixelsPerTexel = std::min(std::hypot(cell.xAxis.x, cell.xAxis.y) * texel.x,
+                                         std::hypot(cell.yAxis.x, cell.yAxis.y) * texel.y);
+  const double texelsPerPixel = kLevelSlack / pixelsPerTexel;
+  const double coarsest = texelsPerPixel <= 1 ? 0 : std::ceil(std::log2(texelsPerPixel));
+  if (!(coarsest + 1 < static_cast<double>(frame.outlines.size()))) return nullptr;
+  const auto& outline = frame.outlines[static_cast<std::size_t>(coarsest) + 1];
+  return outline.size() <= kMostCorners ? &outline : nullptr;
+}
 
 // `cell` takes the sprite's units, from its top left, to pixels.
 void DrawFrame(Batcher& batcher, const Catalog& catalog, const Catalog::Frame& frame, const Transform& cell,
@@ -36,7 +57,19 @@ void DrawFrame(Batcher& batcher, const Catalog& catalog, const Catalog::Frame& f
 
   const auto u = [&](double x) { return (frame.x + (x - frame.left) / texel.x) / page.width; };
   const auto v = [&](double y) { return (frame.y + (y - frame.top) / texel.y) / page.height; };
-  batcher.Draw(cell.Box(shown), paint, {TextureRef::Kind::Page, frame.page},
+  const TextureRef texture{TextureRef::Kind::Page, frame.page};
+  if (const std::vector<Vec2>* outline = part ? nullptr : OutlineOf(frame, cell, texel)) {
+    std::array<Vec2, kMostCorners> corners;
+    std::array<Vec2, kMostCorners> uv;
+    const std::size_t count = std::min(outline->size(), kMostCorners);
+    for (std::size_t i = 0; i < count; ++i) {
+      corners[i] = cell.Point((*outline)[i]);
+      uv[i] = {u((*outline)[i].x), v((*outline)[i].y)};
+    }
+    batcher.DrawConvex(std::span(corners).first(count), std::span(uv).first(count), paint, texture);
+    return;
+  }
+  batcher.Draw(cell.Box(shown), paint, texture,
                Corners({u(shown.left), v(shown.top), u(shown.right), v(shown.bottom)}));
 }
 

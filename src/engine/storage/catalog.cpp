@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kIndexName = "index.txt";
 constexpr int kFormatVersion = 1;
+// An outline is a small polygon, and its corners are written with ten digits.
+constexpr int kMostOutlineCorners = 64;
+constexpr std::size_t kMostOutlines = 16;
+constexpr double kTolerance = 1e-6;
 
 [[noreturn]] void Fail(const fs::path& file, const std::string& fault) {
   throw FatalError("The game's data file " + file.string() + " is " + fault + ". Please reinstall the game.");
@@ -120,6 +124,26 @@ Catalog::SpriteEntry ReadSprite(IndexReader& in, const std::vector<Catalog::Page
   return entry;
 }
 
+// The outlines of a frame come finest level first, and their corners lie within the frame and the texel round
+// it that is drawn along, in pixels of the cell.
+void ReadOutline(IndexReader& in, Catalog::SpriteEntry& entry) {
+  const int frameIndex = in.NextAtLeast(0);
+  in.Require(frameIndex < std::ssize(entry.frames));
+  Catalog::Frame& frame = entry.frames[frameIndex];
+  in.Require(in.Next<int>() == std::ssize(frame.outlines) && frame.outlines.size() < kMostOutlines);
+  const int corners = in.NextAtLeast(3);
+  in.Require(corners <= kMostOutlineCorners);
+  const Vec2 unitsPerPixel{(frame.right - frame.left) / frame.width,
+                           (frame.bottom - frame.top) / frame.height};
+  std::vector<Vec2>& outline = frame.outlines.emplace_back();
+  for (int i = 0; i < corners; ++i) {
+    const Vec2 pixel{in.Next<double>(), in.Next<double>()};
+    in.Require(pixel.x >= -1 - kTolerance && pixel.x <= frame.width + 1 + kTolerance &&
+               pixel.y >= -1 - kTolerance && pixel.y <= frame.height + 1 + kTolerance);
+    outline.push_back({frame.left + pixel.x * unitsPerPixel.x, frame.top + pixel.y * unitsPerPixel.y});
+  }
+}
+
 Catalog::SoundEntry ReadSound(IndexReader& in) {
   return {.name = in.Next<std::string>(),
           .sound = {.id = in.NextAtLeast(0)},
@@ -145,6 +169,10 @@ Catalog Catalog::Load(const fs::path& folder) {
     } else if (record == "sprite") {
       const SpriteEntry& entry = catalog.sprites.emplace_back(ReadSprite(in, catalog.pages));
       in.Require(catalog.spriteIndex.emplace(entry.sprite.id, catalog.sprites.size() - 1).second);
+    } else if (record == "outline") {
+      const auto sprite = catalog.spriteIndex.find(in.Next<int>());
+      in.Require(sprite != catalog.spriteIndex.end());
+      ReadOutline(in, catalog.sprites[sprite->second]);
     } else if (record == "sound") {
       const SoundEntry& entry = catalog.sounds.emplace_back(ReadSound(in));
       in.Require(catalog.soundIndex.emplace(entry.sound.id, catalog.sounds.size() - 1).second);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/asset.h"
+#include "engine/geometry.h"
 
 namespace engine {
 
@@ -51,6 +52,11 @@ class Catalog {
     double top = 0;
     double right = 0;
     double bottom = 0;
+
+    // For a fitted sprite, by the finest mip level that is read: the corners of a convex polygon in the same
+    // units that holds every point where the frame can show while no coarser level is read, so that nothing
+    // else need be drawn. Empty for the rest.
+    std::vector<std::vector<Vec2>> outlines;
   };
 
   struct SpriteEntry {
