@@ -80,6 +80,8 @@ constexpr ResearchEntry kEntries[] = {
               "Those spirits vanish when their crystal is destroyed."}},
 };
 
+static_assert(std::ranges::all_of(kEntries, IsWhole));
+
 ResearchEntry EntryOf(const Species& species) {
   return {.kind = species.index,
           .name = species.name,

@@ -34,8 +34,13 @@ struct ResearchEntry {
 std::span<const ResearchEntry> BioEntries();
 std::span<const ResearchEntry> TechEntries();
 
+// It has a name, a picture and a description.
+constexpr bool IsWhole(const ResearchEntry& entry) {
+  return !entry.name.empty() && entry.icon && !entry.lore.front().empty();
+}
+
 // Whether a table has one entry for each kind of its list, in the order of the list, less those that have
-// none; and whether each entry has a name, a picture and a description.
+// none; and whether each entry is whole.
 template <class Kind, std::size_t entries, std::size_t without>
 constexpr bool CoversEveryKind(const ResearchEntry (&table)[entries], const Kind (&withoutEntry)[without],
                                int kinds) {
@@ -48,7 +53,7 @@ constexpr bool CoversEveryKind(const ResearchEntry (&table)[entries], const Kind
     if (next == entries) return false;
     const ResearchEntry& entry = table[next++];
     if (entry.kind != ResearchKind(static_cast<Kind>(index))) return false;
-    if (entry.name.empty() || !entry.icon || entry.lore.front().empty()) return false;
+    if (!IsWhole(entry)) return false;
   }
   return next == entries;
 }
