@@ -23,6 +23,10 @@ const engine::Catalog& BakedData() {
   return catalog;
 }
 
+engine::Vec2 PictureSize(const DriverOptions& options) {
+  return options.windowSize.x > 0 ? options.windowSize : options.displaySize;
+}
+
 }  // namespace
 
 // What outlasts a relaunch.
@@ -37,8 +41,8 @@ struct Driver::Machine {
   engine::FixedSeedSource seeds{options.seedSeries};
   engine::Typesetter typesetter{BakedData()};
   engine::NullRenderer blind;
-  engine::OffscreenRenderer camera{BakedData(), static_cast<int>(options.displaySize.x),
-                                   static_cast<int>(options.displaySize.y)};
+  engine::OffscreenRenderer camera{BakedData(), static_cast<int>(PictureSize(options).x),
+                                   static_cast<int>(PictureSize(options).y)};
   engine::Canvas canvas{options.render ? static_cast<engine::Renderer&>(camera) : blind, BakedData(),
                         typesetter, options.displaySize};
   int frames = 0;
@@ -61,6 +65,9 @@ struct Driver::Launch {
     input.FeedPadConnected(0, machine.options.padConnected);
     input.Latch();
     machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
+    machine.canvas.onButton = [this](const engine::Rect& box) { buttons.push_back({box, covers}); };
+    machine.canvas.onCover = [this] { ++covers; };
+    machine.canvas.onEffects = [this](bool on) { effects = on; };
     loop = std::make_unique<engine::FrameLoop>(services, machine.makeApplication);
   }
 
@@ -69,7 +76,14 @@ struct Driver::Launch {
         Distance(texts.back().box.Centre(), box.Centre()) < kShadowReach) {
       texts.pop_back();
     }
-    texts.push_back({std::string(text), box, style});
+    texts.push_back({std::string(text), box, style, covers, effects});
+  }
+
+  void BeginFrame() {
+    texts.clear();
+    buttons.clear();
+    covers = 0;
+    effects = false;
   }
 
   engine::NullPlatform platform;
@@ -79,6 +93,9 @@ struct Driver::Launch {
   engine::GameService gameService;
   engine::Services services;
   std::vector<SeenText> texts;
+  std::vector<SeenButton> buttons;
+  int covers = 0;
+  bool effects = false;
   bool ended = false;
   std::unique_ptr<engine::FrameLoop> loop;
 };
@@ -92,7 +109,7 @@ Driver::~Driver() = default;
 void Driver::Step(int frames) {
   for (int i = 0; i < frames && !launch_->ended; ++i) {
     ++machine_->frames;
-    launch_->texts.clear();
+    launch_->BeginFrame();
     launch_->ended = !launch_->loop->RunFrame();
   }
 }
@@ -121,6 +138,8 @@ void Driver::Relaunch() {
 
 const std::vector<SeenText>& Driver::Texts() const { return launch_->texts; }
 
+const std::vector<SeenButton>& Driver::Buttons() const { return launch_->buttons; }
+
 std::optional<SeenText> Driver::FindText(std::string_view text) const {
   std::optional<SeenText> containing;
   for (auto seen = Texts().rbegin(); seen != Texts().rend(); ++seen) {
@@ -130,9 +149,11 @@ std::optional<SeenText> Driver::FindText(std::string_view text) const {
   return containing;
 }
 
-void Driver::Screenshot(const std::filesystem::path& file) {
+void Driver::Screenshot(const std::filesystem::path& file) { engine::SavePng(Picture(), file); }
+
+engine::Image Driver::Picture() {
   if (!machine_->options.render) throw std::logic_error("A screenshot needs the driver's render option");
-  engine::SavePng(machine_->camera.Screenshot(), file);
+  return machine_->camera.Screenshot();
 }
 
 void Driver::Rasterise() {

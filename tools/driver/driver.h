@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/null_audio_device.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/offscreen_renderer.h"
 #include "engine/platform/null_platform.h"
 #include "engine/runtime/frame_loop.h"
@@ -21,6 +22,9 @@ struct DriverOptions {
   // Draws through real OpenGL, with no display. Only Screenshot needs it.
   bool render = false;
   engine::Vec2 displaySize{1920, 1080};
+  // The picture's size in pixels, which the display is drawn into as into a window; the display's own if
+  // left empty.
+  engine::Vec2 windowSize;
   bool touchSystem = false;
   // In slot 0, from before the game starts.
   bool padConnected = false;
@@ -31,11 +35,21 @@ struct DriverOptions {
   std::shared_ptr<engine::FileSystem> files;
 };
 
-// A text that the last frame drew in sight. Its shadow or border is not listed apart.
+// A text that the last frame drew in sight. Its shadow or border is not listed apart. The cover counts the
+// panels that were drawn over the screen before it.
 struct SeenText {
   std::string text;
   engine::Rect box;
   engine::TextStyle style;
+  int cover = 0;
+  // A passing effect, such as a damage number.
+  bool effect = false;
+};
+
+// The face of a button that the last frame drew in sight.
+struct SeenButton {
+  engine::Rect box;
+  int cover = 0;
 };
 
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for
@@ -86,6 +100,7 @@ class Driver {
 
   // In the order drawn.
   const std::vector<SeenText>& Texts() const;
+  const std::vector<SeenButton>& Buttons() const;
   // The topmost text that is exactly this, or else the topmost that contains it.
   std::optional<SeenText> FindText(std::string_view text) const;
   bool Sees(std::string_view text) const { return FindText(text).has_value(); }
@@ -93,6 +108,8 @@ class Driver {
   [[nodiscard]] bool TapText(std::string_view text);
   // Saves the last frame as a PNG, and runs none. Throws without the `render` option.
   void Screenshot(const std::filesystem::path& file);
+  // The last frame's picture, likewise.
+  engine::Image Picture();
   // Draws the last frame with OpenGL and waits until it is done, as a frame on the screen would cost. Throws
   // without the `render` option.
   void Rasterise();

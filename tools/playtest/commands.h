@@ -16,6 +16,7 @@ class UsageError : public std::exception {};
 int Saves(Arguments arguments);
 int Sheet(Arguments arguments);
 int TakeTour(Arguments arguments);
+int AuditLayout(Arguments arguments);
 int Soak(Arguments arguments);
 
 }  // namespace playtest

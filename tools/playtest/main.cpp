@@ -19,6 +19,11 @@ constexpr Command kCommands[] = {
      Saves},
     {"sheet", "DIR", "saves labelled contact sheets of every frame of every sprite", Sheet},
     {"tour", "DIR [AREA...]", "saves a screenshot of every screen, or of those in the areas named", TakeTour},
+    {"audit", "DIR [AREA...]",
+     "walks the tour in three windows at three GUI scales, and saves a marked screenshot of each text that "
+     "lies on "
+     "another and of whatever the window's edge cuts off",
+     AuditLayout},
     {"soak", "--seed N --frames N [--mode M] [--every-room] [--hang-seconds S] [--verbose] [--picture PNG]",
      "plays at random with every hand, watching for faults, and prints the frames spent in each room", Soak},
 };

@@ -26,8 +26,10 @@ Rect LitPart(Rect face, double shade) {
 
 // True when it is pressed.
 bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at) {
+  constexpr double kReach = 20;
   DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = 0.4 * TheSettings().GlobalScale});
-  return PressedNear(at, 20);
+  canvas.MarkButton(Rect::Around(at, 2 * kReach, 2 * kReach));
+  return PressedNear(at, kReach);
 }
 
 }  // namespace
@@ -39,6 +41,7 @@ void DrawButton(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
   DrawRomboid(canvas, centre, w, h, rim);
   DrawRomboid(canvas, centre, 0.9 * w, 0.9 * h, kDarkGrey);
   DrawRomboid(canvas, shifted, 0.9 * w - 2 * shade, 0.9 * h - 2 * shade, kGloss);
+  canvas.MarkButton(Rect::Around(centre, w, h));
 }
 
 void DrawRoundRect(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
@@ -49,6 +52,7 @@ void DrawRoundRect(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
   canvas.RoundRectangle(box, rim);
   canvas.RoundRectangle(face, kDarkGrey);
   canvas.RoundRectangle(LitPart(face, shade), kGrey);
+  canvas.MarkButton(box);
 }
 
 void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color background) {
@@ -59,12 +63,14 @@ void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color 
   canvas.RoundRectangle(box, kWhite);
   canvas.RoundRectangle(face, background);
   canvas.RoundRectangle(LitPart(face, shade), kGloss);
+  canvas.MarkButton(box);
 }
 
 void DrawArrowBack(Canvas& canvas, Vec2 at) {
   const double scale = TheSettings().GlobalScale;
   DrawSilhouette(canvas, spr_ArrowBack, at + Vec2{2, 2}, {.scale = 1.05 * scale});
   canvas.Draw(spr_ArrowBack, at, {.scale = scale, .tint = kRed});
+  canvas.MarkButton(Rect::Around(at, spr_ArrowBack.width * scale, spr_ArrowBack.height * scale));
 }
 
 void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor, Color boxColor,
@@ -93,8 +99,10 @@ void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textCo
 void DrawOptions(Canvas& canvas, Vec2 at, double scale) {
   const double mainScale = TheSettings().GlobalScale;
   DrawWithShadow(canvas, spr_Options, at, kIconShadow, {.scale = scale * mainScale});
+  const double reach = 50 * mainScale;
+  canvas.MarkButton(Rect::Around(at, 2 * reach, 2 * reach));
   const engine::Pointer& pointer = TheInput().PointerAt();
-  if (TheStage().OnPanel || !pointer.released || Distance(pointer.at, at) >= 50 * mainScale) return;
+  if (TheStage().OnPanel || !pointer.released || Distance(pointer.at, at) >= reach) return;
   // After the pause has begun, or the click would be held with the room's sounds.
   GoToOptions();
   ClickSound();

@@ -81,11 +81,13 @@ obj_ShowText& ShowText(Vec2 at, std::string text, std::optional<Color> color, co
 }
 
 void DrawFloatingTexts(Canvas& canvas) {
+  canvas.MarkEffects(true);
   for (const auto& shown : TheWorld().All<obj_ShowText>()) {
     if (!CoorOnView(shown.Position())) continue;
     DrawTextShadow(canvas, shown.Position(), shown.text,
                    {.color = shown.color, .scale = shown.scale, .angle = shown.angle, .font = shown.font});
   }
+  canvas.MarkEffects(false);
 }
 
 }  // namespace kelvoran

@@ -16,7 +16,10 @@ void ModalPanel::OnCreate() {
 
 void ModalPanel::OnRemove() { RefreshOnPanel(); }
 
-void ModalPanel::DimScreen(Canvas& canvas) { canvas.Fill({kBlack, 0.5}); }
+void ModalPanel::DimScreen(Canvas& canvas) {
+  canvas.Fill({kBlack, 0.5});
+  canvas.MarkCover();
+}
 
 void RefreshOnPanel() { TheStage().OnPanel = TheWorld().Any<ModalPanel>(); }
 

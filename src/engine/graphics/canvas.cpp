@@ -70,6 +70,20 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   batcher.Draw(Corners(laid), {Color{}, alpha}, {TextureRef::Kind::Surface, layer}, toSurface.Box(laid));
 }
 
+void Canvas::MarkButton(const Rect& box) {
+  const Rect bounds = BoundsOf(state_->toPixels.Box(box));
+  if (onButton && state_->batcher.InSight(bounds))
+    onButton(BoundsOf(state_->displayToPixels.Inverse().Box(bounds)));
+}
+
+void Canvas::MarkCover() {
+  if (onCover) onCover();
+}
+
+void Canvas::MarkEffects(bool effects) {
+  if (onEffects) onEffects(effects);
+}
+
 void Canvas::BeginFrame(Color clear) {
   const Vec2 display = state_->displaySize;
   const Rect picture = state_->renderer.Picture(display);

@@ -118,8 +118,20 @@ class Canvas {
   void BeginScreenPass();
   void EndFrame();
 
+  // Says that this box, in the present pass's units, takes presses: the face of a button.
+  void MarkButton(const Rect& box);
+  // Says that a panel now lies over everything drawn so far.
+  void MarkCover();
+  // Says whether the texts that follow are passing effects, such as damage numbers, which come and go at
+  // points of the world rather than stand in a layout.
+  void MarkEffects(bool effects);
+
   // Told of every text that is drawn in sight, with its box in display units: how tests read the screen.
   std::function<void(std::string_view text, const Rect& box, const TextStyle& style)> onText;
+  // Told of each button marked in sight, in display units, and of each cover, in the order drawn.
+  std::function<void(const Rect& box)> onButton;
+  std::function<void()> onCover;
+  std::function<void(bool effects)> onEffects;
 
  private:
   struct State;

@@ -66,6 +66,8 @@ void obj_PopUpController::OnDrawScreen(Canvas& canvas) {
   const double share = std::clamp(std::min(left, duration - left) / loadTime, 0.0, 1.0);
   const Rect box = Box(share);
   DrawFrame(canvas, box, shown->color, share < 1 ? kGrey : kDarkGrey);
+  // The notice hides whatever it lies on while it lasts.
+  canvas.MarkCover();
   if (share < 1) return;
   canvas.Draw(PortraitOf(shown->speaker), Vec2{box.left, box.top} + kPortraitOffset);
   DrawLongTextShadow(canvas, box.Centre(), shown->text, MaxTextWidth(), LineHeight(shown->speaker),

@@ -56,6 +56,7 @@ void DrawAbility(Canvas& canvas, const HudLayout& layout, const HotbarAbility& a
   } else {
     drawFace(kBlack, kWhite, 1);
   }
+  canvas.MarkButton(Rect::Around(at, layout.iconDiameter, layout.iconDiameter));
 
   if (layout.touch) return;
   const int key = (ability.GUIindex + 1) % kAbilityCases;

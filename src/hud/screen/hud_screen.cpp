@@ -43,6 +43,17 @@ void DrawTipDots(Canvas& canvas, const Cockpit& cockpit) {
   }
 }
 
+// Whatever reads the screen learns where each control takes the pointer, drawn or not.
+void MarkControls(Canvas& canvas, const Cockpit& cockpit) {
+  for (const Control& control : LiveControls(cockpit)) {
+    if (const auto* disc = std::get_if<Control::Disc>(&control.area)) {
+      canvas.MarkButton(Rect::Around(disc->centre, 2 * disc->radius, 2 * disc->radius));
+    } else {
+      canvas.MarkButton(std::get<Rect>(control.area));
+    }
+  }
+}
+
 }  // namespace
 
 void HudScreen::Draw(Canvas& canvas, const Cockpit& cockpit, const LootCounter& loot) {
@@ -59,6 +70,7 @@ void HudScreen::Draw(Canvas& canvas, const Cockpit& cockpit, const LootCounter& 
   if (ShowsModes(cockpit)) modes_.Draw(canvas, cockpit, ripple_);
   droid_.Draw(canvas, cockpit, ripple_);
   if (hud.tips) DrawTutorial(canvas, cockpit);
+  MarkControls(canvas, cockpit);
 }
 
 void HudScreen::DrawTutorial(Canvas& canvas, const Cockpit& cockpit) {

@@ -32,7 +32,7 @@ void FirstStart(Tour& tour) {
 
 // A finished game, and two that go on.
 DriverOptions VeteranSaves() {
-  DriverOptions saves;
+  DriverOptions saves = Tour::Rendered();
   const auto save = [&](StartOptions options, int crystal, bool over) {
     options.driver = saves;
     Play play(options);
@@ -45,7 +45,6 @@ DriverOptions VeteranSaves() {
   save({.mode = PlayMode::Training, .name = "Agent 0", .slot = 0}, 100, false);
   save({.mode = PlayMode::Exploration, .name = "Marisol", .slot = 2}, 61250, true);
   save({.mode = PlayMode::Assault, .name = "Halcyon", .slot = 1}, 9300, false);
-  saves.render = true;
   return saves;
 }
 

@@ -1,0 +1,95 @@
+#include "driver/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace engine {
+namespace {
+
+using kelvoran::LayoutFault;
+using Kind = LayoutFault::Kind;
+
+struct Words {
+  std::string text;
+  Vec2 at;
+};
+struct Face {
+  Rect box;
+};
+struct Cover {};
+struct Effects {
+  bool on;
+};
+using Mark = std::variant<Words, Face, Cover, Effects>;
+
+// Draws its marks in order, on a 1000 x 500 display.
+class Board : public Instance {
+ public:
+  explicit Board(std::vector<Mark> marks) : marks_(std::move(marks)) {}
+
+  void OnDrawScreen(Canvas& canvas) override {
+    for (const Mark& mark : marks_) {
+      if (const auto* words = std::get_if<Words>(&mark)) canvas.Text(words->text, words->at, {});
+      if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box);
+      if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
+      if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
+    }
+  }
+
+ private:
+  std::vector<Mark> marks_;
+};
+
+struct BoardGame : Application {
+  BoardGame(World& world, std::vector<Mark> marks) : world(world), marks(std::move(marks)) {}
+  Room FirstRoom() const override { return {"board"}; }
+  void BuildRoom(const Room&) override { world.Create<Board>({}, marks); }
+
+  World& world;
+  std::vector<Mark> marks;
+};
+
+std::vector<Kind> FaultsOf(const std::vector<Mark>& marks, bool buttonsCovered = true) {
+  const auto game = [&](const Services&, World& world) { return std::make_unique<BoardGame>(world, marks); };
+  kelvoran::Driver driver(game, {.displaySize = {1000, 500}});
+  driver.Step();
+  std::vector<Kind> kinds;
+  for (const LayoutFault& fault : FindLayoutFaults(
+           driver.Texts(), driver.Buttons(), {.display = {1000, 500}, .buttonsCovered = buttonsCovered})) {
+    kinds.push_back(fault.kind);
+  }
+  return kinds;
+}
+
+TEST(LayoutCheck, FindsTextsOnEachOtherButNotThoseOnEitherSideOfAPanelNorPassingEffects) {
+  const Words antenna{"Antenna", {500, 250}};
+  const Words asteroids{"Asteroids", {510, 255}};
+  EXPECT_EQ(FaultsOf({antenna, asteroids}), std::vector{Kind::Overlapping});
+  EXPECT_EQ(FaultsOf({antenna, Cover{}, asteroids}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({antenna, Effects{true}, asteroids, Words{"400", {990, 250}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Effects{true}, antenna, Effects{false}, asteroids}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Effects{true}, Effects{false}, antenna, asteroids}), std::vector{Kind::Overlapping});
+  EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 400}}}), std::vector<Kind>{});
+}
+
+TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {
+  EXPECT_EQ(FaultsOf({Words{"Falcon", {995, 250}}}), std::vector{Kind::CutOff});
+  EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
+  EXPECT_EQ(FaultsOf({Words{"Falcon", {500, 250}}, Face{{0, 0, 1000, 500}}}), std::vector<Kind>{});
+}
+
+TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {
+  const Face cross{{100, 100, 140, 140}};
+  const Face badge{{110, 90, 200, 150}};
+  EXPECT_EQ(FaultsOf({cross, badge}), std::vector{Kind::Covered});
+  EXPECT_EQ(FaultsOf({cross, badge}, false), std::vector<Kind>{});
+  // Beneath, or only touched at its side, or marked twice, it still takes its presses.
+  EXPECT_EQ(FaultsOf({badge, cross}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({cross, Face{{130, 100, 200, 140}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({cross, cross}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({cross, Cover{}, badge}), std::vector<Kind>{});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "driver/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvoran {
+namespace {
+
+using engine::Rect;
+
+// Glyphs rarely fill their box to its edge, so boxes that only graze each other go unnoticed.
+constexpr double kGraze = 2;
+// Text that reaches less than this past the edge loses nothing of its glyphs.
+constexpr double kEdgeSlack = 1;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return width > kGraze && height > kGraze;
+}
+
+// The same face drawn twice, as a button and its shadow, is one button.
+bool Same(const Rect& a, const Rect& b) {
+  return std::abs(a.left - b.left) < kGraze && std::abs(a.top - b.top) < kGraze &&
+         std::abs(a.right - b.right) < kGraze && std::abs(a.bottom - b.bottom) < kGraze;
+}
+
+bool CutOff(const Rect& box, engine::Vec2 display) {
+  return box.left < -kEdgeSlack || box.top < -kEdgeSlack || box.right > display.x + kEdgeSlack ||
+         box.bottom > display.y + kEdgeSlack;
+}
+
+// One line of the text, for the report.
+std::string Quoted(const std::string& text) {
+  std::string line = text.substr(0, text.find('#'));
+  if (line.size() < text.size()) line += "...";
+  return '"' + line + '"';
+}
+
+}  // namespace
+
+std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
+                                          const std::vector<SeenButton>& buttons, const LayoutRules& rules) {
+  using Kind = LayoutFault::Kind;
+  std::vector<LayoutFault> faults;
+  for (auto first = texts.begin(); first != texts.end(); ++first) {
+    if (first->effect) continue;
+    if (CutOff(first->box, rules.display))
+      faults.push_back({Kind::CutOff, Quoted(first->text) + " is cut off", {first->box}});
+    for (auto second = first + 1; second != texts.end(); ++second) {
+      if (second->effect || second->cover != first->cover || !Overlap(first->box, second->box)) continue;
+      faults.push_back({Kind::Overlapping,
+                        Quoted(second->text) + " lies on " + Quoted(first->text),
+                        {second->box, first->box}});
+    }
+  }
+  for (auto first = buttons.begin(); first != buttons.end(); ++first) {
+    if (CutOff(first->box, rules.display))
+      faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
+    if (!rules.buttonsCovered) continue;
+    const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {
+      return later.cover == first->cover && later.box.Surrounds(first->box.Centre()) &&
+             !Same(later.box, first->box);
+    });
+    if (over != buttons.end())
+      faults.push_back({Kind::Covered, "a button is covered", {first->box, over->box}});
+  }
+  return faults;
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace kelvoran {
+
+// What makes a screen hard to read or to use.
+struct LayoutFault {
+  enum class Kind {
+    // Two texts on each other.
+    Overlapping,
+    // A text or a button that runs over the display's edge.
+    CutOff,
+    // A button whose middle lies under a button drawn after it, which takes its presses.
+    Covered,
+  };
+
+  Kind kind;
+  std::string what;
+  // In display units: the one at fault first.
+  std::vector<engine::Rect> boxes;
+};
+
+struct LayoutRules {
+  engine::Vec2 display;
+  bool buttonsCovered = false;
+};
+
+// Texts are compared only with those under the same panels, since a panel hides the screen beneath it, and
+// passing effects not at all.
+std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
+                                          const std::vector<SeenButton>& buttons, const LayoutRules& rules);
+
+}  // namespace kelvoran
