@@ -160,6 +160,21 @@ TEST_F(Title, SlotsMakeRoomForEachOtherAndADragTapsNothing) {
   EXPECT_FALSE(ReachesPlay());
 }
 
+// However large the GUI is set, the links beside the list keep out of its column, which scrolls past them:
+// wherever the list stands, its slots take their own taps.
+TEST_F(Title, AtTheLargestScaleOnANarrowDisplayTheSlotsStillTakeTheirTaps) {
+  for (const int lastSlot : {0, 9}) {
+    options = {.displaySize = {1024, 768}};
+    Save({.mode = PlayMode::Training, .slot = 0});
+    if (lastSlot > 0) Save({.slot = lastSlot});
+    Forge("main", "GlobalScale", 2);
+    LaunchToMenu();
+    ASSERT_EQ(TheSettings().SavesUsed, lastSlot + 1);
+    StartNewGame("Assault", "#ON");
+    EXPECT_EQ(TheState().GameMode, PlayMode::Assault);
+  }
+}
+
 TEST_F(Title, ADeletedGameStaysDeleted) {
   Save({.name = "Last", .slot = 2});
   Save({.name = "Middle", .slot = 1});

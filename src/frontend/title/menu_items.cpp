@@ -30,7 +30,7 @@ constexpr ServiceIcon kServiceIcons[] = {
 constexpr double kServiceReach = 100;
 
 struct SocialIcon {
-  Vec2 At(const TitleLayout& layout) const { return {layout.w - 50 * layout.s, y * layout.s}; }
+  Vec2 At(const TitleLayout& layout) const { return {layout.w - 50 * layout.side, y * layout.side}; }
 
   Sprite sprite;
   double y;
@@ -53,8 +53,8 @@ constexpr double kTextItemWidth = 300;
 
 std::array<TextItem, 7> TextItems(const TitleLayout& layout) {
   const double h = layout.h;
-  const double s = layout.s;
-  const double left = 200 * s;
+  const double s = layout.side;
+  const double left = kSideColumnWidth * s - kTextItemWidth * s / 2;
   const double right = layout.w - left;
   return {{
       {.label = "Local#Leaderboard", .at = {left, h * 7 / 9}, .page = TitlePage::Leaderboard, .height = 100},
@@ -84,7 +84,7 @@ void TapServiceIcons(double s, Vec2 point) {
 }  // namespace
 
 void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
-  const double s = layout.s;
+  const double s = layout.side;
   for (const ServiceIcon& icon : kServiceIcons) {
     DrawWithShadow(canvas, icon.sprite, icon.at * s, kIconShadow, {.scale = s});
     if (!AchievementsAvailable())
@@ -102,7 +102,7 @@ void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
 }
 
 std::optional<TitlePage> TapMenuItems(const TitleLayout& layout, Vec2 point) {
-  const double s = layout.s;
+  const double s = layout.side;
   TapServiceIcons(s, point);
   for (const SocialIcon& icon : kSocialIcons) {
     if (PointInSquare(point, icon.At(layout), kSocialReach * s)) FollowLink(icon.link);

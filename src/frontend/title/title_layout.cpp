@@ -1,5 +1,6 @@
 #include "frontend/title/title_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "assets/sprites.h"
@@ -37,7 +38,13 @@ Vec2 InfoDotAt(Vec2 faceCentre, double faceWidth) { return faceCentre + Vec2{fac
 }  // namespace
 
 TitleLayout::TitleLayout(Vec2 display, double scale)
-    : w(display.x), h(display.y), s(scale), bH(h * s / 7), bW(bH * 8 / 3), yStep(h * s / 5) {}
+    : w(display.x), h(display.y), s(scale), bH(h * s / 7), bW(bH * 8 / 3), yStep(h * s / 5) {
+  // The list's column reaches from a slot's skull, beyond its number, to its delete cross.
+  const double left = bW / 2 + 100 * s + spr_Skull.width * s / 2;
+  const double right = 0.6 * bW + bH / 4;
+  const double room = w / 2 - std::max(left, right);
+  side = std::clamp(room / kSideColumnWidth, s / 4, s);
+}
 
 void TitleLayout::DrawFace(Canvas& canvas, Vec2 centre, Color color) const {
   DrawRomboid(canvas, centre, bW, bH, kSmokedGlass);

@@ -8,6 +8,9 @@ namespace kelvoran {
 inline constexpr double kSlotDepth = -1e6;
 inline constexpr double kTitleDepth = kSlotDepth - 1;
 
+// How far the links beside the list reach in from the display's edge, at scale 1.
+inline constexpr double kSideColumnWidth = 350;
+
 // The measures of the title, and the face that the slots and the choice of permanent death share.
 struct TitleLayout {
   TitleLayout() = default;
@@ -27,6 +30,9 @@ struct TitleLayout {
   double bH = 0;
   double bW = 0;
   double yStep = 0;
+  // The scale of the icons and links on either side of the list: the GUI scale, unless they would then reach
+  // into the list's column, which scrolls past them and must take its taps.
+  double side = 1;
 };
 
 // The title's fades go through white.
