@@ -6,6 +6,7 @@
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/toolkit/camera.h"
+#include "core/toolkit/label_room.h"
 #include "core/toolkit/texts.h"
 
 namespace kelvoran {
@@ -40,13 +41,29 @@ Color Legible(Color color) {
   return std::max(color.red, color.green) > kGrey.red ? color : Mix(color, kWhite, 0.45);
 }
 
-void DrawPointer(Canvas& canvas, double gpsDir, const PointerLook& look, std::string_view label,
-                 Color color) {
-  const Vec2 at = DisplaySize() / 2 + Polar(GpsLimit(), gpsDir);
-  canvas.Draw(spr_Triangle, at, {.scale = look.rimScale, .angle = gpsDir, .tint = color});
-  canvas.Draw(spr_Triangle, at, {.scale = look.scale, .angle = gpsDir, .tint = look.color});
-  DrawTextBorder(canvas, at, label,
-                 {.color = Legible(color), .scale = 0.6 * TheSettings().GlobalScale, .font = kLabelFont});
+// One marker as the screen shows it: a pointer on the circle, and its label.
+struct Pointer {
+  double gpsDir;
+  const PointerLook* look;
+  std::string label;
+  Color color;
+};
+
+Vec2 PointerPlace(double gpsDir) { return DisplaySize() / 2 + Polar(GpsLimit(), gpsDir); }
+
+void DrawTriangles(Canvas& canvas, const Pointer& pointer) {
+  const Vec2 at = PointerPlace(pointer.gpsDir);
+  const PointerLook& look = *pointer.look;
+  canvas.Draw(spr_Triangle, at, {.scale = look.rimScale, .angle = pointer.gpsDir, .tint = pointer.color});
+  canvas.Draw(spr_Triangle, at, {.scale = look.scale, .angle = pointer.gpsDir, .tint = look.color});
+}
+
+// On its pointer, unless that lies on a label before it or on the radar.
+void DrawLabel(Canvas& canvas, const Pointer& pointer, LabelRoom& labels) {
+  const TextLook text{
+      .color = Legible(pointer.color), .scale = 0.6 * TheSettings().GlobalScale, .font = kLabelFont};
+  const Vec2 at = labels.Place(PointerPlace(pointer.gpsDir), MeasureText(pointer.label, text));
+  DrawTextBorder(canvas, at, pointer.label, text);
 }
 
 }  // namespace
@@ -68,20 +85,23 @@ void GpsMarkers::AddGpsDot(const Instance& body, Color color) {
   dots_.push_back({body.Position(), Distance(origin, body.Position()), {}, color, OnView(body)});
 }
 
-void GpsMarkers::Draw(Canvas& canvas) const {
-  for (const GpsMarker& dot : dots_) DrawGpsDot(canvas, dot);
-  for (const GpsMarker& arrow : arrows_) DrawGpsArrow(canvas, arrow);
-}
+void GpsMarkers::Draw(Canvas& canvas, std::span<const Rect> blocked) const {
+  std::vector<Pointer> pointers;
+  for (const GpsMarker& dot : dots_) {
+    if (Shows(dot))
+      pointers.push_back({Direction(origin, dot.target), &kDotLook, ShownDistance(*dot.distance), dot.color});
+  }
+  for (const GpsMarker& arrow : arrows_) {
+    if (!Shows(arrow)) continue;
+    std::string label = arrow.distance ? arrow.name + "#" + ShownDistance(*arrow.distance) : arrow.name;
+    pointers.push_back({Direction(origin, arrow.target), &kArrowLook, std::move(label), arrow.color});
+  }
 
-void GpsMarkers::DrawGpsArrow(Canvas& canvas, const GpsMarker& arrow) const {
-  if (!Shows(arrow)) return;
-  const std::string label = arrow.distance ? arrow.name + "#" + ShownDistance(*arrow.distance) : arrow.name;
-  DrawPointer(canvas, Direction(origin, arrow.target), kArrowLook, label, arrow.color);
-}
-
-void GpsMarkers::DrawGpsDot(Canvas& canvas, const GpsMarker& dot) const {
-  if (Shows(dot))
-    DrawPointer(canvas, Direction(origin, dot.target), kDotLook, ShownDistance(*dot.distance), dot.color);
+  // Every label over every pointer, so that a pointer never hides a name.
+  for (const Pointer& pointer : pointers) DrawTriangles(canvas, pointer);
+  LabelRoom labels({0, 0, DisplaySize().x, DisplaySize().y});
+  for (const Rect& box : blocked) labels.Block(box);
+  for (const Pointer& pointer : pointers) DrawLabel(canvas, pointer, labels);
 }
 
 void DrawCoolDot(Canvas& canvas, Vec2 at, Color color, double size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ class GpsMarkers {
   void AddGpsArrow(const Instance& body, std::string name, Color color);
   void AddGpsDot(const Instance& body, Color color);
 
-  // For the last screen pass.
-  void Draw(Canvas& canvas) const;
+  // For the last screen pass. A label that would lie on another, or on what is blocked, moves off it.
+  void Draw(Canvas& canvas, std::span<const Rect> blocked = {}) const;
 
   const std::vector<GpsMarker>& Arrows() const { return arrows_; }
 
@@ -39,9 +40,6 @@ class GpsMarkers {
   Vec2 origin;
 
  private:
-  void DrawGpsArrow(Canvas& canvas, const GpsMarker& arrow) const;
-  void DrawGpsDot(Canvas& canvas, const GpsMarker& dot) const;
-
   std::vector<GpsMarker> arrows_;
   std::vector<GpsMarker> dots_;
 };

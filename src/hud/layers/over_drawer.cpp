@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/toolkit/floating_text.h"
 #include "core/toolkit/texts.h"
+#include "hud/cockpit.h"
 #include "hud/layers/bushes.h"
 #include "hud/layers/dangers.h"
 #include "hud/layers/depths.h"
@@ -17,6 +18,17 @@ namespace kelvoran {
 namespace {
 
 constexpr double kFadeFrames = 4 * kSecond;
+
+// The radar with its caption above it, which no marker's label may hide.
+std::vector<Rect> RadarArea() {
+  const HudState* hud = TheWorld().First<HudState>();
+  if (hud == nullptr) return {};
+  const HudLayout& layout = hud->layout;
+  const double radius = layout.mapIconRadius;
+  Rect area = Rect::Around(layout.mapIcon, 2 * radius, 2 * radius);
+  area.top -= radius / 2;
+  return {area};
+}
 
 }  // namespace
 
@@ -70,7 +82,7 @@ void obj_OverDrawer::OnDrawOverScreen(Canvas& canvas) {
     FadeToGameOver(canvas);
   } else if (!blackScreen && !TheStage().OnPanel) {
     // An open panel lies over every other screen drawing: the bearings and the warning wait for it.
-    gps_.Draw(canvas);
+    gps_.Draw(canvas, RadarArea());
     if (!TheStage().OnTitleScreen) DrawEclipseText(canvas, sunEclipseTime);
   }
 }

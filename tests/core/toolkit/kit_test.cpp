@@ -7,6 +7,7 @@
 #include "core/toolkit/floating_motion.h"
 #include "core/toolkit/geometry.h"
 #include "core/toolkit/glossary.h"
+#include "core/toolkit/label_room.h"
 #include "core/toolkit/mode_texts.h"
 #include "core/toolkit/pop_up.h"
 #include "core/toolkit/quest.h"
@@ -56,6 +57,32 @@ TEST(Shapes, ARomboidAnswersInItsPointsButNotInItsCorners) {
   EXPECT_FALSE(hit({0, 20}));
   EXPECT_FALSE(hit({45, -10}));
   EXPECT_FALSE(PointInRomboid({}, {}, 0, 0));
+}
+
+TEST(LabelRoom, ALabelMovesUpOrDownByTheLeastThatClearsAndStaysInBounds) {
+  constexpr Vec2 kLabel{100, 20};
+  struct Case {
+    Vec2 asked;
+    Vec2 given;
+  };
+  // Asked for in turn on a screen whose top 40 units are blocked.
+  const Case cases[] = {
+      {{500, 300}, {500, 300}},  // free
+      {{520, 310}, {520, 320}},  // just below the first, rather than 30 units above it
+      {{500, 292}, {500, 280}},  // above the first, with the second below it
+      {{500, 300}, {500, 340}},  // past the three, as near below as above
+      {{200, 50}, {200, 50}},    // just under the blocked strip
+      {{210, 45}, {210, 70}},    // pushed down, since up is blocked
+      {{800, 5}, {800, 50}},     // out of the strip
+      {{900, 595}, {900, 595}},  // over the bottom, but on nothing: where it asked
+  };
+  LabelRoom room({0, 0, 1000, 600});
+  room.Block({0, -100, 1000, 40});
+  for (const Case& each : cases) {
+    const Vec2 given = room.Place(each.asked, kLabel);
+    EXPECT_NEAR(given.x, each.given.x, 1e-9) << each.asked.y;
+    EXPECT_NEAR(given.y, each.given.y, 1e-9) << each.asked.y;
+  }
 }
 
 TEST(Geometry, TurnsTakeTheShortWayAndNeverOvershoot) {

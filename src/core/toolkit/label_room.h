@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "core/vocabulary.h"
+
+namespace kelvoran {
+
+// Keeps labels off each other. Each stands where it asks to, unless that lies on one set before it or on
+// something blocked: then it moves up or down by the least that clears them, and stays inside the bounds.
+// A label that cannot be cleared keeps its own place.
+//
+//   LabelRoom room(screen);
+//   room.Block(radar);
+//   DrawTextBorder(canvas, room.Place(at, MeasureText(label, look)), label, look);
+class LabelRoom {
+ public:
+  explicit LabelRoom(const Rect& bounds) : bounds_(bounds) {}
+
+  void Block(const Rect& box) { taken_.push_back(box); }
+  // Gives the centre at which a label of that size is to be drawn, and keeps its room.
+  Vec2 Place(Vec2 at, Vec2 size);
+
+ private:
+  bool IsFree(const Rect& box) const;
+
+  Rect bounds_;
+  std::vector<Rect> taken_;
+};
+
+}  // namespace kelvoran
