@@ -5,6 +5,7 @@
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/label_room.h"
 #include "core/toolkit/texts.h"
 #include "hud/layers/marker_colors.h"
 #include "space/bodies/planet.h"
@@ -34,6 +35,13 @@ std::vector<InfoRing> RingsOf(const PlanetInfo& info, std::string_view chestLabe
   return rings;
 }
 
+// The innermost ring is as wide as the planet, or a tenth of the view for one too small to read there.
+double MapCircleScale(const Instance& planet) {
+  const double viewWidth = TheView().width;
+  const double width = planet.Width() < viewWidth / 20 ? viewWidth / 10 : planet.Width();
+  return width / spr_Circle.width;
+}
+
 // Just inside the top of a ring of that scale.
 Vec2 LabelPoint(Vec2 centre, double ringScale) {
   return centre - Vec2{0, 0.9 * spr_Circle.originY * ringScale};
@@ -50,16 +58,25 @@ PlanetInfo PlanetInfo::Of(const PlanetFill& planet, SignalState satelliteState, 
 }
 
 void DrawPlanetInfoCirclesMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info) {
-  const double viewWidth = TheView().width;
-  const double width = planet.Width() < viewWidth / 20 ? viewWidth / 10 : planet.Width();
-  const double circleScale = width / spr_Circle.width;
-  const std::vector<InfoRing> rings = RingsOf(info, "CHEST");
-  for (const InfoRing& ring : rings) {
+  DrawPlanetInfoRingsMap(canvas, planet, info);
+  LabelRoom labels(TheView().Bounds());
+  DrawPlanetInfoLabelsMap(canvas, planet, info, labels);
+}
+
+void DrawPlanetInfoRingsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info) {
+  const double circleScale = MapCircleScale(planet);
+  for (const InfoRing& ring : RingsOf(info, "CHEST")) {
     canvas.Draw(spr_Circle, planet.Position(), {.scale = circleScale * ring.size, .tint = ring.color});
   }
-  for (const InfoRing& ring : rings) {
-    DrawTextShadow(canvas, LabelPoint(planet.Position(), circleScale * ring.size), ring.label,
-                   {.scale = 1.1 * circleScale, .font = font_Bubble});
+}
+
+void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info,
+                             LabelRoom& labels) {
+  const double circleScale = MapCircleScale(planet);
+  const TextLook look{.scale = 1.1 * circleScale, .font = font_Bubble};
+  for (const InfoRing& ring : RingsOf(info, "CHEST")) {
+    const Vec2 asked = LabelPoint(planet.Position(), circleScale * ring.size);
+    DrawTextShadow(canvas, labels.Place(asked, MeasureText(ring.label, look)), ring.label, look);
   }
 }
 

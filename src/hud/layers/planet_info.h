@@ -5,6 +5,7 @@
 
 namespace kelvoran {
 
+class LabelRoom;
 class obj_Planet;
 
 // What the sensors tell of a planet from orbit.
@@ -22,6 +23,11 @@ struct PlanetInfo {
 // For the sector map: a labelled ring round the planet for each find, the innermost as wide as the planet.
 // One that is too small to read in the present view gets wider rings.
 void DrawPlanetInfoCirclesMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info);
+// The same in two halves, so that a map can draw every planet's rings before any label, and keep the labels
+// of neighbours off each other.
+void DrawPlanetInfoRingsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info);
+void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info,
+                             LabelRoom& labels);
 // The same rings for a planet in space, where the labels grow with them.
 void DrawPlanetInfoCircles(Canvas& canvas, const obj_Planet& planet);
 

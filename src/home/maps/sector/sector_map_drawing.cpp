@@ -1,9 +1,11 @@
 // What the sector map draws round its markers.
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/label_room.h"
 #include "home/base/briefings.h"
 #include "home/maps/sector/sector_map_controller.h"
 #include "hud/layers/planet_info.h"
@@ -14,12 +16,21 @@ namespace {
 constexpr double kWarpUnitsPerCrystal = 1000;
 constexpr Color kStarShade{150, 150, 150};
 
-void DrawInfoRings(Canvas& canvas, MarkerType type) {
-  for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
-    if (planet.astralType != type || !planet.discovered()) continue;
-    DrawPlanetInfoCirclesMap(canvas, planet,
-                             PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet));
+// The planets' first, then the moons'; and every ring before any label, which moves off the labels before it.
+void DrawInfoRings(Canvas& canvas) {
+  std::vector<const obj_SectorMapPlanet*> shown;
+  for (const MarkerType type : {MarkerType::Planet, MarkerType::Moon}) {
+    for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
+      if (planet.astralType == type && planet.discovered()) shown.push_back(&planet);
+    }
   }
+  const auto infoOf = [](const obj_SectorMapPlanet& planet) {
+    return PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet);
+  };
+  for (const obj_SectorMapPlanet* planet : shown) DrawPlanetInfoRingsMap(canvas, *planet, infoOf(*planet));
+  LabelRoom labels(TheView().Bounds());
+  for (const obj_SectorMapPlanet* planet : shown)
+    DrawPlanetInfoLabelsMap(canvas, *planet, infoOf(*planet), labels);
 }
 
 }  // namespace
@@ -33,10 +44,7 @@ void obj_SectorMapController::OnDraw(Canvas& canvas) {
 
 // The selection and the route come last, since a planet's innermost ring is just as wide.
 void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
-  if (!IsMapEclipsed()) {
-    DrawInfoRings(canvas, MarkerType::Planet);
-    DrawInfoRings(canvas, MarkerType::Moon);
-  }
+  if (!IsMapEclipsed()) DrawInfoRings(canvas);
   DrawMapCircle(canvas, selection, SelectionDiameter(), kWhite);
   route.DrawCircle(canvas);
 }
