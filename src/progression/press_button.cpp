@@ -25,12 +25,16 @@ void PressButton::DrawFace(Canvas& canvas, Color rim, std::string_view label, Co
   DrawRomboid(canvas, Position(), width + 6, height + 4, kBlack);
   DrawButton(canvas, Position(), width, height, rim);
   if (labelColor != kWhite) DrawRomboid(canvas, Position(), 0.9 * width, 0.9 * height, {kBlack, 0.7});
-  const double room = 0.9 * width - 0.4 * height;
-  const double fitting = room / std::max(MeasureText(label).x, 1.0);
   DrawTextShadow(canvas, Position(), label,
                  {.color = labelColor == kDarkGrey ? kGrey : labelColor,
-                  .scale = std::min(labelScale * mainScale, fitting),
+                  .scale = LabelScale(label, labelScale),
                   .font = font_Normal});
+}
+
+double PressButton::LabelScale(std::string_view label, double labelScale) const {
+  const double room = 0.9 * width - 0.4 * height;
+  const double fitting = room / std::max(MeasureText(label).x, 1.0);
+  return std::min(labelScale * mainScale, fitting);
 }
 
 void DrawNewMark(Canvas& canvas, Vec2 at) {

@@ -24,6 +24,8 @@ class PressButton : public RomboidParent {
   // A label that would run over the rim is set smaller.
   void DrawFace(Canvas& canvas, Color rim, std::string_view label, Color labelColor = kWhite,
                 double labelScale = 1) const;
+  // The scale at which DrawFace sets that label.
+  double LabelScale(std::string_view label, double labelScale = 1) const;
 };
 
 // The red "!" that says there is something new behind a button.

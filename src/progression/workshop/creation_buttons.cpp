@@ -46,6 +46,9 @@ const SectionRow& RowOf(CraftSection section) {
   return kSectionTabs.front();
 }
 
+// Between two designs, at GUI scale 1.
+constexpr double kDesignGap = 20;
+
 // A quarter, a half and three quarters of the width.
 double QuarterX(int place) { return DisplaySize().x * (place + 1) / 4; }
 
@@ -54,14 +57,19 @@ void RemoveAll() {
   for (auto& button : TheWorld().All<Button>()) button.Remove();
 }
 
-// Spread evenly across the screen, the tips of the first and the last on its edges. Returns the first.
+// Spread evenly across the screen, the tips of the first and the last on its edges. A row too long for the
+// screen at this GUI scale has narrower buttons, with room for a "!" between them. Returns the first.
 Instance* PlaceDesigns(CraftKind kind, double y) {
   const std::span<const CraftingTemplate> designs = TemplatesOf(kind);
-  const double margin = 75 * TheSettings().GlobalScale;
-  const double step = (DisplaySize().x - 2 * margin) / std::max<double>(std::ssize(designs) - 1, 1);
+  const double s = TheSettings().GlobalScale;
+  const double count = std::max<double>(std::ssize(designs), 1);
+  const double width = std::min(150 * s, (DisplaySize().x - kDesignGap * s * (count - 1)) / count);
+  const double margin = width / 2;
+  const double step = (DisplaySize().x - 2 * margin) / std::max(count - 1, 1.0);
   Instance* first = nullptr;
   for (int place = 0; place < std::ssize(designs); ++place) {
     auto& button = TheWorld().Create<obj_DesignCreationButton>({margin + place * step, y}, designs[place]);
+    button.width = width;
     if (first == nullptr) first = &button;
   }
   return first;
@@ -95,7 +103,8 @@ void obj_CreationSectionParent::OnDraw(Canvas& canvas) {
   if (chosen) canvas.Circle(Position(), 0.45 * width, {kGreen, 0.25}, {kGreen, 0});
   DrawFace(canvas, color, SectionName(TYPEID), color, 1.5);
   const double nameWidth =
-      MeasureText(SectionName(TYPEID), {.scale = 1.5 * mainScale, .font = font_Normal}).x;
+      MeasureText(SectionName(TYPEID), {.scale = LabelScale(SectionName(TYPEID), 1.5), .font = font_Normal})
+          .x;
   if (NewDesigns(TYPEID) > 0) DrawNewMark(canvas, {x + nameWidth / 2 + 15 * mainScale, y});
 }
 

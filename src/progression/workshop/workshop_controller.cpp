@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kDesignBox{380, 380};
 // The design and the pad's frame lie behind every control.
 constexpr double kBehindControls = 40;
+// Between two section tabs, at GUI scale 1.
+constexpr double kTabGap = 20;
 
 template <class Control>
 void RemoveAll() {
@@ -50,6 +52,8 @@ void obj_EquipmentCreationController::OnCreate() {
   int place = 0;
   for (const CraftSection tab : {CraftSection::PersonalGear, CraftSection::ShipParts, CraftSection::rUrivo}) {
     auto& button = TheWorld().Create<obj_CreationSectionParent>({w * ++place / 4, layout.tabsY}, tab);
+    // At a large GUI scale the tabs would reach into each other.
+    button.width = std::min(button.width, w / 4 - kTabGap * layout.s);
     if (TheArmory().WorkshopSection != tab) continue;
     button.Choose();
     section = tab;
