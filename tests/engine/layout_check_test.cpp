@@ -16,6 +16,7 @@ struct Words {
 };
 struct Face {
   Rect box;
+  Canvas::Press press = Canvas::Press::Face;
 };
 struct Cover {};
 struct Effects {
@@ -31,7 +32,7 @@ class Board : public Instance {
   void OnDrawScreen(Canvas& canvas) override {
     for (const Mark& mark : marks_) {
       if (const auto* words = std::get_if<Words>(&mark)) canvas.Text(words->text, words->at, {});
-      if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box);
+      if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press);
       if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
       if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
     }
@@ -62,6 +63,15 @@ std::vector<Kind> FaultsOf(const std::vector<Mark>& marks, bool buttonsCovered =
   return kinds;
 }
 
+double HeightOf(const Words& words) {
+  const auto game = [&](const Services&, World& world) {
+    return std::make_unique<BoardGame>(world, std::vector<Mark>{words});
+  };
+  kelvoran::Driver driver(game, {.displaySize = {1000, 500}});
+  driver.Step();
+  return driver.Texts().at(0).box.Height();
+}
+
 TEST(LayoutCheck, FindsTextsOnEachOtherButNotThoseOnEitherSideOfAPanelNorPassingEffects) {
   const Words antenna{"Antenna", {500, 250}};
   const Words asteroids{"Asteroids", {510, 255}};
@@ -71,11 +81,16 @@ TEST(LayoutCheck, FindsTextsOnEachOtherButNotThoseOnEitherSideOfAPanelNorPassing
   EXPECT_EQ(FaultsOf({Effects{true}, antenna, Effects{false}, asteroids}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({Effects{true}, Effects{false}, antenna, asteroids}), std::vector{Kind::Overlapping});
   EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 400}}}), std::vector<Kind>{});
+  // Lines set a little closer than their height, whose glyphs do not meet.
+  const double line = HeightOf(antenna);
+  EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 250 + 0.85 * line}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 250 + 0.7 * line}}}), std::vector{Kind::Overlapping});
 }
 
 TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {
   EXPECT_EQ(FaultsOf({Words{"Falcon", {995, 250}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
+  EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}, Canvas::Press::Reach}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({Words{"Falcon", {500, 250}}, Face{{0, 0, 1000, 500}}}), std::vector<Kind>{});
 }
 

@@ -65,7 +65,9 @@ struct Driver::Launch {
     input.FeedPadConnected(0, machine.options.padConnected);
     input.Latch();
     machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
-    machine.canvas.onButton = [this](const engine::Rect& box) { buttons.push_back({box, covers}); };
+    machine.canvas.onButton = [this](const engine::Rect& box, engine::Canvas::Press press) {
+      buttons.push_back({box, covers, press});
+    };
     machine.canvas.onCover = [this] { ++covers; };
     machine.canvas.onEffects = [this](bool on) { effects = on; };
     loop = std::make_unique<engine::FrameLoop>(services, machine.makeApplication);

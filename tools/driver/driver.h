@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/null_audio_device.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/offscreen_renderer.h"
 #include "engine/platform/null_platform.h"
@@ -46,10 +47,11 @@ struct SeenText {
   bool effect = false;
 };
 
-// The face of a button that the last frame drew in sight.
+// A button that the last frame drew in sight: its face, or the reach of a control.
 struct SeenButton {
   engine::Rect box;
   int cover = 0;
+  engine::Canvas::Press press = engine::Canvas::Press::Face;
 };
 
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for

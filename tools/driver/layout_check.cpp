@@ -8,19 +8,21 @@ namespace {
 
 using engine::Rect;
 
-// Glyphs rarely fill their box to its edge, so boxes that only graze each other go unnoticed.
+// Boxes that only graze each other go unnoticed: a text's box is as tall as its lines, and its glyphs fill
+// no more than this much of that height above or below.
 constexpr double kGraze = 2;
+constexpr double kLeading = 0.2;
 // Text that reaches less than this past the edge loses nothing of its glyphs.
 constexpr double kEdgeSlack = 1;
 
 bool Overlap(const Rect& a, const Rect& b) {
   const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
   const double height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return width > kGraze && height > kGraze;
+  return width > kGraze && height > std::max(kGraze, kLeading * std::min(a.Height(), b.Height()));
 }
 
 // The same face drawn twice, as a button and its shadow, is one button.
-bool Same(const Rect& a, const Rect& b) {
+bool SameFace(const Rect& a, const Rect& b) {
   return std::abs(a.left - b.left) < kGraze && std::abs(a.top - b.top) < kGraze &&
          std::abs(a.right - b.right) < kGraze && std::abs(a.bottom - b.bottom) < kGraze;
 }
@@ -55,12 +57,14 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
     }
   }
   for (auto first = buttons.begin(); first != buttons.end(); ++first) {
-    if (CutOff(first->box, rules.display))
+    // A control may reach past the edge, so long as what it draws does not.
+    const bool face = first->press == engine::Canvas::Press::Face;
+    if (face && CutOff(first->box, rules.display))
       faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {
       return later.cover == first->cover && later.box.Surrounds(first->box.Centre()) &&
-             !Same(later.box, first->box);
+             !SameFace(later.box, first->box);
     });
     if (over != buttons.end())
       faults.push_back({Kind::Covered, "a button is covered", {first->box, over->box}});

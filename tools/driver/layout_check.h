@@ -12,7 +12,7 @@ struct LayoutFault {
   enum class Kind {
     // Two texts on each other.
     Overlapping,
-    // A text or a button that runs over the display's edge.
+    // A text or a button's face that runs over the display's edge.
     CutOff,
     // A button whose middle lies under a button drawn after it, which takes its presses.
     Covered,

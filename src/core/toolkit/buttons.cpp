@@ -28,7 +28,7 @@ Rect LitPart(Rect face, double shade) {
 bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at) {
   constexpr double kReach = 20;
   DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = 0.4 * TheSettings().GlobalScale});
-  canvas.MarkButton(Rect::Around(at, 2 * kReach, 2 * kReach));
+  canvas.MarkButton(Rect::Around(at, 2 * kReach, 2 * kReach), Canvas::Press::Reach);
   return PressedNear(at, kReach);
 }
 
@@ -100,7 +100,7 @@ void DrawOptions(Canvas& canvas, Vec2 at, double scale) {
   const double mainScale = TheSettings().GlobalScale;
   DrawWithShadow(canvas, spr_Options, at, kIconShadow, {.scale = scale * mainScale});
   const double reach = 50 * mainScale;
-  canvas.MarkButton(Rect::Around(at, 2 * reach, 2 * reach));
+  canvas.MarkButton(Rect::Around(at, 2 * reach, 2 * reach), Canvas::Press::Reach);
   const engine::Pointer& pointer = TheInput().PointerAt();
   if (TheStage().OnPanel || !pointer.released || Distance(pointer.at, at) >= reach) return;
   // After the pause has begun, or the click would be held with the room's sounds.

@@ -70,10 +70,10 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   batcher.Draw(Corners(laid), {Color{}, alpha}, {TextureRef::Kind::Surface, layer}, toSurface.Box(laid));
 }
 
-void Canvas::MarkButton(const Rect& box) {
+void Canvas::MarkButton(const Rect& box, Press press) {
   const Rect bounds = BoundsOf(state_->toPixels.Box(box));
   if (onButton && state_->batcher.InSight(bounds))
-    onButton(BoundsOf(state_->displayToPixels.Inverse().Box(bounds)));
+    onButton(BoundsOf(state_->displayToPixels.Inverse().Box(bounds)), press);
 }
 
 void Canvas::MarkCover() {

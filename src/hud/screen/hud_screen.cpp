@@ -47,9 +47,9 @@ void DrawTipDots(Canvas& canvas, const Cockpit& cockpit) {
 void MarkControls(Canvas& canvas, const Cockpit& cockpit) {
   for (const Control& control : LiveControls(cockpit)) {
     if (const auto* disc = std::get_if<Control::Disc>(&control.area)) {
-      canvas.MarkButton(Rect::Around(disc->centre, 2 * disc->radius, 2 * disc->radius));
+      canvas.MarkButton(Rect::Around(disc->centre, 2 * disc->radius, 2 * disc->radius), Canvas::Press::Reach);
     } else {
-      canvas.MarkButton(std::get<Rect>(control.area));
+      canvas.MarkButton(std::get<Rect>(control.area), Canvas::Press::Reach);
     }
   }
 }
