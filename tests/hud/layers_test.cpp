@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "actors/droid/droid.h"
 #include "actors/talk/talk.h"
 #include "core/toolkit/quest.h"
 #include "creatures/species/solargon_planet.h"
+#include "driver/layout_check.h"
 #include "hud/cockpit.h"
+#include "hud/layers/gps_markers.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/layers/planet_info.h"
 #include "planet/level/planet_controller.h"
@@ -346,6 +349,40 @@ TEST(PlanetInfo, RingsTellOnlyWhatTheSensorsKnow) {
   EXPECT_EQ(labels(None, Destroyed), "CRYSTAL S.O.S ");
   EXPECT_EQ(labels(None, Hacked), "CRYSTAL CHEST S.O.S ");
   EXPECT_EQ(labels(Hacked, Destroyed), "CRYSTAL CHEST S.O.S ");
+}
+
+// Markers that point the same way stack their labels, each straight above or below its pointer, and keep
+// them off the radar.
+TEST(Markers, LabelsThatPointTheSameWayStackAndKeepOffTheRadar) {
+  class Bearings : public GameObject {
+   public:
+    void OnDrawScreen(Canvas& canvas) override { markers.Draw(canvas, std::array{radar}); }
+    GpsMarkers markers;
+    Rect radar;
+  };
+  EmptyRoom room;
+  auto& bearings = TheWorld().Create<Bearings>({});
+  const auto add = [&](std::string name, double direction) {
+    bearings.markers.AddGpsArrow(
+        {.target = Polar(5000, direction), .distance = 5000, .name = std::move(name), .color = kWhite});
+  };
+  add("Antenna", 10);
+  add("Asteroids", 12);
+  add("Crystal", 14);
+  add("Goal", 135);
+  const Vec2 goal = DisplaySize() / 2 + Polar(0.4 * DisplaySize().y, 135);
+  bearings.radar = Rect::Around(goal, 200, 200);
+  room.Step();
+
+  for (const LayoutFault& fault : FindLayoutFaults(room.Texts(), {}, {.display = DisplaySize()}))
+    EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
+  for (const auto& [name, direction] :
+       {std::pair{"Antenna#100", 10}, {"Asteroids#100", 12}, {"Goal#100", 135}}) {
+    const Rect box = room.FindText(name).value().box;
+    EXPECT_NEAR(box.Centre().x, DisplaySize().x / 2 + Polar(0.4 * DisplaySize().y, direction).x, 0.5) << name;
+  }
+  const Rect goalLabel = room.FindText("Goal#100").value().box;
+  EXPECT_TRUE(goalLabel.bottom <= bearings.radar.top || goalLabel.top >= bearings.radar.bottom);
 }
 
 }  // namespace

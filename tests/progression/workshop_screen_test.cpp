@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "actors/items/inventory.h"
 #include "core/saves/save_texts.h"
@@ -309,6 +311,28 @@ TEST(WorkshopPad, StartsOnTheFirstTabAndCraftsWithOneButton) {
   EXPECT_TRUE(TheInventory().Equiped(BigWeapon));
   workshop.TapPad(PadControl::B);
   EXPECT_TRUE(InRoom(rm_Equipment));
+}
+
+// At the largest GUI scale the tabs and the eight small weapons still stand apart, inside the screen, so that
+// each takes its own taps.
+TEST(Workshop, AtTheLargestScaleNoButtonLiesOnItsNeighbour) {
+  Workshop workshop(CraftSection::PersonalGear, [](GameState&) { TheSettings().GlobalScale = 2; });
+  workshop.Hit("Small Weapon");
+  const auto apart = [](auto buttons) {
+    std::ranges::sort(buttons, {}, [](const RomboidParent* button) { return button->x; });
+    ASSERT_GE(buttons.size(), 3U);
+    EXPECT_GE(buttons.front()->Bounds().left, 0);
+    EXPECT_LE(buttons.back()->Bounds().right, DisplaySize().x);
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+      EXPECT_LE(buttons[i - 1]->Bounds().right, buttons[i]->Bounds().left) << i;
+  };
+  std::vector<const RomboidParent*> tabs;
+  for (const auto& tab : TheWorld().All<obj_CreationSectionParent>()) tabs.push_back(&tab);
+  std::vector<const RomboidParent*> designs;
+  for (const auto& design : TheWorld().All<obj_DesignCreationButton>()) designs.push_back(&design);
+  EXPECT_EQ(designs.size(), 8U);
+  apart(tabs);
+  apart(designs);
 }
 
 }  // namespace

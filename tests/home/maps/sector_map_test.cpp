@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "actors/player/player.h"
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
+#include "driver/layout_check.h"
 #include "home/maps/sector/sector_map_controller.h"
 #include "home/maps/sector/travellers.h"
 #include "space/bodies/planet.h"
@@ -253,6 +259,29 @@ TEST(SectorMap, AConvoyToursOrLeavesABarePoint) {
     play.Wheel(-1);
     EXPECT_EQ(TheState().changes.convoys.size(), tours ? 1U : 0U);
   }
+}
+
+// Round a system whose satellite was hacked, the labels of crowded rings stand apart, every one readable.
+TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
+  const SectorDescription system = FindSector([](const SectorDescription& each) {
+    return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
+  });
+  Play play(Exploring(system.sector, [&](GameState&) {
+    const SaveOpen save;
+    save->WriteText("map", "SatelliteState" + system.coordenates, "hacked");
+  }));
+  play.Step(70);
+  TapInRoom(play, system.wormhole->position);
+  play.Step(24);
+  std::vector<SeenText> labels;
+  for (const SeenText& seen : play.Texts()) {
+    if (std::ranges::count(std::array<std::string_view, 4>{"S.O.S", "CRYSTAL", "CHEST", "Antenna"},
+                           seen.text) > 0)
+      labels.push_back(seen);
+  }
+  ASSERT_GE(labels.size(), 4U);
+  for (const LayoutFault& fault : FindLayoutFaults(labels, {}, {.display = DisplaySize()}))
+    EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
 }
 
 }  // namespace
