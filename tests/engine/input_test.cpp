@@ -42,6 +42,27 @@ TEST(Input, KeysGoDownAndUpInTheOrderInWhichTheyWereMoved) {
   EXPECT_TRUE(input.KeyEvents().empty());
 }
 
+TEST(Input, AKeySwallowedWhileHeldGoesUpUnheardOnceAndNoOtherKeyWith) {
+  Input input;
+  input.FeedKeyDown(Key::Backspace, 0);
+  input.Latch();
+  input.SwallowHeldKeys();
+  input.Latch();
+  input.FeedKey(Key::Backspace, false);
+  input.FeedKeyDown(Key::Enter, 0);
+  input.FeedKey(Key::Enter, false);
+  input.Latch();
+  EXPECT_EQ(State(input.KeyOf(Key::Backspace)), "");
+  const std::vector<KeyEvent> events(input.KeyEvents().begin(), input.KeyEvents().end());
+  EXPECT_EQ(events, (std::vector<KeyEvent>{{Key::Enter, 0}, {.key = Key::Enter, .down = false}}));
+
+  input.FeedKeyDown(Key::Backspace, 0);
+  input.FeedKey(Key::Backspace, false);
+  input.Latch();
+  EXPECT_EQ(State(input.KeyOf(Key::Backspace)), "HPR");
+  EXPECT_EQ(input.KeyEvents().size(), 2);
+}
+
 TEST(Input, WhatIsUnpluggedOrDoesNotExistReadsIdle) {
   Input input;
   input.FeedPadConnected(1, true);

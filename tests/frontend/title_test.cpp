@@ -112,6 +112,30 @@ TEST_F(Title, NoKeyPausesOrGoesFullScreenWhileANameIsTyped) {
   EXPECT_EQ(TheState().SaveName, "J");
 }
 
+TEST_F(Title, AKeyHeldWhenTheNameKeyboardClosesDoesNothingOnItsRelease) {
+  LaunchToMenu();
+  Tap("TRAINING");
+  Tap("Confirm#Training");
+  game->SetKey(Key::Backspace, true);
+  game->TapKey(Key::Escape);
+  game->SetKey(Key::Backspace, false);
+  game->Step(2);
+  EXPECT_FALSE(InRoom(rm_Options));
+
+  Tap("Confirm#Training");
+  for (const char letter : {'J', 'K'}) game->TapKey(engine::CharacterKey(letter));
+  game->SetKey(Key::Backspace, true);
+  game->TapKey(Key::Enter);
+  ASSERT_TRUE(ReachesPlay());
+  game->SetKey(Key::Backspace, false);
+  game->Step(2);
+  EXPECT_FALSE(InRoom(rm_Options));
+  EXPECT_EQ(TheState().SaveName, "J");
+  // Pressed afresh, it is heard again.
+  game->TapKey(Key::Backspace);
+  EXPECT_TRUE(game->StepUntil([] { return InRoom(rm_Options); }));
+}
+
 TEST_F(Title, APressBesideTheDeathChoiceBringsNoMenuBack) {
   LaunchToMenu();
   Tap("NEW GAME");

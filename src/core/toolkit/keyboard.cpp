@@ -68,12 +68,13 @@ obj_GetText::obj_GetText(Instance& receiver, TextHandler onEnter, std::string pl
 
 void obj_GetText::OnKeyPressed(const KeyEvent& press) {
   if (!IsListening()) return;
+  // Shift then was held for this key, not tapped for the capitals.
+  if (press.key != Key::Shift) shiftTyped_ = true;
   if (const std::size_t index = kKeyOrder.find(press.letter); press.letter != 0 && index != kKeyOrder.npos) {
     // Shift held gives a capital, as on any keyboard, and leaves the Mayus key as it was.
     const bool wasMayus = std::exchange(mayus, mayus || shiftHeld_);
     Type(static_cast<int>(index));
     if (shiftHeld_) mayus = wasMayus && text.size() != 1;
-    shiftTyped_ = true;
   } else if (press.key == Key::Space) {
     AddSpace();
   } else if (press.key == Key::Backspace) {
@@ -89,6 +90,12 @@ void obj_GetText::OnKeyReleased(Key key) {
   if (key == Key::Shift && std::exchange(shiftHeld_, false) && !shiftTyped_) ToggleCapitals();
   if (key == Key::Enter) Enter();
   if (key == Key::Escape) Remove();
+}
+
+// Backspace held as Enter is tapped would otherwise open the options on its release, in the next room too.
+void obj_GetText::OnRemove() {
+  TheInput().SwallowHeldKeys();
+  ModalPanel::OnRemove();
 }
 
 void obj_GetText::OnPointer(const PointerEvent& event) {

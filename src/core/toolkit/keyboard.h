@@ -15,7 +15,7 @@ using TextHandler = std::function<void(const std::string& text)>;
 // The keys of a real keyboard type by the same rules as soon as they go down: letters, space and Backspace.
 // Shift held gives capitals, and tapped alone does what the Mayus key does. Enter and Escape act on their
 // release, as ENTER and a tap beside do, so that the release pauses nothing once the keyboard is gone. While
-// it is open no key pauses the game.
+// it is open no key pauses the game, and a key still held when it closes does nothing on its release.
 class obj_GetText : public ModalPanel {
  public:
   static constexpr int kLetters = 26;
@@ -26,6 +26,7 @@ class obj_GetText : public ModalPanel {
   void OnKeyReleased(Key key) override;
   void OnPointer(const PointerEvent& event) override;
   void OnDrawOverScreen(Canvas& canvas) override;
+  void OnRemove() override;
 
   std::string text;
   // The text is a placeholder, which the next key replaces.

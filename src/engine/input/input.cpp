@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -82,6 +83,10 @@ void Input::FeedWheel(int notches) { fed_.wheel += notches; }
 void Input::FeedKey(Key key, bool down) {
   Button* button = Find(fed_.keys, key);
   if (button == nullptr || button->held == down) return;
+  if (!down && std::exchange(swallowed_[static_cast<std::size_t>(key)], false)) {
+    button->held = false;
+    return;
+  }
   Feed(button, down);
   fed_.keyEvents.push_back({.key = key, .down = down});
 }
@@ -94,6 +99,12 @@ void Input::FeedKeyDown(std::optional<Key> key, char letter) {
     Feed(button, true);
   }
   fed_.keyEvents.push_back({.key = key, .letter = letter});
+}
+
+void Input::SwallowHeldKeys() {
+  for (std::size_t code = 0; code < swallowed_.size(); ++code) {
+    if (fed_.keys[code].held) swallowed_[code] = true;
+  }
 }
 
 void Input::FeedPadConnected(int slot, bool connected) {

@@ -97,6 +97,9 @@ class Input {
   void FeedKey(Key key, bool down);
   // A key that went down, with the letter that it types (or 0).
   void FeedKeyDown(std::optional<Key> key, char letter);
+  // The keys that are down now go up unheard: their release reaches no one, whenever it comes. For a panel
+  // that has taken the keys, so that a key still held when it closes does nothing behind it.
+  void SwallowHeldKeys();
   void FeedPadConnected(int slot, bool connected);
   void FeedPadButton(int slot, PadControl control, bool down);
   void FeedPadAxis(int slot, PadControl control, double value);
@@ -124,6 +127,7 @@ class Input {
 
   Devices fed_;
   Devices latched_;
+  std::array<bool, kKeyCodes> swallowed_{};
 };
 
 }  // namespace engine

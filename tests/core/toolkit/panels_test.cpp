@@ -137,6 +137,19 @@ TEST_F(Keyboard, TypesFromARealKeyboardByTheSameRules) {
   EXPECT_FALSE(TheStage().OnPanel);
 }
 
+TEST_F(Keyboard, ShiftHeldForAnyKeyLeavesTheCapitalsAsTheyWere) {
+  const auto capitals = [] { return TheWorld().First<obj_GetText>()->mayus; };
+  room.TapKey(engine::CharacterKey('A'));
+  for (const Key key : {Key::Space, Key::Backspace, engine::CharacterKey('B')}) {
+    room.SetKey(Key::Shift, true);
+    room.TapKey(key);
+    const bool before = capitals();
+    room.SetKey(Key::Shift, false);
+    room.Step();
+    EXPECT_EQ(capitals(), before) << static_cast<int>(key);
+  }
+}
+
 TEST_F(Keyboard, EnterRefusesAnEmptyNameAndEscapeCancels) {
   room.TapKey(Key::Backspace);
   room.TapKey(Key::Enter);
