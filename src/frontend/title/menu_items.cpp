@@ -30,7 +30,8 @@ constexpr ServiceIcon kServiceIcons[] = {
 constexpr double kServiceReach = 100;
 
 struct SocialIcon {
-  Vec2 At(const TitleLayout& layout) const { return {layout.w - 50 * layout.side, y * layout.side}; }
+  // Under the options gear, which keeps the GUI scale, and beside the delete crosses rather than in the list.
+  Vec2 At(const TitleLayout& layout) const { return {layout.w - 50 * layout.s, y * layout.s}; }
 
   Sprite sprite;
   double y;
@@ -92,7 +93,7 @@ void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
   }
   for (const SocialIcon& icon : kSocialIcons)
     DrawWithShadow(canvas, icon.sprite, icon.At(layout), kIconShadow,
-                   {.scale = s, .tint = LinkColor(icon.link)});
+                   {.scale = layout.s, .tint = LinkColor(icon.link)});
   for (const TextItem& item : TextItems(layout)) {
     TextLook look =
         item.smallPrint ? TextLook{.scale = s / 2, .font = font_Label} : TextLook{.scale = 1.5 * s};
@@ -105,7 +106,7 @@ std::optional<TitlePage> TapMenuItems(const TitleLayout& layout, Vec2 point) {
   const double s = layout.side;
   TapServiceIcons(s, point);
   for (const SocialIcon& icon : kSocialIcons) {
-    if (PointInSquare(point, icon.At(layout), kSocialReach * s)) FollowLink(icon.link);
+    if (PointInSquare(point, icon.At(layout), kSocialReach * layout.s)) FollowLink(icon.link);
   }
   for (const TextItem& item : TextItems(layout)) {
     if (!PointInRomboid(point, item.at, kTextItemWidth * s, item.height * s)) continue;
