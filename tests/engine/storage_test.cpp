@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <fstream>
@@ -172,6 +173,51 @@ TEST(FolderFileSystem, TakesNothingButItsOwnFilesForAMap) {
     std::filesystem::remove_all(files.Path() / "slot.damaged1");
   }
   EXPECT_EQ(LoadMapFile(files, "good").map, kOld);
+}
+
+std::string Number(std::size_t number) {
+  std::string bytes;
+  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
+  return bytes;
+}
+
+std::string Entries(std::size_t count, const std::string& text = "") {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) bytes += Number(0) + Number(text.size()) + text;
+  return bytes;
+}
+
+// A map file as a hand would make it, with entries whose number or size the game never writes.
+std::string HandMadeMap(const std::string& entries) {
+  uLongf size = compressBound(entries.size());
+  std::string packed(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(entries.data()),
+            entries.size(), Z_BEST_SPEED);
+  packed.resize(size);
+  const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(packed.data()), packed.size());
+  return "MAP\x1a" + Number(1) + Number(entries.size()) + Number(checksum) + packed;
+}
+
+TEST(MapFile, RefusesMoreEntriesOrBytesThanAnyFileOfTheGame) {
+  MemoryFileSystem files;
+  const std::pair<std::string, bool> kCases[] = {
+      {Entries(kMostMapEntries), true},
+      {Entries(1, std::string(kMostMapBytes - 8, 'x')), true},
+      {Entries(kMostMapEntries + 1), false},
+      {Entries(1000000), false},
+      {Entries(1, std::string(kMostMapBytes - 7, 'x')), false},
+  };
+  for (const auto& [entries, loads] : kCases) {
+    ASSERT_TRUE(files.Write("slot", HandMadeMap(entries)));
+    EXPECT_EQ(LoadMapFile(files, "slot").status, loads ? Status::Loaded : Status::Invalid) << entries.size();
+  }
+
+  // Nor does the game write one.
+  TextMap many;
+  for (std::size_t i = 0; i <= kMostMapEntries; ++i) many.emplace(std::to_string(i), "");
+  EXPECT_FALSE(SaveMapFile(files, "other", many));
+  many.erase(many.begin());
+  EXPECT_TRUE(SaveMapFile(files, "other", many));
 }
 
 TEST(MapFile, NeverWritesWhatItWouldNotRead) {

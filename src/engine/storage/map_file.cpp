@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kMark = "MAP\x1a";
 constexpr std::uint32_t kVersion = 1;
-// Far beyond any real map: a damaged length must not take all the memory there is.
-constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 void AppendNumber(std::string& bytes, std::size_t number) {
   for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
@@ -52,12 +50,13 @@ std::uint32_t Checksum(std::string_view bytes) {
 }
 
 std::optional<std::string> Encode(const TextMap& map) {
+  if (map.size() > kMostMapEntries) return std::nullopt;
   std::string entries;
   for (const auto& [key, text] : map) {
     AppendText(entries, key);
     AppendText(entries, text);
   }
-  if (entries.size() > kMostBytes) return std::nullopt;
+  if (entries.size() > kMostMapBytes) return std::nullopt;
 
   uLongf size = compressBound(entries.size());
   std::string packed(size, '\0');
@@ -82,7 +81,7 @@ std::optional<std::string> Unpack(std::string_view bytes) {
   const auto version = TakeNumber(bytes);
   const auto length = TakeNumber(bytes);
   const auto checksum = TakeNumber(bytes);
-  if (version != kVersion || !length || *length > kMostBytes || checksum != Checksum(bytes))
+  if (version != kVersion || !length || *length > kMostMapBytes || checksum != Checksum(bytes))
     return std::nullopt;
 
   std::string entries(*length, '\0');
@@ -97,10 +96,11 @@ std::optional<TextMap> Decode(std::string_view bytes) {
   const auto entries = Unpack(bytes);
   if (!entries) return std::nullopt;
   TextMap map;
-  for (std::string_view rest = *entries; !rest.empty();) {
+  std::size_t count = 0;
+  for (std::string_view rest = *entries; !rest.empty(); ++count) {
     const auto key = TakeText(rest);
     const auto text = TakeText(rest);
-    if (!key || !text) return std::nullopt;
+    if (!key || !text || count == kMostMapEntries) return std::nullopt;
     map.emplace(*key, *text);
   }
   return map;

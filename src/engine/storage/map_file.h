@@ -10,6 +10,12 @@ namespace engine {
 
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
+// Far beyond any file of the game's: the settings file holds two entries a slot and a hundred more, a slot
+// file its two texts. A file that claims more is damaged, and is neither unpacked nor written; so a hand-made
+// one cannot take all the memory, nor minutes of the start.
+inline constexpr std::size_t kMostMapEntries = 16384;
+inline constexpr std::size_t kMostMapBytes = std::size_t{8} << 20;
+
 struct LoadedMap {
   enum class Status {
     Loaded,
