@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/saves/base64.h"
+#include "core/saves/save_game.h"
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "driver/temporary_folder.h"
@@ -316,6 +317,49 @@ TEST(Slots, WildCountsAreCutToWhatAGameHoldsAndTheGameSavesAgain) {
     TheStage().OnTitleScreen = false;
     EXPECT_TRUE(SaveChapter(2));
   }
+}
+
+// The worst slot that a hand can make: both lists as long as the game takes them, with only their last
+// entries there, and junk that survives every save, up to the most that the game still saves again. A few
+// bytes more and it is set aside; as it is, it loads, saves, saves again and loads again.
+TEST(Slots, AHandMadeSlotLoadsOnlyIfTheGameCanSaveItAgainAndAgain) {
+  const std::string lists =
+      "[main]\nTime=5\nLinkedTotal=10000\nLinkedX9999=5\n[map]\nSectorDiscoveredSize=10000\n"
+      "SectorDiscovered9999=3,3\n[junk]\n";
+  // What the room's own objects add to a save; and a lone carriage return, which a save writes in two bytes.
+  constexpr std::size_t kRoomsOwn = 4096;
+  const auto worst = [&](std::size_t extra) {
+    SaveTexts bare;
+    bare.Load({lists, ""});
+    const std::size_t fill = kLargestSlotTexts - kRoomsOwn - MostSavedSize(bare) - 6;
+    return SlotTexts{lists + "j=" + std::string(fill / 2 + extra, '\r') + "x\n", ""};
+  };
+  const auto plant = [](TemporaryFolder& folder, const SlotTexts& texts) {
+    ASSERT_TRUE(engine::SaveMapFile(folder, SlotFileName(1),
+                                    {{"main:main", EncodeBase64(texts.SaveString)}, {"items:items", ""}}));
+  };
+
+  const auto refused = std::make_shared<TemporaryFolder>();
+  EmptyRoom room(rm_Space, {.driver = {.files = refused}});
+  plant(*refused, worst(kRoomsOwn));
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
+  EXPECT_EQ(refused->Probe(SlotFileName(1) + ".damaged1"), engine::FileSystem::Status::Ok);
+
+  const auto folder = std::make_shared<TemporaryFolder>();
+  plant(*folder, worst(0));
+  EmptyRoom loaded(rm_Space, {.texts = worst(0), .driver = {.files = folder}});
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
+  EXPECT_EQ(std::ssize(TheState().linked), 10000);
+  EXPECT_EQ(std::ssize(TheState().SectorDiscovered), 10000);
+  const std::size_t most = MostSavedSize(*TheGame().saves);
+  ASSERT_TRUE(SaveChapter(1));
+  ASSERT_TRUE(SaveChapter(2));
+  EXPECT_LE(MostSavedSize(*TheGame().saves), most + kRoomsOwn);
+  loaded.Relaunch();
+  EXPECT_EQ(LoadedChapter(), 2);
+  EXPECT_EQ(std::ssize(TheState().linked), 10000);
+  TheStage().OnTitleScreen = false;
+  EXPECT_TRUE(SaveChapter(3));
 }
 
 TEST(Slots, AFileFarLargerThanASaveIsSetAsideUnread) {

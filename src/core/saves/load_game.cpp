@@ -95,6 +95,8 @@ Sector FirstSector(const GameState& state) {
   return {RoundToInt(point.x), RoundToInt(point.y)};
 }
 
+}  // namespace
+
 // A list's length is cut to what no game reaches, and above a thousand counts only if its last entry is there
 // too, so that a wild number can neither take all the memory nor swell every later save past what a save
 // holds.
@@ -106,6 +108,8 @@ int ReadLength(const IniDocument& text, std::string_view section, std::string_vi
   const int length = std::clamp(text.ReadWhole(section, key, 1), 1, kLongest);
   return length <= kAlwaysBelieved || text.HasKey(section, Numbered(entryKey, length - 1)) ? length : 1;
 }
+
+namespace {
 
 void LoadPlaces(IniDocument& text, GameState& state) {
   const Sector first = FirstSector(state);

@@ -11,4 +11,8 @@ GameState LoadGameState(SaveTexts& texts, const Mission& mission);
 
 KeyBindings LoadKeyBindings(IniDocument& text);
 
+// How many entries of a list the loader takes, by the list's length key and the key of its entries.
+int ReadLength(const IniDocument& text, std::string_view section, std::string_view key,
+               std::string_view entryKey);
+
 }  // namespace kelvoran

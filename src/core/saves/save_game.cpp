@@ -1,8 +1,10 @@
 #include "core/saves/save_game.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/game.h"
+#include "core/saves/load_game.h"
 #include "core/saves/saved_fields.h"
 
 namespace kelvoran {
@@ -67,25 +69,58 @@ void WriteConvoys(IniDocument& text, const std::vector<Change<ConvoyChange>>& ch
   }
 }
 
+void WriteGameState(SaveTexts& texts, const GameState& state) {
+  WriteInventorySizes(texts.items, state);
+  IniDocument& save = texts.save;
+  VisitStory<FieldWriter>(save, state);
+  VisitWealth<FieldWriter>(save, state);
+  VisitCrew<FieldWriter>(save, state);
+  VisitResearch<FieldWriter>(save, state);
+  WriteTamePartCounts(save, state);
+  VisitWhereabouts<FieldWriter>(save, state);
+  WriteCharts(save, state);
+  VisitRoutes<FieldWriter>(save, state);
+  VisitLanding<FieldWriter>(save, state);
+  VisitPursuers<FieldWriter>(save, state);
+}
+
+// Wider than any number the game writes, or any word it writes in place of a number.
+constexpr std::size_t kWidestValue = 32;
+
+// The text as it stands, with each of the keys that a save writes widened to the most that it can take.
+std::size_t Widened(const IniDocument& text, const IniDocument& written) {
+  std::size_t size = text.ToText().size();
+  written.VisitKeys([&](std::string_view section, std::string_view key, std::string_view value) {
+    if (!text.HasSection(section)) size += IniDocument::SectionSize(section);
+    const std::size_t widest =
+        IniDocument::LineSize(key, std::string(std::max(value.size(), kWidestValue), 'x'));
+    const std::size_t now =
+        text.HasKey(section, key) ? IniDocument::LineSize(key, text.ReadText(section, key)) : 0;
+    if (widest > now) size += widest - now;
+  });
+  return size;
+}
+
 }  // namespace
 
 void SaveGame(SavedRoom room) {
   TheState().LastSavedRoom = room;
-  const GameState& state = TheState();
-  WriteInventorySizes(*SaveOpenItems(), state);
-
-  const SaveOpen save;
-  VisitStory<FieldWriter>(*save, state);
-  VisitWealth<FieldWriter>(*save, state);
-  VisitCrew<FieldWriter>(*save, state);
-  VisitResearch<FieldWriter>(*save, state);
-  WriteTamePartCounts(*save, state);
-  VisitWhereabouts<FieldWriter>(*save, state);
-  WriteCharts(*save, state);
-  VisitRoutes<FieldWriter>(*save, state);
-  VisitLanding<FieldWriter>(*save, state);
-  VisitPursuers<FieldWriter>(*save, state);
+  WriteGameState(*TheGame().saves, TheState());
   FlushChangeLists();
+}
+
+std::size_t MostSavedSize(const SaveTexts& texts) {
+  GameState widest;
+  static_cast<Mission&>(widest) = TheState();
+  widest.linked.resize(ReadLength(texts.save, "main", "LinkedTotal", "LinkedX"));
+  widest.SectorDiscovered.resize(ReadLength(texts.save, "map", "SectorDiscoveredSize", "SectorDiscovered"));
+  SaveTexts written;
+  WriteGameState(written, widest);
+  // The loader's own writes: a world seed, and the equipment that lies outside the inventory.
+  written.save.WriteNumber("main", "SEED", 1);
+  for (int slot = 0; slot < kEquipmentSlots; ++slot)
+    written.items.WriteNumber("EquipedItem", std::to_string(slot), -1);
+  return Widened(texts.save, written.save) + Widened(texts.items, written.items);
 }
 
 void FlushChangeLists() {

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/saves/save_game.h"
 #include "core/saves/secure_store.h"
+#include "engine/storage/map_file.h"
 
 namespace kelvoran {
 namespace {
@@ -19,6 +21,11 @@ using engine::FileSystem;
 constexpr std::string_view kCompleteKey = "Complete";
 // Slots are filled in order, so a search for their files ends after this many absent ones.
 constexpr int kLongestGap = 16;
+
+// The map files hold what the game writes: a slot's two texts in Base64, and in the settings file two copies
+// a slot beside a few hundred other keys.
+static_assert((kLargestSlotTexts + 2) / 3 * 4 + 1024 < engine::kMostMapBytes);
+static_assert(2 * kMaxSlots + 1024 < engine::kMostMapEntries);
 
 // What the cross-check compares. These values are an empty slot's.
 struct Copies {
@@ -56,7 +63,10 @@ bool IsASlotFile(const StoreFile& file) {
   const std::optional<std::string> save = file.ReadDecoded("main", "main");
   const std::optional<std::string> items = file.ReadDecoded("items", "items");
   if (!save || !items || save->size() + items->size() > kLargestSlotTexts) return false;
-  return !std::isnan(IniDocument::Parse(*save).ReadNumber("main", "Time", std::nan("")));
+  SaveTexts texts;
+  texts.Load({*save, *items});
+  return !std::isnan(texts.save.ReadNumber("main", "Time", std::nan(""))) &&
+         MostSavedSize(texts) <= kLargestSlotTexts;
 }
 
 StoreFile OpenSlotFile(int slot) { return {Files(), SlotFileName(slot), IsASlotFile}; }
@@ -258,8 +268,9 @@ bool StoreSavesUsed() {
 bool WriteRunningSlot() {
   const int slot = TheSettings().SaveIndex;
   const SaveTexts& texts = *TheGame().saves;
+  // What the game would not load, it does not write.
+  if (MostSavedSize(texts) > kLargestSlotTexts) return false;
   const SlotTexts written = texts.ToTexts();
-  if (written.SaveString.size() + written.SaveStringItems.size() > kLargestSlotTexts) return false;
   return SettlePending(slot) && WritePending(slot, written) &&
          WriteTotals(TheSettings(), CopiesOf(texts.save)) && MovePendingIntoPlace(slot);
 }

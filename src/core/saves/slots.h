@@ -12,8 +12,9 @@ namespace kelvoran {
 // Far more than anybody will fill; a settings file that claims more is damaged.
 inline constexpr int kMaxSlots = 1000;
 
-// A real game's two texts take some ten kilobytes. A slot file that holds more is no game of ours, and the
-// game never writes one, so that a game that it has loaded it can always save again.
+// A real game's two texts take some ten kilobytes, and a week of dives into wormholes adds a megabyte. A slot
+// file whose texts, saved again, could come to more is no game of ours, and the game never writes one: so a
+// game that it has loaded it can always save again, and what it saves it loads.
 inline constexpr std::size_t kLargestSlotTexts = std::size_t{4} << 20;
 
 std::string SlotFileName(int slot);

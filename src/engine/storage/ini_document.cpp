@@ -84,6 +84,12 @@ std::string IniDocument::ToText() const {
   return text;
 }
 
+std::size_t IniDocument::SectionSize(std::string_view section) { return Escaped(section).size() + 3; }
+
+std::size_t IniDocument::LineSize(std::string_view key, std::string_view text) {
+  return Escaped(key, true).size() + Escaped(text).size() + 4;
+}
+
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
   const auto keys = sections_.find(section);
   if (keys == sections_.end()) return nullptr;

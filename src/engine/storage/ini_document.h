@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,16 @@ class IniDocument {
   void DeleteSection(std::string_view section);
 
   bool operator==(const IniDocument&) const = default;
+
+  // What ToText makes of a section's name and of one key with its text, in bytes.
+  static std::size_t SectionSize(std::string_view section);
+  static std::size_t LineSize(std::string_view key, std::string_view text);
+  template <class Visit>
+  void VisitKeys(Visit visit) const {
+    for (const auto& [name, section] : sections_) {
+      for (const auto& [key, text] : section) visit(name, key, text);
+    }
+  }
 
  private:
   using Section = std::map<std::string, std::string, std::less<>>;
