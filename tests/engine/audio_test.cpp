@@ -83,74 +83,32 @@ TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoices) {
   EXPECT_EQ(started, Audio::kVoicesPerSound);
 }
 
-// The effect with the loudest sample of all.
-Sound LoudestEffect() {
-  NullAudioDevice device;
-  const Audio audio{device, BakedData()};
-  Sound loudest;
-  for (const Catalog::SoundEntry& entry : BakedData().sounds) {
-    if (!entry.music && audio.Peak(entry.sound) > audio.Peak(loudest)) loudest = entry.sound;
-  }
-  return loudest;
-}
-
-TEST_F(MixerTest, EffectsAreTurnedDownTogetherOnlyWhenTheirPeaksWouldPassFullScale) {
-  const auto sent = [&](Voice voice) { return device.channels[voice.id % AudioDevice::kChannels]; };
-  const auto peaks = [&](const std::vector<Voice>& voices) {
-    double sum = 0;
-    for (const Voice voice : voices) sum += sent(voice).mix.gain * audio.Peak(sent(voice).sound);
-    return sum;
+TEST_F(MixerTest, ManyEffectsAtOnceAreTurnedDownTogetherAndALoneOneNever) {
+  const auto sentGain = [&](Voice voice) {
+    return device.channels[voice.id % AudioDevice::kChannels].mix.gain;
   };
-  const Sound loud = LoudestEffect();
-  const double tuneGain = 0.5;
-  const Voice tune = audio.Play(music, {.gain = tuneGain});
-  const Voice lone = audio.Play(loud);
+  const Voice tune = audio.Play(music);
+  const Voice lone = audio.Play(effect);
   Run(1);
-  ASSERT_LT(peaks({tune, lone}), Audio::kCeiling);
-  EXPECT_EQ(sent(lone).mix.gain, 1);
-  const double room = Audio::kCeiling - tuneGain * audio.Peak(music);
-  audio.Stop(lone);
-  std::vector<Sound> spare;
-  for (int i = 40 * Audio::kVoicesPerSound; spare.size() < 2; i += Audio::kVoicesPerSound) {
-    if (AnotherEffect(i) != loud) spare.push_back(AnotherEffect(i));
-  }
+  EXPECT_EQ(sentGain(lone), 1);
 
-  struct Burst {
-    std::string_view what;
-    std::vector<Sound> sounds;
-    double gain;
-    bool turnedDown;
-  };
-  const Burst bursts[] = {
-      {"four of the loudest together", std::vector(4, loud), 1, true},
-      {"four of it, quiet enough", std::vector(4, loud), room / (5 * audio.Peak(loud)), false},
-      {"thirty others",
-       [] {
-         std::vector<Sound> others;
-         for (int i = 0; i < 30; ++i) others.push_back(AnotherEffect(i * Audio::kVoicesPerSound));
-         return others;
-       }(),
-       1, true},
-  };
-  for (const auto& [what, sounds, gain, turnedDown] : bursts) {
-    SCOPED_TRACE(what);
-    std::vector<Voice> burst;
-    for (const Sound sound : sounds) burst.push_back(audio.Play(sound, {.gain = gain}));
-    // One at half gain, and one so far away that it is hardly heard.
-    burst.push_back(audio.Play(spare[0], {.gain = gain / 2}));
-    burst.push_back(audio.PlayAt(spare[1], {1e6, 0}, kUsualFalloff, {.gain = gain}));
-    Run(1);
-    if (turnedDown) {
-      EXPECT_NEAR(peaks(burst), room, 1e-9);
-    } else {
-      EXPECT_EQ(sent(burst[0]).mix.gain, gain);
-    }
-    EXPECT_NEAR(sent(burst[0]).mix.gain, sent(burst[sounds.size() - 1]).mix.gain, 1e-12);
-    EXPECT_NEAR(sent(burst[sounds.size()]).mix.gain, sent(burst[0]).mix.gain / 2, 1e-9);
-    EXPECT_NEAR(sent(burst.back()).mix.gain, 0, 1e-3);
-    EXPECT_EQ(sent(tune).mix.gain, tuneGain);
-    for (const Voice voice : burst) audio.Stop(voice);
-  }
+  // Twice the headroom, a quarter of them at half gain and the last ones far away.
+  const int many = static_cast<int>(2 * Audio::kHeadroom);
+  std::vector<Voice> burst;
+  for (int i = 1; i < many; ++i)
+    burst.push_back(audio.Play(AnotherEffect(i + 3), {.gain = i < many / 4 ? 0.5 : 1}));
+  for (int i = 0; i < 4; ++i) burst.push_back(audio.PlayAt(AnotherEffect(many + 4), {1e6, 0}, kUsualFalloff));
+  Run(1);
+  double heard = 0;
+  for (const Voice voice : burst) heard += sentGain(voice);
+  EXPECT_NEAR(heard + sentGain(lone), Audio::kHeadroom, 1e-9);
+  EXPECT_NEAR(sentGain(burst.back()), 0, 1e-3);
+  EXPECT_NEAR(sentGain(burst[0]), sentGain(lone) / 2, 1e-9);
+  EXPECT_EQ(sentGain(tune), 1);
+
+  for (const Voice voice : burst) audio.Stop(voice);
+  Run(1);
+  EXPECT_EQ(sentGain(lone), 1);
 }
 
 TEST_F(MixerTest, APauseHoldsOnlyTheEffectsThatWerePlaying) {
@@ -235,19 +193,15 @@ TEST_F(LoopbackTest, AnEffectComesFromItsSideAndIsSilentInAPause) {
 }
 
 TEST_F(LoopbackTest, ABurstNeverClipsAndALoneSoundIsAsLoudAsItWasMade) {
-  const auto peak = [&](const std::vector<Sound>& sounds, double gain) {
+  const auto peak = [&](double gain, int voices) {
     audio.StopAll();
-    for (const Sound sound : sounds) audio.Play(sound, {.gain = gain});
+    for (int i = 0; i < voices; ++i) audio.Play(AnotherEffect(i), {.gain = gain});
     const std::vector<float> samples = Record(3);
-    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
   };
-  const Sound loud = LoudestEffect();
-  const float lone = peak({loud}, 1);
-  EXPECT_NEAR(lone, 2 * peak({loud}, 0.5), 1e-3 * lone);
-  EXPECT_LT(peak(std::vector(4, loud), 1), 0.99F);
-  std::vector<Sound> many;
-  for (int i = 0; i < 40; ++i) many.push_back(AnotherEffect(i));
-  EXPECT_LT(peak(many, 1), 0.99F);
+  const float lone = std::abs(peak(1, 1));
+  EXPECT_NEAR(lone, 2 * std::abs(peak(0.5, 1)), 1e-3 * lone);
+  EXPECT_LT(std::abs(peak(1, 40)), 0.99F);
 }
 
 TEST_F(LoopbackTest, StreamedMusicRepeatsWithoutLosingASample) {

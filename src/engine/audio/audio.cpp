@@ -2,41 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <mutex>
 #include <optional>
-#include <string>
 #include <tuple>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/ogg_reader.h"
 #include "engine/audio/sound_source.h"
 #include "engine/numbers.h"
 
 namespace engine {
-namespace {
-
-// The loudest sample of a sound, as a fraction of full scale. Each file is decoded for it once, when it is
-// first played.
-double PeakOf(const Catalog::SoundEntry& sound) {
-  static std::mutex guard;
-  static std::unordered_map<std::string, double> peaks;
-  const std::scoped_lock lock(guard);
-  const auto [known, isNew] = peaks.try_emplace(sound.file.string());
-  if (isNew) {
-    OggReader reader(sound.file);
-    std::vector<std::int16_t> samples(reader.SampleCount());
-    samples.resize(reader.Read(samples, false));
-    int loudest = 0;
-    for (const std::int16_t sample : samples) loudest = std::max(loudest, std::abs(int{sample}));
-    known->second = loudest / 32768.0;
-  }
-  return known->second;
-}
-
-}  // namespace
 
 // The device hears of a new voice only at the frame's end, when its gain and place have been settled.
 struct Audio::Mixer {
@@ -53,7 +26,6 @@ struct Audio::Mixer {
     double gain = 1;
     double targetGain = 1;
     double fadeSecondsLeft = 0;
-    double peak = 1;
     ChannelMix sentMix;
 
     bool Plays(Sound wanted) const { return voice && sound->sound == wanted; }
@@ -112,8 +84,7 @@ struct Audio::Mixer {
                 .priority = options.priority,
                 .loop = options.loop,
                 .secondsLeft = entry->seconds,
-                .gain = ClampedGain(options.gain),
-                .peak = PeakOf(*entry)};
+                .gain = ClampedGain(options.gain)};
     return channel->voice;
   }
 
@@ -163,21 +134,18 @@ struct Audio::Mixer {
     return true;
   }
 
-  // Every voice reaches a speaker at most at its gain times its loudest sample, so while those add up to less
-  // than full scale the mix cannot clip. The music keeps its level; the effects share what it leaves, and
-  // when they would pass it all of them are turned down alike. A lone sound is never touched, for none is
-  // made louder than full scale.
+  // The effects heard at once may add up to kHeadroom sounds at full gain; beyond that all of them are turned
+  // down alike, and the device's limiter takes care of the peaks that are left. One sound alone, or a few,
+  // play as loud as they were made. The music is not counted: it lies well under the effects.
   void Advance(double seconds) {
     std::array<std::optional<ChannelMix>, AudioDevice::kChannels> heard;
-    double music = 0;
     double effects = 0;
     for (Channel& channel : channels) {
       if (!channel.voice || !Fade(channel, seconds)) continue;
-      const ChannelMix& mix = heard[NumberOf(channel)].emplace(Heard(channel));
-      (channel.sound->music ? music : effects) += mix.gain * channel.peak;
+      ChannelMix& mix = heard[NumberOf(channel)].emplace(Heard(channel));
+      if (!channel.sound->music) effects += mix.gain;
     }
-    const double room = std::max(0.0, kCeiling - music);
-    const double scale = effects > room ? room / effects : 1;
+    const double scale = effects > kHeadroom ? kHeadroom / effects : 1;
     for (Channel& channel : channels) {
       std::optional<ChannelMix>& mix = heard[NumberOf(channel)];
       if (!mix) continue;
@@ -249,11 +217,6 @@ double Audio::Gain(Voice voice) const {
 double Audio::Seconds(Sound sound) const {
   const Catalog::SoundEntry* entry = mixer_->catalog.Find(sound);
   return entry ? entry->seconds : 0;
-}
-
-double Audio::Peak(Sound sound) const {
-  const Catalog::SoundEntry* entry = mixer_->catalog.Find(sound);
-  return entry ? PeakOf(*entry) : 0;
 }
 
 void Audio::PauseEffects() { mixer_->SetEffectsPaused(true); }

@@ -59,9 +59,8 @@ class Audio {
  public:
   // Voices of one effect at once; a new one takes the place of the oldest.
   static constexpr int kVoicesPerSound = 4;
-  // How near full scale the voices heard at once may reach at their loudest samples; past it the effects are
-  // turned down together. A little under 1 leaves room for the device's resampling.
-  static constexpr double kCeiling = 0.95;
+  // Effects at full gain that may sound at once before all of them are turned down together.
+  static constexpr double kHeadroom = 4;
 
   Audio(AudioDevice& device, const Catalog& catalog);
   ~Audio();
@@ -80,8 +79,6 @@ class Audio {
   bool IsPlaying(Sound sound) const;
   double Gain(Voice voice) const;
   double Seconds(Sound sound) const;
-  // Its loudest sample, 0 to 1.
-  double Peak(Sound sound) const;
 
   // Holds every voice but the music. Sounds started during the pause play as usual.
   void PauseEffects();
