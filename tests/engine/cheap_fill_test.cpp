@@ -58,7 +58,7 @@ class CheapFillTest : public testing::Test {
 };
 
 // The cheaper ways to fill show the same picture as the plain ones, to a shade: a mostly empty tile drawn in
-// patches, an opaque tile drawn without blending, and a black cover darkening what was drawn.
+// patches and an opaque tile drawn without blending.
 TEST_F(CheapFillTest, ShowsTheSamePicture) {
   const std::vector<Catalog::Page::Patch> patches = catalog.pages[2].patches;
   const auto scene = [&](bool cheap) {
@@ -71,11 +71,7 @@ TEST_F(CheapFillTest, ShowsTheSamePicture) {
     canvas.BeginScreenPass();
     canvas.Draw(kFlag, {30, 30}, {.alpha = 0.7});
     canvas.OnSurface({100, 0, 200, 100}, 0.5, [&] { canvas.Fill(kBlue); });
-    if (cheap) {
-      canvas.Darken(0.6);
-    } else {
-      canvas.Fill({kBlack, 0.6});
-    }
+    canvas.Fill({kBlack, 0.6});
     canvas.Circle({150, 50}, 20, {kRed, 1, Blend::Additive});
     canvas.EndFrame();
     return std::pair(renderer.RasteriseCounting(), renderer.Screenshot());
@@ -88,15 +84,9 @@ TEST_F(CheapFillTest, ShowsTheSamePicture) {
     differing += plain.pixels[i] != cheap.pixels[i];
   }
   EXPECT_LT(differing, 2000);
-  // The sparse tile's copies are patches now, and the cover is gone.
-  EXPECT_LT(cheapCounts.fragments, plainCounts.fragments - 3 * 200 * 100 / 2);
+  // The sparse tile's copies are patches now.
+  EXPECT_LT(cheapCounts.fragments, plainCounts.fragments - 200 * 100 / 2);
   EXPECT_EQ(cheap.At(20, 80), plain.At(20, 80));
-
-  canvas.BeginFrame(kBlack);
-  canvas.Clipped({0, 0, 100, 100}, [&] { canvas.Darken(1); });
-  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Darken(1); });
-  canvas.EndFrame();
-  EXPECT_EQ(renderer.RasteriseCounting().fragments, 200 * 100 / 2 + 2 * 200 * 100);
 }
 
 }  // namespace

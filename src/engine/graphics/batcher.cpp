@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace engine {
 
@@ -40,28 +39,6 @@ std::uint32_t Batcher::Use(TextureRef texture, Blend blend) {
     StartBatch(operation, texture);
   }
   return static_cast<std::uint32_t>(list_.vertices.size());
-}
-
-void Batcher::Darken(std::uint8_t alpha) {
-  const int kept = 255 - alpha;
-  const auto darker = [kept](std::uint8_t& channel) {
-    channel = static_cast<std::uint8_t>((channel * kept + 127) / 255);
-  };
-  darker(list_.clear.red);
-  darker(list_.clear.green);
-  darker(list_.clear.blue);
-  // The vertices of a batch follow one another, and no other batch uses them.
-  for (const Batch& batch : list_.batches) {
-    if (batch.layer != 0 || batch.indexCount == 0) continue;
-    const auto indices = std::span(list_.indices).subspan(batch.firstIndex, batch.indexCount);
-    const auto [first, last] = std::ranges::minmax(indices);
-    for (std::uint32_t vertex = first; vertex <= last; ++vertex) {
-      Ink& ink = list_.vertices[vertex].ink;
-      darker(ink.red);
-      darker(ink.green);
-      darker(ink.blue);
-    }
-  }
 }
 
 void Batcher::Draw(const Quad& corners, const Paint& paint, TextureRef texture, const Quad& uv) {

@@ -50,10 +50,6 @@ class Batcher {
     AddTriangle(a, c, d);
   }
 
-  // Scales the colours of everything drawn on the picture so far, and of its clear colour, as a black cover
-  // of this alpha would darken them. What lies on a surface is darkened as the surface is laid down.
-  void Darken(std::uint8_t alpha);
-
   // A whole quad in one call, if it is in sight.
   void Draw(const Quad& corners, const Paint& paint, TextureRef texture = {}, const Quad& uv = {});
   // A convex polygon as a fan from its first corner, with a texture coordinate at each, if it is in sight.

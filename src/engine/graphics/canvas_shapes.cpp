@@ -66,19 +66,6 @@ std::span<const Vec2> Trace(std::vector<Vec2>& path, std::span<const Vertex> ver
 
 void Canvas::Fill(Paint paint) { state_->batcher.Draw(Corners(state_->batcher.CurrentTarget().clip), paint); }
 
-void Canvas::Darken(double alpha) {
-  Batcher& batcher = state_->batcher;
-  const Rect& picture = batcher.List().picture;
-  const Batcher::Target& target = batcher.CurrentTarget();
-  const Rect whole{0, 0, picture.Width(), picture.Height()};
-  if (target.layer != 0 || target.clip.left != whole.left || target.clip.top != whole.top ||
-      target.clip.right != whole.right || target.clip.bottom != whole.bottom) {
-    Fill({Color{0, 0, 0}, alpha});
-    return;
-  }
-  batcher.Darken(InkOf({Color{0, 0, 0}, alpha}).alpha);
-}
-
 void Canvas::Line(Vec2 from, Vec2 to, double width, Paint paint) { Line(from, to, width, paint, paint); }
 
 void Canvas::Line(Vec2 from, Vec2 to, double width, Paint fromPaint, Paint toPaint) {
