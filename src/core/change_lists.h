@@ -8,6 +8,24 @@
 
 namespace kelvoran {
 
+// The keys of the changes in section "map" of the save text, each followed there by the key of its place.
+inline constexpr char kSatelliteStateKey[] = "SatelliteState";
+inline constexpr char kSectorHackedKey[] = "SectorHacked";
+inline constexpr char kFieldDensityKey[] = "FieldDensity";
+inline constexpr char kMineFieldDensityKey[] = "MineFieldDensity";
+inline constexpr char kPlanetMineFieldStateKey[] = "PlanetMineFieldState";
+inline constexpr char kPlanetSignalKey[] = "PlanetSignal";
+inline constexpr char kPlanetDistressSignalKey[] = "PlanetDistressSignal";
+inline constexpr char kCrystalDepositKey[] = "CrystalDeposit";
+inline constexpr char kCrystalStringKey[] = "CrystalString";
+inline constexpr char kSpaceSpawnKey[] = "SpaceSpawn";
+inline constexpr char kPlanetSpawnKey[] = "PlanetSpawn";
+inline constexpr char kPlanetChestOpenKey[] = "PlanetChestOpen";
+inline constexpr char kConvoyStateKey[] = "ConvoyState";
+inline constexpr char kConvoyXKey[] = "ConvoyX";
+inline constexpr char kConvoyYKey[] = "ConvoyY";
+inline constexpr char kConvoyTimeKey[] = "ConvoyTime";
+
 template <class Value>
 struct Change {
   PlaceKey coordenates;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/change_lists.h"
 #include "core/saves/fields.h"
 #include "core/vocabulary.h"
 #include "worldgen/galaxy.h"
@@ -91,9 +92,10 @@ PlanetFill FillPlanet(const PlanetIdentity& planet, Random& random) {
 }
 
 void ApplySavedChanges(PlanetFill& fill, const PlaceKey& coordenates, const engine::IniDocument& save) {
-  fill.crystalDeposit = ReadPlaceFigure(save, "CrystalDeposit" + coordenates, fill.crystalDeposit);
+  fill.crystalDeposit = ReadPlaceFigure(save, kCrystalDepositKey + coordenates, fill.crystalDeposit);
   if (fill.crystalDeposit < 1) fill.crystalDeposit = 0;
-  fill.signal = SignalStateFromText(save.ReadText("map", "PlanetSignal" + coordenates, ToText(fill.signal)));
+  fill.signal =
+      SignalStateFromText(save.ReadText("map", kPlanetSignalKey + coordenates, ToText(fill.signal)));
   fill.mineDensity = ReadPlaceFigure(save, "MineDensity" + coordenates, fill.mineDensity);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/change_lists.h"
 #include "core/vocabulary.h"
 
 namespace kelvoran {
@@ -75,7 +76,7 @@ std::vector<Site> DrawSites(int count, int size, Random& random) {
 }
 
 void MarkMinedChunks(PlanetLayout& layout, const engine::IniDocument& save) {
-  const std::string crystalString = save.ReadText("map", "CrystalString" + layout.coordenates);
+  const std::string crystalString = save.ReadText("map", kCrystalStringKey + layout.coordenates);
   for (std::size_t i = 0; i < std::min(crystalString.size(), layout.chunks.size()); ++i) {
     if (crystalString[i] == '0') layout.chunks[i].crystalAmmount = 0;
   }
@@ -119,15 +120,15 @@ void ApplySavedChanges(PlanetLayout& layout, const engine::IniDocument& save) {
   const PlaceKey& key = layout.coordenates;
   ApplySavedChanges(layout, key, save);
   MarkMinedChunks(layout, save);
-  MarkUsedSites(layout.pods, "PlanetDistressSignal", key, save);
-  MarkUsedSites(layout.chests, "PlanetChestOpen", key, save);
+  MarkUsedSites(layout.pods, kPlanetDistressSignalKey, key, save);
+  MarkUsedSites(layout.chests, kPlanetChestOpenKey, key, save);
   // A station that has fallen takes its mines with it.
   if (layout.signalSquare && layout.signal != SignalState::Ok) {
     layout.signalSquare.reset();
     layout.mineFields.erase(layout.mineFields.begin());
   }
   for (MineFieldSite& field : layout.mineFields) {
-    field.mineString = save.ReadText("map", "PlanetMineFieldState" + SquareKey(key, field.square));
+    field.mineString = save.ReadText("map", kPlanetMineFieldStateKey + SquareKey(key, field.square));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/sprites.h"
+#include "core/change_lists.h"
 #include "core/saves/fields.h"
 #include "core/seeds.h"
 
@@ -209,10 +210,10 @@ void ApplySavedChanges(SectorDescription& description, const engine::IniDocument
     description.wormhole->inverted = true;
   }
   description.satelliteState =
-      SignalStateFromText(save.ReadText("map", "SatelliteState" + key, ToText(description.satelliteState)));
+      SignalStateFromText(save.ReadText("map", kSatelliteStateKey + key, ToText(description.satelliteState)));
   description.convoyState =
-      ConvoyStateFromText(save.ReadText("map", "ConvoyState" + key, ToText(description.convoyState)));
-  description.asteroidDensity = ReadPlaceFigure(save, "FieldDensity" + key, description.asteroidDensity);
+      ConvoyStateFromText(save.ReadText("map", kConvoyStateKey + key, ToText(description.convoyState)));
+  description.asteroidDensity = ReadPlaceFigure(save, kFieldDensityKey + key, description.asteroidDensity);
   for (PlanetDescription& planet : description.planets) {
     ApplySavedChanges(planet, description.satelliteState, save);
   }

@@ -26,8 +26,8 @@ StartOptions Outfitted() {
     chassis.SPEED = 2.4;
     Inventory inventory = TheInventory();
     inventory.Equip(inventory.Store(chassis).value(), EquipmentSlot::rUrivoWeapon);
-    SaveOpen()->WriteNumber("main", "rUrivoShield", 4);
-    SaveOpen()->WriteNumber("main", "rUrivoScout", 25);
+    SaveOpen()->WriteNumber("main", kBoostingKey, 4);
+    SaveOpen()->WriteNumber("main", kScoutingKey, 25);
   }};
 }
 

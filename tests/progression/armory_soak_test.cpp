@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "actors/droid/droid_parts.h"
 #include "actors/items/crafting_order.h"
 #include "actors/items/item_fields.h"
 #include "actors/items/relics.h"
@@ -36,8 +37,7 @@ namespace {
 
 using enum EquipmentSlot;
 
-constexpr std::array<std::string_view, 4> kDroidKeys{"rUrivoShield", "rUrivoScout", "rUrivoGather",
-                                                     "rUrivoHacking"};
+constexpr std::array<std::string_view, 4> kDroidKeys{kBoostingKey, kScoutingKey, kGatheringKey, kHackingKey};
 
 // Everything that the armory may change, as it stands in memory.
 struct Books {

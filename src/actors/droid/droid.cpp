@@ -108,10 +108,10 @@ void obj_rUrivoParent::OnCreate() {
 
 void obj_rUrivoParent::LoadUpgrades() {
   const SaveOpen save;
-  scouting = save->ReadNumber("main", "rUrivoScout", 1);
-  boosting = save->ReadNumber("main", "rUrivoShield", 1);
-  gathering = save->ReadNumber("main", "rUrivoGather", 1);
-  hack = save->ReadNumber("main", "rUrivoHacking", 1);
+  scouting = save->ReadNumber("main", kScoutingKey, 1);
+  boosting = save->ReadNumber("main", kBoostingKey, 1);
+  gathering = save->ReadNumber("main", kGatheringKey, 1);
+  hack = save->ReadNumber("main", kHackingKey, 1);
   spd = save->ReadNumber("main", "rUrivoSpd", 100 / kSecond);
   // A body with a turn rate of its own keeps it.
   if (rotation == 0) rotation = save->ReadNumber("main", "rUrivoRotation", 1);

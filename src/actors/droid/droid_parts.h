@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/vocabulary.h"
 
 // The groups of fields that the droid has on top of an actor's.
 namespace kelvoran {
 
 enum class DroidMode { Protect, Gather, Attack, Scout, Hack };
+
+// The keys of the levels bought in the armory, in section "main" of the save text. A level starts at 1.
+inline constexpr std::string_view kScoutingKey = "rUrivoScout";
+inline constexpr std::string_view kBoostingKey = "rUrivoShield";
+inline constexpr std::string_view kGatheringKey = "rUrivoGather";
+inline constexpr std::string_view kHackingKey = "rUrivoHacking";
 
 // The levels bought in the armory, and what follows from them.
 struct DroidUpgrades {

@@ -8,6 +8,7 @@
 #include "actors/items/item_fields.h"
 #include "actors/items/relics.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/scores/achievements.h"
 #include "core/toolkit/balances.h"
@@ -25,6 +26,9 @@ constexpr std::array<ItemCase, kEquipmentSlots> kSlotCases{
 // In crystal, times the square of the fused level.
 constexpr double kFusionCost = 50;
 constexpr int kStoredNone = -1;
+
+// The personal gear's index is also stored under its name followed by "Id": "BigWeaponId".
+std::string GearKey(std::string_view name) { return std::string(name) + "Id"; }
 
 struct NewAddonCounter {
   ItemType type;
@@ -240,17 +244,17 @@ FuseResult Inventory::Fuse(std::span<const int> picks) {
 
 void Inventory::SaveAllItems() {
   for (const Entry& entry : LoadAllItems()) SaveSingleItem(items_, entry.index, entry.item);
-  const auto write = [this](std::string_view key, EquipmentSlot slot) {
-    items_.WriteNumber("items", key, Equiped(slot).value_or(kStoredNone));
+  const auto write = [this](std::string_view name, EquipmentSlot slot) {
+    items_.WriteNumber("items", GearKey(name), Equiped(slot).value_or(kStoredNone));
   };
-  write("BigWeaponId", EquipmentSlot::BigWeapon);
-  write("LeftWeaponId", EquipmentSlot::LeftWeapon);
-  write("RightWeaponId", EquipmentSlot::RightWeapon);
-  write("SuitId", EquipmentSlot::Suit);
+  write("BigWeapon", EquipmentSlot::BigWeapon);
+  write("LeftWeapon", EquipmentSlot::LeftWeapon);
+  write("RightWeapon", EquipmentSlot::RightWeapon);
+  write("Suit", EquipmentSlot::Suit);
 }
 
 std::optional<int> Inventory::GetEquipedItem(std::string_view name) const {
-  const int index = items_.ReadWhole("items", std::string(name) + "Id", kStoredNone);
+  const int index = items_.ReadWhole("items", GearKey(name), kStoredNone);
   return Holds(index) ? std::optional(index) : std::nullopt;
 }
 
@@ -324,8 +328,8 @@ void Inventory::SaveEquipedItems() {
 }
 
 void Inventory::SaveSizes() {
-  items_.WriteNumber("items", "InventorySize", belongings_.InventorySize);
-  items_.WriteNumber("items", "InventoryRealSize", belongings_.InventoryRealSize);
+  items_.WriteNumber("items", kInventorySizeKey, belongings_.InventorySize);
+  items_.WriteNumber("items", kInventoryRealSizeKey, belongings_.InventoryRealSize);
 }
 
 }  // namespace kelvoran

@@ -18,8 +18,8 @@ int ReadInventorySize(const IniDocument& text, std::string_view key) {
 }
 
 void LoadBelongings(IniDocument& text, Belongings& belongings) {
-  belongings.InventorySize = ReadInventorySize(text, "InventorySize");
-  belongings.InventoryRealSize = ReadInventorySize(text, "InventoryRealSize");
+  belongings.InventorySize = ReadInventorySize(text, kInventorySizeKey);
+  belongings.InventoryRealSize = ReadInventorySize(text, kInventoryRealSizeKey);
 
   const FieldReader items(text, "items");
   items("NewRangedAddons", belongings.NewRangedAddons);
@@ -48,10 +48,10 @@ void LoadDiscoveries(IniDocument& text, Discoveries& discoveries) {
   };
   items("NewItems", discoveries.NewItems);
   items("NewParts", discoveries.NewParts);
-  series("DiscoveredItem", discoveries.DiscoveredItem);
-  series("DiscoveredItemNew", discoveries.DiscoveredItemNew);
-  series("DiscoveredType", discoveries.DiscoveredType);
-  series("DiscoveredCase", discoveries.DiscoveredCase);
+  series(kDiscoveredItemKey, discoveries.DiscoveredItem);
+  series(kDiscoveredItemNewKey, discoveries.DiscoveredItemNew);
+  series(kDiscoveredTypeKey, discoveries.DiscoveredType);
+  series(kDiscoveredCaseKey, discoveries.DiscoveredCase);
 }
 
 double LoadSeed(IniDocument& text) {
@@ -69,8 +69,8 @@ double LoadSeed(IniDocument& text) {
 void LoadResearch(IniDocument& text, GameState& state) {
   VisitResearch<FieldReader>(text, state);
   const FieldReader research(text, "research");
-  research(Numbered("TechResearchLvl", kOwnTech), state.tech[kOwnTech].level, kSmallCount);
-  research(Numbered("TechResearchUnchecked", kOwnTech), state.tech[kOwnTech].unchecked);
+  research(Numbered(kTechResearchLvlKey, kOwnTech), state.tech[kOwnTech].level, kSmallCount);
+  research(Numbered(kTechResearchUncheckedKey, kOwnTech), state.tech[kOwnTech].unchecked);
 
   for (const ResearchProgress& kind : state.bio) state.ResearchUncheckedTotal += kind.unchecked;
   for (const ResearchProgress& kind : state.tech) {
@@ -83,9 +83,9 @@ void LoadResearch(IniDocument& text, GameState& state) {
     kind.unchecked = true;
     research(markKey, kind.unchecked);
   };
-  knowFromTheStart(state.bio[kOwnBio], Numbered("BioResearchUnchecked", kOwnBio));
+  knowFromTheStart(state.bio[kOwnBio], Numbered(kBioResearchUncheckedKey, kOwnBio));
   for (const int kind : {kDroidTech, kOwnTech})
-    knowFromTheStart(state.tech[kind], Numbered("TechResearchUnchecked", kind));
+    knowFromTheStart(state.tech[kind], Numbered(kTechResearchUncheckedKey, kind));
 }
 
 Sector FirstSector(const GameState& state) {
@@ -168,7 +168,7 @@ GameState LoadGameState(SaveTexts& texts, const Mission& mission) {
   VisitWealth<FieldReader>(text, state);
   VisitCrew<FieldReader>(text, state);
   VisitSkills<FieldReader>(text, state);
-  FieldReader(text, "abilities")("PlayerPower", state.PlayerPower);
+  FieldReader(text, "abilities")(kPlayerPowerKey, state.PlayerPower);
   LoadResearch(text, state);
   LoadDiscoveries(text, state);
   LoadPlaces(text, state);

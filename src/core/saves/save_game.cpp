@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/change_lists.h"
 #include "core/game.h"
 #include "core/saves/load_game.h"
 #include "core/saves/saved_fields.h"
@@ -12,15 +13,15 @@ namespace {
 
 void WriteInventorySizes(IniDocument& text, const Belongings& belongings) {
   const FieldWriter items(text, "items");
-  items("InventorySize", belongings.InventorySize);
-  items("InventoryRealSize", belongings.InventoryRealSize);
+  items(kInventorySizeKey, belongings.InventorySize);
+  items(kInventoryRealSizeKey, belongings.InventoryRealSize);
 }
 
 // The kinds below the first wild ones are never read back, yet their parts are stored with the rest.
 void WriteTamePartCounts(IniDocument& text, const Research& research) {
   const FieldWriter fields(text, "research");
-  for (int i = 0; i < kFirstWildBio; ++i) fields(Numbered("Protoplasm", i), research.bio[i].parts);
-  for (int i = 0; i < kFirstWildTech; ++i) fields(Numbered("Scrap", i), research.tech[i].parts);
+  for (int i = 0; i < kFirstWildBio; ++i) fields(Numbered(kProtoplasmKey, i), research.bio[i].parts);
+  for (int i = 0; i < kFirstWildTech; ++i) fields(Numbered(kScrapKey, i), research.tech[i].parts);
 }
 
 void WriteCharts(IniDocument& text, const GameState& state) {
@@ -48,17 +49,17 @@ void WriteTally(IniDocument& text, const std::string& key, const SiteTally& tall
 
 void WriteDeposits(IniDocument& text, const std::vector<Change<CrystalDepositChange>>& changes) {
   for (const auto& [coordenates, deposit] : changes) {
-    text.WriteNumber("map", "CrystalDeposit" + coordenates, deposit.crystalDeposit);
-    text.WriteText("map", "CrystalString" + coordenates, deposit.crystalString);
+    text.WriteNumber("map", kCrystalDepositKey + coordenates, deposit.crystalDeposit);
+    text.WriteText("map", kCrystalStringKey + coordenates, deposit.crystalString);
   }
 }
 
 void WriteConvoys(IniDocument& text, const std::vector<Change<ConvoyChange>>& changes) {
   for (const auto& [coordenates, convoy] : changes) {
-    text.WriteText("map", "ConvoyState" + coordenates, ToText(convoy.state));
+    text.WriteText("map", kConvoyStateKey + coordenates, ToText(convoy.state));
     const bool isSighted = convoy.state == ConvoyState::Visible && convoy.time != 0;
     const std::pair<std::string, double> sighting[] = {
-        {"ConvoyX", convoy.position.x}, {"ConvoyY", convoy.position.y}, {"ConvoyTime", convoy.time}};
+        {kConvoyXKey, convoy.position.x}, {kConvoyYKey, convoy.position.y}, {kConvoyTimeKey, convoy.time}};
     for (const auto& [key, number] : sighting) {
       if (isSighted) {
         text.WriteNumber("map", key + coordenates, number);
@@ -127,17 +128,17 @@ void FlushChangeLists() {
   const ChangeLists changes = std::exchange(TheState().changes, {});
   const SaveOpen save;
   if (!changes.WormHoleSave.empty()) save->WriteNumber("map", changes.WormHoleSave, 1);
-  WriteChanges(*save, "SatelliteState", changes.satellites);
-  WriteMarks(*save, "SectorHacked", changes.hackedSectors);
-  WriteChanges(*save, "FieldDensity", changes.asteroidFields);
-  WriteChanges(*save, "MineFieldDensity", changes.mineFields);
-  WriteChanges(*save, "PlanetMineFieldState", changes.planetMineFields);
-  WriteChanges(*save, "PlanetSignal", changes.planetSignals);
-  WriteTally(*save, "PlanetDistressSignal", changes.rescuedPods);
+  WriteChanges(*save, kSatelliteStateKey, changes.satellites);
+  WriteMarks(*save, kSectorHackedKey, changes.hackedSectors);
+  WriteChanges(*save, kFieldDensityKey, changes.asteroidFields);
+  WriteChanges(*save, kMineFieldDensityKey, changes.mineFields);
+  WriteChanges(*save, kPlanetMineFieldStateKey, changes.planetMineFields);
+  WriteChanges(*save, kPlanetSignalKey, changes.planetSignals);
+  WriteTally(*save, kPlanetDistressSignalKey, changes.rescuedPods);
   WriteDeposits(*save, changes.crystalDeposits);
-  WriteChanges(*save, "SpaceSpawn", changes.spaceSpawns);
-  WriteChanges(*save, "PlanetSpawn", changes.planetSpawns);
-  WriteTally(*save, "PlanetChestOpen", changes.openedChests);
+  WriteChanges(*save, kSpaceSpawnKey, changes.spaceSpawns);
+  WriteChanges(*save, kPlanetSpawnKey, changes.planetSpawns);
+  WriteTally(*save, kPlanetChestOpenKey, changes.openedChests);
   WriteConvoys(*save, changes.convoys);
 }
 
@@ -169,7 +170,7 @@ void CoarseClock::UpdateTime() {
   if (++saveTimeCount <= kStride) return;
   saveTimeCount = 0;
   TheState().Time += kStride;
-  SaveOpen()->WriteNumber("main", "Time", TheState().Time);
+  SaveOpen()->WriteNumber("main", kTimeKey, TheState().Time);
 }
 
 }  // namespace kelvoran

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/fields.h"
+#include "core/saves/save_keys.h"
 
 // The format of the save text: every key that is both written and read, once. `Fields` is FieldWriter for the
 // saver and FieldReader for the loader, which has put each field's default in place beforehand.
@@ -28,11 +29,11 @@ inline std::string AllianceKey(Faction larger, Faction smaller) {
 template <class Fields>
 void VisitStory(auto& text, auto& state) {
   const Fields general(text, "main");
-  general.Choice("GameMode", state.GameMode, PlayMode::Darkness, PlayMode::Training);
-  general("Permadeath", state.Permadeath);
-  general("SaveName", state.SaveName);
+  general.Choice(kGameModeKey, state.GameMode, PlayMode::Darkness, PlayMode::Training);
+  general(kPermadeathKey, state.Permadeath);
+  general(kSaveNameKey, state.SaveName);
   general("Version", state.Version);
-  general("Time", state.Time, kClockTimes);
+  general(kTimeKey, state.Time, kClockTimes);
   general("FirstSave", state.FirstSave);
   general("GAMEOVER", state.GAMEOVER);
   general("UnfadingDead", state.UnfadingDead);
@@ -51,16 +52,16 @@ template <class Fields>
 void VisitWealth(auto& text, auto& state) {
   const Fields general(text, "main");
   const Fields score(text, "score");
-  general("Crystal", state.Crystal);
-  general("RefinedScrap", state.RefinedScrap);
+  general(kCrystalKey, state.Crystal);
+  general(kRefinedScrapKey, state.RefinedScrap);
   general("AllTimeCrystal", state.AllTimeCrystal);
   general("AllTimeScrap", state.AllTimeScrap);
   general("AllTimeEssence", state.AllTimeEssence);
   // Stored twice; the second holds.
-  score("Score", state.Score);
-  general("Score", state.Score);
+  score(kScoreKey, state.Score);
+  general(kScoreKey, state.Score);
   for (int i = 0; i < std::ssize(state.ScoreCount); ++i)
-    score(Numbered("ScoreCount", i), state.ScoreCount[i]);
+    score(Numbered(kScoreCountKey, i), state.ScoreCount[i]);
 }
 
 template <class Fields>
@@ -84,19 +85,19 @@ template <class Fields>
 void VisitResearch(auto& text, auto& state) {
   const Fields research(text, "research");
   research("FoundAddonSize", state.FoundAddonSize, kSmallCount);
-  research("UnprocessedProtoplasm", state.UnprocessedProtoplasm);
-  research("UnprocessedScrap", state.UnprocessedScrap);
+  research(kUnprocessedProtoplasmKey, state.UnprocessedProtoplasm);
+  research(kUnprocessedScrapKey, state.UnprocessedScrap);
   for (int i = kFirstWildBio; i < std::ssize(state.bio); ++i) {
-    research(Numbered("Protoplasm", i), state.bio[i].parts, kAnyCount);
-    research(Numbered("BioResearchLvl", i), state.bio[i].level, kSmallCount);
-    research(Numbered("BioResearchUnchecked", i), state.bio[i].unchecked);
+    research(Numbered(kProtoplasmKey, i), state.bio[i].parts, kAnyCount);
+    research(Numbered(kBioResearchLvlKey, i), state.bio[i].level, kSmallCount);
+    research(Numbered(kBioResearchUncheckedKey, i), state.bio[i].unchecked);
   }
   for (int i = kFirstWildTech; i < std::ssize(state.tech); ++i) {
-    research(Numbered("Scrap", i), state.tech[i].parts, kAnyCount);
+    research(Numbered(kScrapKey, i), state.tech[i].parts, kAnyCount);
     // The loader counts this one's level and mark only once the home dimension has stored them.
     if (i == kOwnTech) continue;
-    research(Numbered("TechResearchLvl", i), state.tech[i].level, kSmallCount);
-    research(Numbered("TechResearchUnchecked", i), state.tech[i].unchecked);
+    research(Numbered(kTechResearchLvlKey, i), state.tech[i].level, kSmallCount);
+    research(Numbered(kTechResearchUncheckedKey, i), state.tech[i].unchecked);
   }
 }
 
@@ -104,8 +105,8 @@ template <class Fields>
 void VisitWhereabouts(auto& text, auto& state) {
   const Fields map(text, "map");
   map("PlayerRoom", state.PlayerRoom);
-  map("PlayerX", state.PlayerX);
-  map("PlayerY", state.PlayerY);
+  map(kPlayerXKey, state.PlayerX);
+  map(kPlayerYKey, state.PlayerY);
   map("PositionPlayer", state.PositionPlayer);
   map("TakeOffToSpace", state.TakeOffToSpace);
   map("SectorX", state.SectorX);
@@ -183,11 +184,11 @@ void VisitLanding(auto& text, auto& state) {
 template <class Fields>
 void VisitPursuers(auto& text, auto& state) {
   const Fields map(text, "map");
-  map("ArmyCheckLastSeen", state.ArmyCheckLastSeen);
-  map("ArmyX", state.ArmyX);
-  map("ArmyY", state.ArmyY);
-  map("ArmyLastSeenX", state.ArmyLastSeenX);
-  map("ArmyLastSeenY", state.ArmyLastSeenY);
+  map(kArmyCheckLastSeenKey, state.ArmyCheckLastSeen);
+  map(kArmyXKey, state.ArmyX);
+  map(kArmyYKey, state.ArmyY);
+  map(kArmyLastSeenXKey, state.ArmyLastSeenX);
+  map(kArmyLastSeenYKey, state.ArmyLastSeenY);
   map("ArmyOnPlanet", state.ArmyOnPlanet);
   map("ArmyBombardment", state.ArmyBombardment);
   map.Presence("SolargonOnPlanet", state.SolargonOnPlanet);
@@ -201,7 +202,7 @@ void VisitSkills(auto& text, auto& state) {
   const Fields abilities(text, "abilities");
   abilities("PointsLeft", state.PointsLeft);
   for (int i = 0; i < kAbilities; ++i) {
-    abilities(Numbered("AbilityCount", i), state.abilities[i].AbilityCount, kSmallCount);
+    abilities(Numbered(kAbilityCountKey, i), state.abilities[i].AbilityCount, kSmallCount);
     abilities(Numbered("AbilityDiscovered", i), state.abilities[i].AbilityDiscovered);
     abilities(Numbered("AbilityNew", i), state.abilities[i].AbilityNew);
   }

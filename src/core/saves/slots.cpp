@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/saves/save_game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/secure_store.h"
 #include "engine/storage/map_file.h"
 
@@ -16,6 +17,10 @@ namespace kelvoran {
 namespace {
 
 using engine::FileSystem;
+
+// The copies of each slot's score and clock in the settings file, section "saves", numbered by slot.
+constexpr std::string_view kSlotScoreKey = "Score";
+constexpr std::string_view kSlotTimeKey = "Time";
 
 // Set in a settings file once it has a copy for every slot. A file that was lost and begun afresh lacks it.
 constexpr std::string_view kCompleteKey = "Complete";
@@ -50,7 +55,8 @@ void WriteTexts(StoreFile& file, const SlotTexts& texts) {
 }
 
 Copies CopiesOf(const IniDocument& save) {
-  return {save.ReadNumber("score", "Score", Copies().score), save.ReadNumber("main", "Time", Copies().time)};
+  return {save.ReadNumber("score", kScoreKey, Copies().score),
+          save.ReadNumber("main", kTimeKey, Copies().time)};
 }
 
 Copies CopiesOf(const SlotTexts& texts) { return CopiesOf(IniDocument::Parse(texts.SaveString)); }
@@ -65,25 +71,25 @@ bool IsASlotFile(const StoreFile& file) {
   if (!save || !items || save->size() + items->size() > kLargestSlotTexts) return false;
   SaveTexts texts;
   texts.Load({*save, *items});
-  return !std::isnan(texts.save.ReadNumber("main", "Time", std::nan(""))) &&
+  return !std::isnan(texts.save.ReadNumber("main", kTimeKey, std::nan(""))) &&
          MostSavedSize(texts) <= kLargestSlotTexts;
 }
 
 StoreFile OpenSlotFile(int slot) { return {Files(), SlotFileName(slot), IsASlotFile}; }
 
 Copies ReadCopies(const StoreFile& settings, int slot) {
-  return {settings.vruk_sini_read_real("saves", Numbered("Score", slot), Copies().score),
-          settings.vruk_sini_read_real("saves", Numbered("Time", slot), Copies().time)};
+  return {settings.vruk_sini_read_real("saves", Numbered(kSlotScoreKey, slot), Copies().score),
+          settings.vruk_sini_read_real("saves", Numbered(kSlotTimeKey, slot), Copies().time)};
 }
 
 void WriteCopies(StoreFile& settings, int slot, const Copies& copies) {
-  settings.vruk_sini_write_real("saves", Numbered("Score", slot), copies.score);
-  settings.vruk_sini_write_real("saves", Numbered("Time", slot), copies.time);
+  settings.vruk_sini_write_real("saves", Numbered(kSlotScoreKey, slot), copies.score);
+  settings.vruk_sini_write_real("saves", Numbered(kSlotTimeKey, slot), copies.time);
 }
 
 bool AreCopiesLost(const StoreFile& settings, int slot) {
   return !settings.vruk_sini_key_exists("saves", kCompleteKey) &&
-         !settings.vruk_sini_key_exists("saves", Numbered("Time", slot));
+         !settings.vruk_sini_key_exists("saves", Numbered(kSlotTimeKey, slot));
 }
 
 bool MovePendingIntoPlace(int slot) {

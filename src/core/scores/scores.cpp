@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/settings_file.h"
 #include "core/saves/slots.h"
 #include "core/scores/achievements.h"
@@ -98,7 +99,7 @@ std::string StatsToString(const SlotCaption& slot) {
     const ScoreRow& row = kScoreRows[kind];
     if (row.label.empty()) continue;
     text.append("##").append(row.label).append(": ");
-    text += ShownNumber(save.ReadNumber("score", Numbered("ScoreCount", kind)) * row.unit);
+    text += ShownNumber(save.ReadNumber("score", Numbered(kScoreCountKey, kind)) * row.unit);
   }
   return text;
 }

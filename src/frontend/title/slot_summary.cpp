@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/toolkit/info_panel.h"
 #include "core/toolkit/mode_texts.h"
 #include "core/toolkit/texts.h"
@@ -12,14 +13,14 @@ namespace {
 
 SlotSummary SummaryOfGame(int slot, SlotStatus status) {
   const IniDocument save = IniDocument::Parse(GetIniString(slot));
-  const double mode = save.ReadNumber("main", "GameMode", static_cast<int>(TheState().GameMode));
+  const double mode = save.ReadNumber("main", kGameModeKey, static_cast<int>(TheState().GameMode));
   return {.status = status,
-          .death = save.ReadNumber("main", "Permadeath") != 0,
+          .death = save.ReadNumber("main", kPermadeathKey) != 0,
           .caption = {.index = slot,
                       .mode = ModeTitleString(static_cast<PlayMode>(RoundToInt(mode))),
-                      .name = save.ReadText("main", "SaveName"),
-                      .time = TimeString(save.ReadNumber("main", "Time", -1)),
-                      .points = ShownNumber(save.ReadNumber("score", "Score"))}};
+                      .name = save.ReadText("main", kSaveNameKey),
+                      .time = TimeString(save.ReadNumber("main", kTimeKey, -1)),
+                      .points = ShownNumber(save.ReadNumber("score", kScoreKey))}};
 }
 
 // The fault may lie with the settings file, so the game is kept under another name.

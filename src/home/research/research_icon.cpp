@@ -6,6 +6,7 @@
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/shadows.h"
 #include "core/toolkit/texts.h"
@@ -61,7 +62,8 @@ ResearchProgress& obj_ResearchIcon::Progress() const { return TheState().Researc
 
 void obj_ResearchIcon::MarkRead() const {
   if (std::exchange(Progress().unchecked, false)) --TheState().ResearchUncheckedTotal;
-  const std::string_view key = type == ResearchType::Bio ? "BioResearchUnchecked" : "TechResearchUnchecked";
+  const std::string_view key =
+      type == ResearchType::Bio ? kBioResearchUncheckedKey : kTechResearchUncheckedKey;
   SaveOpen()->WriteNumber("research", Numbered(key, entry.kind.index), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "assets/sounds.h"
 #include "core/game.h"
 #include "core/saves/save_game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/balances.h"
 #include "core/toolkit/pop_up.h"
@@ -73,23 +74,29 @@ int CountUnread(std::span<const ResearchProgress> kinds) {
   return static_cast<int>(std::ranges::count_if(kinds, &ResearchProgress::unchecked));
 }
 
-void WriteKinds(std::span<const ResearchProgress> kinds, std::string_view partsKey,
-                const std::string& prefix) {
+// The keys of one research type's parts, level and unread mark.
+struct KindKeys {
+  std::string_view parts;
+  std::string_view level;
+  std::string_view unchecked;
+};
+
+void WriteKinds(std::span<const ResearchProgress> kinds, const KindKeys& keys) {
   const SaveOpen save;
   for (int i = 0; i < std::ssize(kinds); ++i) {
-    save->WriteNumber("research", Numbered(partsKey, i), kinds[i].parts);
-    save->WriteNumber("research", Numbered(prefix + "ResearchLvl", i), kinds[i].level);
-    save->WriteNumber("research", Numbered(prefix + "ResearchUnchecked", i), kinds[i].unchecked);
+    save->WriteNumber("research", Numbered(keys.parts, i), kinds[i].parts);
+    save->WriteNumber("research", Numbered(keys.level, i), kinds[i].level);
+    save->WriteNumber("research", Numbered(keys.unchecked, i), kinds[i].unchecked);
   }
 }
 
 void WriteResearch(const GameState& state) {
   const SaveOpen save;
-  save->WriteNumber("abilities", "PlayerPower", state.PlayerPower);
-  save->WriteNumber("research", "UnprocessedProtoplasm", state.UnprocessedProtoplasm);
-  save->WriteNumber("research", "UnprocessedScrap", state.UnprocessedScrap);
-  WriteKinds(state.bio, "Protoplasm", "Bio");
-  WriteKinds(state.tech, "Scrap", "Tech");
+  save->WriteNumber("abilities", kPlayerPowerKey, state.PlayerPower);
+  save->WriteNumber("research", kUnprocessedProtoplasmKey, state.UnprocessedProtoplasm);
+  save->WriteNumber("research", kUnprocessedScrapKey, state.UnprocessedScrap);
+  WriteKinds(state.bio, {kProtoplasmKey, kBioResearchLvlKey, kBioResearchUncheckedKey});
+  WriteKinds(state.tech, {kScrapKey, kTechResearchLvlKey, kTechResearchUncheckedKey});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "actors/items/crafting_templates.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 
 namespace kelvoran {
@@ -142,10 +143,10 @@ std::string UnlockedText(int techKind, int level) {
 
 void SaveDiscoveries() {
   const Discoveries& known = TheState();
-  WriteSeries("DiscoveredItem", known.DiscoveredItem);
-  WriteSeries("DiscoveredItemNew", known.DiscoveredItemNew);
-  WriteSeries("DiscoveredType", known.DiscoveredType);
-  WriteSeries("DiscoveredCase", known.DiscoveredCase);
+  WriteSeries(kDiscoveredItemKey, known.DiscoveredItem);
+  WriteSeries(kDiscoveredItemNewKey, known.DiscoveredItemNew);
+  WriteSeries(kDiscoveredTypeKey, known.DiscoveredType);
+  WriteSeries(kDiscoveredCaseKey, known.DiscoveredCase);
 }
 
 }  // namespace kelvoran

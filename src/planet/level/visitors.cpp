@@ -6,6 +6,7 @@
 #include "actors/ai/creep.h"
 #include "actors/pickups/drops.h"
 #include "actors/player/player.h"
+#include "core/change_lists.h"
 #include "core/game.h"
 #include "core/saves/fields.h"
 #include "core/saves/save_texts.h"
@@ -35,7 +36,7 @@ constexpr double kSolargonSightChance = 0.05;
 
 void obj_PlanetController::ReadSpawnValue() {
   const double monsterProv = layout.green ? 10.5 : 7;
-  prevSpawnProv = spawnProv = ReadPlaceFigure(*SaveOpen(), "PlanetSpawn" + layout.coordenates, monsterProv);
+  prevSpawnProv = spawnProv = ReadPlaceFigure(*SaveOpen(), kPlanetSpawnKey + layout.coordenates, monsterProv);
   tierIncreaseProv = (layout.green ? 0.5 : 0.1) + layout.assaultTier;
 }
 

@@ -5,6 +5,7 @@
 #include "assets/sprites.h"
 #include "core/ability_table.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/pop_up.h"
 #include "core/toolkit/sounds.h"
@@ -62,7 +63,7 @@ void obj_AbilityNode::OnPointer(const PointerEvent& event) {
 void obj_AbilityNode::ReadCount() {
   const SaveOpen save;
   count =
-      static_cast<int>(save->ReadNumber("abilities", Numbered("AbilityCount", static_cast<int>(index)), 0));
+      static_cast<int>(save->ReadNumber("abilities", Numbered(kAbilityCountKey, static_cast<int>(index)), 0));
 }
 
 void obj_AbilityNode::Tap() {

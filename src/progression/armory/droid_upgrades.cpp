@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/droid/droid_parts.h"
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/saves/save_texts.h"
@@ -34,10 +35,10 @@ struct DroidUpgrade {
 namespace {
 
 constexpr DroidUpgrade kUpgrades[] = {
-    {"rUrivoShield", Gloss::rUrivoShield, 4, "Shield: +", "Shield:  +", 20, 5},
-    {"rUrivoScout", Gloss::rUrivoScan, 6, "Scan: +", "Scan:  +"},
-    {"rUrivoGather", Gloss::rUrivoGather, 8, "Collect: +", "Collect: +"},
-    {"rUrivoHacking", Gloss::rUrivoHack, 10, "Hack: +", "Hack:  +"},
+    {kBoostingKey, Gloss::rUrivoShield, 4, "Shield: +", "Shield:  +", 20, 5},
+    {kScoutingKey, Gloss::rUrivoScan, 6, "Scan: +", "Scan:  +"},
+    {kGatheringKey, Gloss::rUrivoGather, 8, "Collect: +", "Collect: +"},
+    {kHackingKey, Gloss::rUrivoHack, 10, "Hack: +", "Hack:  +"},
 };
 constexpr int kPanelRows = 11;
 constexpr double kScrapPerLevel = 100;

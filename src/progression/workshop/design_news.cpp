@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 
 namespace kelvoran {
@@ -33,10 +34,10 @@ void MarkDesignSeen(const CraftingTemplate& design) {
   known.DiscoveredType.at(section) = std::max(known.DiscoveredType.at(section) - 1, 0);
 
   const SaveOpen save;
-  save->WriteNumber("items", Numbered("DiscoveredItemNew", design.DISCID), 0);
-  save->WriteNumber("items", Numbered("DiscoveredCase", static_cast<int>(kind)),
+  save->WriteNumber("items", Numbered(kDiscoveredItemNewKey, design.DISCID), 0);
+  save->WriteNumber("items", Numbered(kDiscoveredCaseKey, static_cast<int>(kind)),
                     known.DiscoveredCase.at(kind));
-  save->WriteNumber("items", Numbered("DiscoveredType", static_cast<int>(section)),
+  save->WriteNumber("items", Numbered(kDiscoveredTypeKey, static_cast<int>(section)),
                     known.DiscoveredType.at(section));
 }
 

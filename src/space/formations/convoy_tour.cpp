@@ -1,5 +1,6 @@
 #include "space/formations/convoy_tour.h"
 
+#include "core/change_lists.h"
 #include "core/game.h"
 #include "core/saves/save_texts.h"
 #include "worldgen/planet_fill.h"
@@ -31,9 +32,9 @@ void ConvoyTour::KeepInSystem(Instance& convoy, Vec2 sun, double limit) {
 Vec2 ConvoyTour::Resume(const PlaceKey& system, Vec2 unrecorded) const {
   const SaveOpen save;
   const double now = TheState().Time;
-  const Vec2 recorded{save->ReadNumber("map", "ConvoyX" + system, unrecorded.x),
-                      save->ReadNumber("map", "ConvoyY" + system, unrecorded.y)};
-  const double flown = (now - save->ReadNumber("map", "ConvoyTime" + system, now)) * kSpeed;
+  const Vec2 recorded{save->ReadNumber("map", kConvoyXKey + system, unrecorded.x),
+                      save->ReadNumber("map", kConvoyYKey + system, unrecorded.y)};
+  const double flown = (now - save->ReadNumber("map", kConvoyTimeKey + system, now)) * kSpeed;
   return recorded + Polar(flown, Direction(recorded, planetArray.at(0).Get()->Position()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "actors/player/player.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "space/bodies/planet.h"
 #include "space/bodies/sun.h"
@@ -107,7 +108,7 @@ obj_SpaceArmy::obj_SpaceArmy() {
 void obj_SpaceArmy::OnCreate() {
   HuntingFleet::OnCreate();
   const SaveOpen save;
-  MoveTo({save->ReadNumber("map", "ArmyX"), save->ReadNumber("map", "ArmyY")});
+  MoveTo({save->ReadNumber("map", kArmyXKey), save->ReadNumber("map", kArmyYKey)});
   firstTime = Position() == Vec2{};
 }
 

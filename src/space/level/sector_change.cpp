@@ -6,6 +6,7 @@
 #include "actors/pickups/pickable.h"
 #include "actors/shots/proyectile_parent.h"
 #include "actors/talk/talk.h"
+#include "core/change_lists.h"
 #include "core/game.h"
 #include "core/hud_base.h"
 #include "core/level_staff.h"
@@ -122,7 +123,7 @@ void obj_SpaceController::BuildSector() {
   const SaveOpen save;
   SectorDescription system = SurveySector(state, state.CurrentSector(), *save, TheRandom());
   SeedFromClock();
-  spawnProv = ReadPlaceFigure(*save, "SpaceSpawn" + SectorKey(system.sector), 1);
+  spawnProv = ReadPlaceFigure(*save, kSpaceSpawnKey + SectorKey(system.sector), 1);
   ResetOverlay(system);
 
   CreateWormhole(system);

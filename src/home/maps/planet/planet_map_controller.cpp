@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/saves/save_game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/balances.h"
 #include "core/toolkit/sounds.h"
@@ -119,8 +120,8 @@ void obj_PlanetMapController::TapWarp() {
   state.PlayerX = kPlanetCentre.x;
   state.PlayerY = kPlanetCentre.y;
   const SaveOpen save;
-  save->WriteNumber("map", "PlayerX", state.PlayerX);
-  save->WriteNumber("map", "PlayerY", state.PlayerY);
+  save->WriteNumber("map", kPlayerXKey, state.PlayerX);
+  save->WriteNumber("map", kPlayerYKey, state.PlayerY);
   TheWorld().GoTo(rm_Planet);
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/geometry.h"
 #include "core/toolkit/shadows.h"
@@ -79,9 +80,9 @@ obj_MapArmy::obj_MapArmy() : FleetMarker(MarkerType::Army, spr_MapArmy, "Army", 
 
 void obj_MapArmy::OnCreate() {
   const SaveOpen save;
-  checkLastSeen = save->ReadNumber("map", "ArmyCheckLastSeen") != 0;
-  MoveTo({save->ReadNumber("map", "ArmyX"), save->ReadNumber("map", "ArmyY")});
-  lastSeen = {save->ReadNumber("map", "ArmyLastSeenX"), save->ReadNumber("map", "ArmyLastSeenY")};
+  checkLastSeen = save->ReadNumber("map", kArmyCheckLastSeenKey) != 0;
+  MoveTo({save->ReadNumber("map", kArmyXKey), save->ReadNumber("map", kArmyYKey)});
+  lastSeen = {save->ReadNumber("map", kArmyLastSeenXKey), save->ReadNumber("map", kArmyLastSeenYKey)};
   firstTime = Position() == Vec2{};
 }
 
