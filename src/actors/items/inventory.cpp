@@ -37,10 +37,10 @@ struct NewAddonCounter {
 };
 
 constexpr NewAddonCounter kNewAddonCounters[] = {
-    {ItemType::Mele, "NewMeleAddons", &Belongings::NewMeleAddons},
-    {ItemType::Ranged, "NewRangedAddons", &Belongings::NewRangedAddons},
-    {ItemType::Suit, "NewSuitAddons", &Belongings::NewSuitAddons},
-    {ItemType::Hull, "NewHullAddons", &Belongings::NewHullAddons},
+    {ItemType::Mele, kNewMeleAddonsKey, &Belongings::NewMeleAddons},
+    {ItemType::Ranged, kNewRangedAddonsKey, &Belongings::NewRangedAddons},
+    {ItemType::Suit, kNewSuitAddonsKey, &Belongings::NewSuitAddons},
+    {ItemType::Hull, kNewHullAddonsKey, &Belongings::NewHullAddons},
 };
 
 const NewAddonCounter* CounterOf(ItemType type) {

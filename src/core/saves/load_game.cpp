@@ -22,10 +22,10 @@ void LoadBelongings(IniDocument& text, Belongings& belongings) {
   belongings.InventoryRealSize = ReadInventorySize(text, kInventoryRealSizeKey);
 
   const FieldReader items(text, "items");
-  items("NewRangedAddons", belongings.NewRangedAddons);
-  items("NewMeleAddons", belongings.NewMeleAddons);
-  items("NewSuitAddons", belongings.NewSuitAddons);
-  items("NewHullAddons", belongings.NewHullAddons);
+  items(kNewRangedAddonsKey, belongings.NewRangedAddons);
+  items(kNewMeleAddonsKey, belongings.NewMeleAddons);
+  items(kNewSuitAddonsKey, belongings.NewSuitAddons);
+  items(kNewHullAddonsKey, belongings.NewHullAddons);
 
   const FieldReader equipment(text, "EquipedItem");
   for (int slot = 0; slot < kEquipmentSlots; ++slot) {
@@ -56,12 +56,12 @@ void LoadDiscoveries(IniDocument& text, Discoveries& discoveries) {
 
 double LoadSeed(IniDocument& text) {
   double seed = 0;
-  FieldReader(text, "main")("SEED", seed);
+  FieldReader(text, "main")(kSeedKey, seed);
   SeedFromClock();
   while (seed == 0) {
     SeedFromClock();
     seed = TheRandom().Real(kSeedLimit);
-    text.WriteNumber("main", "SEED", seed);
+    text.WriteNumber("main", kSeedKey, seed);
   }
   return seed;
 }
@@ -117,9 +117,9 @@ void LoadPlaces(IniDocument& text, GameState& state) {
   state.FirstSectorY = state.SectorY = state.PrevSectorY = state.WormHoleY = first.y;
   VisitWhereabouts<FieldReader>(text, state);
 
-  state.linked.resize(ReadLength(text, "main", "LinkedTotal", "LinkedX"));
+  state.linked.resize(ReadLength(text, "main", kLinkedTotalKey, kLinkedXKey));
   state.linked.front().sector = first;
-  state.SectorDiscovered.resize(ReadLength(text, "map", "SectorDiscoveredSize", "SectorDiscovered"),
+  state.SectorDiscovered.resize(ReadLength(text, "map", kSectorDiscoveredSizeKey, kSectorDiscoveredKey),
                                 SectorKey({}));
   VisitCharts<FieldReader>(text, state);
 

@@ -25,8 +25,8 @@ void WriteTamePartCounts(IniDocument& text, const Research& research) {
 }
 
 void WriteCharts(IniDocument& text, const GameState& state) {
-  text.WriteNumber("main", "LinkedTotal", static_cast<double>(state.linked.size()));
-  text.WriteNumber("map", "SectorDiscoveredSize", static_cast<double>(state.SectorDiscovered.size()));
+  text.WriteNumber("main", kLinkedTotalKey, static_cast<double>(state.linked.size()));
+  text.WriteNumber("map", kSectorDiscoveredSizeKey, static_cast<double>(state.SectorDiscovered.size()));
   VisitCharts<FieldWriter>(text, state);
 }
 
@@ -113,12 +113,13 @@ void SaveGame(SavedRoom room) {
 std::size_t MostSavedSize(const SaveTexts& texts) {
   GameState widest;
   static_cast<Mission&>(widest) = TheState();
-  widest.linked.resize(ReadLength(texts.save, "main", "LinkedTotal", "LinkedX"));
-  widest.SectorDiscovered.resize(ReadLength(texts.save, "map", "SectorDiscoveredSize", "SectorDiscovered"));
+  widest.linked.resize(ReadLength(texts.save, "main", kLinkedTotalKey, kLinkedXKey));
+  widest.SectorDiscovered.resize(
+      ReadLength(texts.save, "map", kSectorDiscoveredSizeKey, kSectorDiscoveredKey));
   SaveTexts written;
   WriteGameState(written, widest);
   // The loader's own writes: a world seed, and the equipment that lies outside the inventory.
-  written.save.WriteNumber("main", "SEED", 1);
+  written.save.WriteNumber("main", kSeedKey, 1);
   for (int slot = 0; slot < kEquipmentSlots; ++slot)
     written.items.WriteNumber("EquipedItem", std::to_string(slot), -1);
   return Widened(texts.save, written.save) + Widened(texts.items, written.items);
@@ -161,8 +162,8 @@ void ActualizeSectorsDiscovered() {
   state.SectorDiscovered.push_back(here);
   const SaveOpen save;
   const FieldWriter map(*save, "map");
-  map("SectorDiscoveredSize", static_cast<double>(state.SectorDiscovered.size()));
-  map(Numbered("SectorDiscovered", static_cast<int>(state.SectorDiscovered.size()) - 1), here);
+  map(kSectorDiscoveredSizeKey, static_cast<double>(state.SectorDiscovered.size()));
+  map(Numbered(kSectorDiscoveredKey, static_cast<int>(state.SectorDiscovered.size()) - 1), here);
 }
 
 void CoarseClock::UpdateTime() {

@@ -11,6 +11,12 @@ inline constexpr std::string_view kGameModeKey = "GameMode";
 inline constexpr std::string_view kPermadeathKey = "Permadeath";
 inline constexpr std::string_view kSaveNameKey = "SaveName";
 inline constexpr std::string_view kTimeKey = "Time";
+inline constexpr std::string_view kGameOverKey = "GAMEOVER";
+// The world's seed, drawn by the loader for a new game.
+inline constexpr std::string_view kSeedKey = "SEED";
+// The count of the linked wormholes, and the first of the four keys of each, numbered from 0.
+inline constexpr std::string_view kLinkedTotalKey = "LinkedTotal";
+inline constexpr std::string_view kLinkedXKey = "LinkedX";
 inline constexpr std::string_view kCrystalKey = "Crystal";
 inline constexpr std::string_view kRefinedScrapKey = "RefinedScrap";
 
@@ -40,9 +46,14 @@ inline constexpr std::string_view kDiscoveredItemNewKey = "DiscoveredItemNew";
 inline constexpr std::string_view kDiscoveredCaseKey = "DiscoveredCase";
 inline constexpr std::string_view kDiscoveredTypeKey = "DiscoveredType";
 
-// Section "items" of the items text.
+// Section "items" of the items text: the range of indices and the count of the items, and the new relics of
+// each type.
 inline constexpr std::string_view kInventorySizeKey = "InventorySize";
 inline constexpr std::string_view kInventoryRealSizeKey = "InventoryRealSize";
+inline constexpr std::string_view kNewMeleAddonsKey = "NewMeleAddons";
+inline constexpr std::string_view kNewRangedAddonsKey = "NewRangedAddons";
+inline constexpr std::string_view kNewSuitAddonsKey = "NewSuitAddons";
+inline constexpr std::string_view kNewHullAddonsKey = "NewHullAddons";
 
 // Section "map".
 inline constexpr std::string_view kPlayerXKey = "PlayerX";
@@ -52,5 +63,8 @@ inline constexpr std::string_view kArmyXKey = "ArmyX";
 inline constexpr std::string_view kArmyYKey = "ArmyY";
 inline constexpr std::string_view kArmyLastSeenXKey = "ArmyLastSeenX";
 inline constexpr std::string_view kArmyLastSeenYKey = "ArmyLastSeenY";
+// The count of the sectors found, and each of them, numbered from 0.
+inline constexpr std::string_view kSectorDiscoveredSizeKey = "SectorDiscoveredSize";
+inline constexpr std::string_view kSectorDiscoveredKey = "SectorDiscovered";
 
 }  // namespace kelvoran

@@ -35,7 +35,7 @@ void VisitStory(auto& text, auto& state) {
   general("Version", state.Version);
   general(kTimeKey, state.Time, kClockTimes);
   general("FirstSave", state.FirstSave);
-  general("GAMEOVER", state.GAMEOVER);
+  general(kGameOverKey, state.GAMEOVER);
   general("UnfadingDead", state.UnfadingDead);
   general("EmpireDestroyed", state.EmpireDestroyed);
   general("LastSavedRoom", state.LastSavedRoom);
@@ -123,7 +123,7 @@ void VisitWhereabouts(auto& text, auto& state) {
   map("SunTimeToEclipse", state.SunTimeToEclipse);
 }
 
-// The lengths of the two lists are stored apart: "SectorDiscoveredSize" and "LinkedTotal".
+// The lengths of the two lists are stored apart, under kSectorDiscoveredSizeKey and kLinkedTotalKey.
 template <class Fields>
 void VisitCharts(auto& text, auto& state) {
   const Fields general(text, "main");
@@ -134,9 +134,9 @@ void VisitCharts(auto& text, auto& state) {
   map("WormHolePosX", state.WormHolePosX);
   map("WormHolePosY", state.WormHolePosY);
   for (int i = 0; i < std::ssize(state.SectorDiscovered); ++i)
-    map(Numbered("SectorDiscovered", i), state.SectorDiscovered[i]);
+    map(Numbered(kSectorDiscoveredKey, i), state.SectorDiscovered[i]);
   for (int i = 0; i < std::ssize(state.linked); ++i) {
-    general(Numbered("LinkedX", i), state.linked[i].position.x);
+    general(Numbered(kLinkedXKey, i), state.linked[i].position.x);
     general(Numbered("LinkedY", i), state.linked[i].position.y);
     general(Numbered("LinkedSectorX", i), state.linked[i].sector.x);
     general(Numbered("LinkedSectorY", i), state.linked[i].sector.y);

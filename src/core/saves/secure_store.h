@@ -9,6 +9,10 @@
 namespace kelvoran {
 
 inline constexpr std::string_view kSettingsFile = "Kelvoran.ini";
+// The keys of section "main" of the settings file that more than one part of the game reads or writes.
+inline constexpr std::string_view kTotalTimeKey = "TotalTime";
+inline constexpr std::string_view kSaveIndexKey = "SaveIndex";
+inline constexpr std::string_view kAskRateKey = "AskRate";
 
 // An open file of the secure store: sections and keys over one flat map, loaded whole and saved whole. It
 // closes with its scope; close it by hand to learn whether that worked. Once closed, it reads as empty and

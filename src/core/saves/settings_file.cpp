@@ -72,16 +72,16 @@ void ReadMainSection(const StoreFile& file, Settings& settings) {
   number("AnalogicSensibility", settings.AnalogicSensibility, kSensibilities);
   number("MusicVolume", settings.MusicVolume, kVolumes);
   number("EffectsVolume", settings.EffectsVolume, kVolumes);
-  number("TotalTime", settings.TotalTime, kAnyReal);
+  number(kTotalTimeKey, settings.TotalTime, kAnyReal);
   flag("BetaAdvice", settings.BetaAdvice);
-  flag("AskRate", settings.AskRate);
+  flag(kAskRateKey, settings.AskRate);
   flag("ShowTips", settings.ShowTips);
   flag("RurivoTalk", settings.RurivoTalk);
   flag("VibrationOn", settings.VibrationOn);
   flag("Vsync", settings.Vsync);
   flag("Interpolation", settings.Interpolation);
   settings.SaveIndex =
-      static_cast<int>(ReadWithin(file, "main", "SaveIndex", {0, settings.SavesUsed - 1.0}, 0));
+      static_cast<int>(ReadWithin(file, "main", kSaveIndexKey, {0, settings.SavesUsed - 1.0}, 0));
 }
 
 }  // namespace

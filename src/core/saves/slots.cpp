@@ -153,8 +153,8 @@ bool WritePending(int slot, const SlotTexts& texts) {
 
 bool WriteTotals(const Settings& settings, const Copies& copies) {
   auto file = vruk_sini_open(kSettingsFile);
-  file.vruk_sini_write_real("main", "TotalTime", settings.TotalTime);
-  file.vruk_sini_write_real("main", "SaveIndex", settings.SaveIndex);
+  file.vruk_sini_write_real("main", kTotalTimeKey, settings.TotalTime);
+  file.vruk_sini_write_real("main", kSaveIndexKey, settings.SaveIndex);
   file.vruk_sini_write_real("main", "SavesUsed", settings.SavesUsed);
   WriteCopies(file, settings.SaveIndex, copies);
   return file.vruk_sini_close();
@@ -224,7 +224,7 @@ SlotStatus CheckSlot(int slot) {
   const std::optional<SlotTexts> texts = ReadSlot(slot);
   if (!texts) return SlotStatus::Unreadable;
   const IniDocument save = IniDocument::Parse(texts->SaveString);
-  if (save.ReadNumber("main", "GAMEOVER") != 0) return SlotStatus::Finished;
+  if (save.ReadNumber("main", kGameOverKey) != 0) return SlotStatus::Finished;
   const Copies copies = CopiesOf(save);
   if (!copies.HoldAGame()) return SlotStatus::Empty;
 

@@ -64,7 +64,7 @@ void DrawLogoWindow(Canvas& canvas, const TitleLayout& layout) {
 
 void StopAskingForRating() {
   TheSettings().AskRate = false;
-  vruk_sini_open(kSettingsFile).vruk_sini_write_real("main", "AskRate", 0);
+  vruk_sini_open(kSettingsFile).vruk_sini_write_real("main", kAskRateKey, 0);
 }
 
 }  // namespace
