@@ -28,8 +28,8 @@ std::filesystem::path UserFolder(const ProgramName& name) {
   return folder;
 }
 
-// The real folder, or, where the environment names a trigger file (KELVORAN_KILL_SWITCH for this game), one
-// that a test of the saves can stop the program in.
+// The real folder, or, where the environment names a trigger file (the product's name in capitals, followed
+// by _KILL_SWITCH), one that a test of the saves can stop the program in.
 std::unique_ptr<FileSystem> KillSwitch(const ProgramName& name, FileSystem& folder) {
   std::string variable;
   for (const char c : name.product)
