@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <variant>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,6 +16,7 @@ using Kind = LayoutFault::Kind;
 struct Words {
   std::string text;
   Vec2 at;
+  double scale = 1;
 };
 struct Face {
   Rect box;
@@ -31,7 +35,8 @@ class Board : public Instance {
 
   void OnDrawScreen(Canvas& canvas) override {
     for (const Mark& mark : marks_) {
-      if (const auto* words = std::get_if<Words>(&mark)) canvas.Text(words->text, words->at, {});
+      if (const auto* words = std::get_if<Words>(&mark))
+        canvas.Text(words->text, words->at, {.scale = words->scale});
       if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press);
       if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
       if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
@@ -85,6 +90,21 @@ TEST(LayoutCheck, FindsTextsOnEachOtherButNotThoseOnEitherSideOfAPanelNorPassing
   const double line = HeightOf(antenna);
   EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 250 + 0.85 * line}}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({antenna, Words{"Asteroids", {500, 250 + 0.7 * line}}}), std::vector{Kind::Overlapping});
+}
+
+// A border is the text drawn at four offsets that grow with its scale, then the text itself over them.
+TEST(LayoutCheck, TakesALargeTextsBorderForPartOfIt) {
+  const auto bordered = [](Vec2 at, double scale) {
+    std::vector<Mark> marks;
+    for (const Vec2 offset :
+         {Vec2{scale + 1, scale + 1}, {-scale, -scale}, {scale, -scale}, {-scale, scale}, {}})
+      marks.push_back(Words{"?", at + offset, scale});
+    return marks;
+  };
+  EXPECT_EQ(FaultsOf(bordered({500, 250}, 4)), std::vector<Kind>{});
+  std::vector<Mark> twice = bordered({500, 200}, 4);
+  std::ranges::copy(bordered({500, 250}, 4), std::back_inserter(twice));
+  EXPECT_EQ(FaultsOf(twice), std::vector{Kind::Overlapping});
 }
 
 TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -15,8 +16,10 @@
 namespace kelvoran {
 namespace {
 
-// A text drawn again at once, within this distance, was the shadow or the border of the second.
+// A text drawn again at once, within this distance, or this many times its scale, was the shadow or the
+// border of the second: a border's copies lie as far apart as the text is scaled.
 constexpr double kShadowReach = 12;
+constexpr double kShadowReachAScale = 4;
 
 const engine::Catalog& BakedData() {
   static const engine::Catalog catalog = engine::Catalog::Load(engine::FindDataFolder(GameName().install));
@@ -75,7 +78,8 @@ struct Driver::Launch {
 
   void NoteText(std::string_view text, const engine::Rect& box, const engine::TextStyle& style) {
     if (!texts.empty() && texts.back().text == text &&
-        Distance(texts.back().box.Centre(), box.Centre()) < kShadowReach) {
+        Distance(texts.back().box.Centre(), box.Centre()) <
+            std::max(kShadowReach, kShadowReachAScale * style.scale)) {
       texts.pop_back();
     }
     texts.push_back({std::string(text), box, style, covers, effects});
