@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "actors/droid/droid.h"
@@ -186,6 +187,21 @@ TEST(Armory, ListsEverythingByKindAndATabClosesTheList) {
   armory.Hit("Ship");
   EXPECT_FALSE(IsInventoryOpen());
   EXPECT_FALSE(TheArmory().SelectedItem);
+}
+
+// So that a layout test can tell when something else lies on them.
+TEST(Armory, SlotCasesAndItemIconsAreSeenAsButtons) {
+  Armory armory([](GameState&) { TheInventory().Store(Design("Gun")); });
+  const auto marked = [&](Vec2 at) {
+    return std::ranges::any_of(armory.Buttons(),
+                               [&](const SeenButton& button) { return button.box.Surrounds(at); });
+  };
+  for (const auto& slotCase : TheWorld().All<SlotCase>()) EXPECT_TRUE(marked(slotCase.Position()));
+  armory.Hit("SHOW INVENTORY");
+  armory.Step(kUntilCasesListen);
+  ASSERT_EQ(Armory::Listed().size(), 2U);
+  for (const auto& icon : TheWorld().All<obj_ItemIcon>())
+    EXPECT_TRUE(marked(icon.Position())) << icon.itemIndex;
 }
 
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {

@@ -85,6 +85,22 @@ TEST(SkillsRoom, ListsTwentyAbilitiesInTwoBandsWithThePadOnTheFirst) {
   EXPECT_EQ(TheState().AbilityCaseIndex[9], Berserk);
 }
 
+// So that a layout test can tell when something else lies on them.
+TEST(SkillsRoom, NodesTheirInfoDotsAndCasesAreSeenAsButtons) {
+  SkillsRoom room([](GameState& state) {
+    Know(state, Berserk, 1);
+    state.AbilityCaseIndex[9] = Berserk;
+  });
+  const auto marked = [&](const Instance& control) {
+    return std::ranges::any_of(
+        room.Buttons(), [&](const SeenButton& button) { return button.box.Surrounds(control.Position()); });
+  };
+  for (const auto& node : TheWorld().All<obj_AbilityNode>()) EXPECT_TRUE(marked(node)) << node.name;
+  EXPECT_TRUE(marked(*TheWorld().First<obj_AdminInfo>()));
+  EXPECT_TRUE(marked(SkillsRoom::Case(9)));
+  EXPECT_TRUE(marked(SkillsRoom::Case(0)));
+}
+
 TEST(SkillsRoom, TwoTapsBuyALevelAndTooFewPointsLeaveItArmed) {
   SkillsRoom room([](GameState& state) {
     state.PlayerPower = 4;

@@ -36,13 +36,16 @@ void obj_AbilityCase::OnDraw(Canvas& canvas) {
   if (!index) {
     canvas.Circle(Position(), radius / 2 + 2, kBlack);
     canvas.Circle(Position(), radius / 2, kGrey, kWhite);
+    canvas.MarkButton(Rect::Around(Position(), radius + 4, radius + 4));
     return;
   }
+  const double face = IsSelected() ? radius : inRadius;
   if (IsSelected()) {
     canvas.Circle(Position(), radius, kBlack, kCyan);
   } else {
     canvas.Circle(Position(), inRadius, kBlack, kWhite);
   }
+  canvas.MarkButton(Rect::Around(Position(), 2 * face, 2 * face));
   canvas.Draw(icon, Position(), {.scale = mainScale});
   DrawTextBorder(canvas, Position() + Vec2{0, inRadius}, name, {.scale = mainScale});
 }

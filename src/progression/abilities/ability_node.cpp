@@ -102,6 +102,7 @@ void obj_AbilityNode::OnDraw(Canvas& canvas) {
   canvas.Circle(Position() + Vec2{4, 4} * mainScale, radius, {kBlack, 0.5});
   canvas.Circle(Position(), radius + 2 * mainScale, kBlack);
   DrawFace(canvas);
+  canvas.MarkButton(Bounds());
   if (known && TheState().Ability(index).AbilityNew)
     DrawNewMark(canvas, Position() + Vec2{0.8 * radius, -0.9 * radius});
 }
@@ -137,6 +138,11 @@ void obj_AdminInfo::OnCreate() {
   const double diameter = kInfoDiameter * TheSettings().GlobalScale;
   radius = diameter / 2;
   SetScale(diameter / sprite.width);
+}
+
+void obj_AdminInfo::OnDraw(Canvas& canvas) {
+  DrawSelf(canvas);
+  canvas.MarkButton(Bounds());
 }
 
 void obj_AdminInfo::OnPointer(const PointerEvent& event) {

@@ -49,6 +49,7 @@ class obj_AdminInfo : public GameObject {
 
   void OnCreate() override;
   void OnPointer(const PointerEvent& event) override;
+  void OnDraw(Canvas& canvas) override;
   Rect Bounds() const override { return Rect::Around(Position(), 2 * radius, 2 * radius); }
 
   double radius = 0;

@@ -42,6 +42,7 @@ void obj_CaseParent::TakeSelection(bool fold) {
 void obj_CaseParent::DrawDisc(Canvas& canvas, double border) const {
   canvas.Circle(Position(), radius, {kBlack, 0.5});
   canvas.Circle(Position(), radius - border, {selected ? kGreen : kBlack, 0.5}, {kDarkGrey, 0.5});
+  canvas.MarkButton(Bounds());
 }
 
 void PressCases(Vec2 at) {

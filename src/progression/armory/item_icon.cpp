@@ -54,6 +54,7 @@ void obj_ItemIcon::OnStep() {
 void obj_ItemIcon::OnDraw(Canvas& canvas) {
   DrawCircles(canvas);
   DrawPicture(canvas);
+  canvas.MarkButton(Bounds());
   const Vec2 corner{iconWidth, -iconWidth};
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
   DrawLevel(canvas);

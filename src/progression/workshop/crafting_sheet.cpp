@@ -203,6 +203,7 @@ void PointsButton::OnDraw(Canvas& canvas) {
   canvas.Circle(Position(), radius + 2, kBlack);
   canvas.Circle(Position(), radius, {kBlack, 0.6});
   canvas.CircleOutline(Position(), radius, 3, rim);
+  canvas.MarkButton(Bounds());
   const double arm = 0.5 * radius;
   canvas.Line({x - arm, y}, {x + arm, y}, 4, rim);
   if (step > 0) canvas.Line({x, y - arm}, {x, y + arm}, 4, rim);
