@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -125,20 +124,10 @@ class Audit {
 }  // namespace
 
 int AuditLayout(Arguments arguments) {
-  if (arguments.empty()) throw UsageError();
-  const std::filesystem::path folder = arguments.front();
-  const Arguments wanted = arguments.subspan(1);
-  for (const std::string_view name : wanted) {
-    if (std::ranges::count(kAreas, name, &Area::name) == 0)
-      throw std::runtime_error("The tour has no area \"" + std::string(name) + "\".");
-  }
-
-  std::filesystem::create_directories(folder);
-  Audit audit(folder);
+  const TourArguments read = ReadTourArguments(arguments);
+  Audit audit(read.folder);
   for (const NamedLook& look : Looks()) {
-    for (const Area& area : kAreas) {
-      if (wanted.empty() || std::ranges::count(wanted, area.name) > 0) audit.Walk(look, area);
-    }
+    for (const Area* area : read.areas) audit.Walk(look, *area);
   }
   return audit.Report();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "playtest/commands.h"
 #include "playtest/tour/tour.h"
 
 // Each area has its stops in a file of its own.
@@ -49,5 +52,13 @@ inline constexpr Area kAreas[] = {
     {"abilities", TourAbilities},
 };
 // clang-format on
+
+// The folder of a command that walks the tour, made if need be, and the areas that its arguments name after
+// it, in the tour's order: every area if they name none.
+struct TourArguments {
+  std::filesystem::path folder;
+  std::vector<const Area*> areas;
+};
+TourArguments ReadTourArguments(Arguments arguments);
 
 }  // namespace playtest

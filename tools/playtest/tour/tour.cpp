@@ -62,20 +62,26 @@ void Tour::Shoot(kelvoran::Driver& driver, std::string_view name) {
   std::cout << file.string() << '\n';
 }
 
-int TakeTour(Arguments arguments) {
+TourArguments ReadTourArguments(Arguments arguments) {
   if (arguments.empty()) throw UsageError();
-  const std::filesystem::path folder = arguments.front();
+  TourArguments read{.folder = arguments.front()};
   const Arguments wanted = arguments.subspan(1);
   for (const std::string_view name : wanted) {
     if (std::ranges::count(kAreas, name, &Area::name) == 0)
       throw std::runtime_error("The tour has no area \"" + std::string(name) + "\".");
   }
-
-  std::filesystem::create_directories(folder);
   for (const Area& area : kAreas) {
-    if (!wanted.empty() && std::ranges::count(wanted, area.name) == 0) continue;
-    Tour tour(folder, area.name);
-    area.walk(tour);
+    if (wanted.empty() || std::ranges::count(wanted, area.name) > 0) read.areas.push_back(&area);
+  }
+  std::filesystem::create_directories(read.folder);
+  return read;
+}
+
+int TakeTour(Arguments arguments) {
+  const TourArguments read = ReadTourArguments(arguments);
+  for (const Area* area : read.areas) {
+    Tour tour(read.folder, area->name);
+    area->walk(tour);
   }
   return EXIT_SUCCESS;
 }
