@@ -11,20 +11,20 @@ namespace {
 constexpr std::string_view kSection = "items";
 
 struct BonusRow {
-  const char* keySuffix;
+  std::string_view keySuffix;
   double ImplantBonuses::*bonus;
   // Only a bonus that the implant has grows with its level.
   double perLevel;
 };
 
 constexpr BonusRow kBonuses[] = {
-    {"ImplantMeleBonus", &ImplantBonuses::meleBonus, 2},
-    {"ImplantArmorBonus", &ImplantBonuses::armorBonus, 1},
-    {"ImplantHpRegen", &ImplantBonuses::hpRegen, 0.2},
-    {"ImplantPerceptionBonus", &ImplantBonuses::perceptionBonus, 1},
-    {"ImplantDmgBonus", &ImplantBonuses::dmgBonus, 2},
-    {"ImplantMovementBonus", &ImplantBonuses::movementBonus, 2},
-    {"ImplantCooldownReduction", &ImplantBonuses::cooldownReduction, 2},
+    {kImplantMeleBonusKey, &ImplantBonuses::meleBonus, 2},
+    {kImplantArmorBonusKey, &ImplantBonuses::armorBonus, 1},
+    {kImplantHpRegenKey, &ImplantBonuses::hpRegen, 0.2},
+    {kImplantPerceptionBonusKey, &ImplantBonuses::perceptionBonus, 1},
+    {kImplantDmgBonusKey, &ImplantBonuses::dmgBonus, 2},
+    {kImplantMovementBonusKey, &ImplantBonuses::movementBonus, 2},
+    {kImplantCooldownReductionKey, &ImplantBonuses::cooldownReduction, 2},
 };
 
 }  // namespace
@@ -33,13 +33,14 @@ objIMPLANT::objIMPLANT(std::string bodyPart) : name(std::move(bodyPart)) { visib
 
 void objIMPLANT::LoadImplant() {
   const SaveOpen save;
-  lvl = save->ReadNumber(kSection, name + "ImplantLvl");
-  if (std::string kind = save->ReadText(kSection, name + "ImplantType", "none"); kind != "none")
+  lvl = save->ReadNumber(kSection, ImplantKey(name, kImplantLvlKey));
+  if (std::string kind = save->ReadText(kSection, ImplantKey(name, kImplantTypeKey), "none"); kind != "none")
     type = std::move(kind);
   respawnCost = type ? 1 : 0;
-  if (const int number = save->ReadWhole(kSection, name + "ImplantSprite", -1); number >= 0) picture = number;
+  if (const int number = save->ReadWhole(kSection, ImplantKey(name, kImplantSpriteKey), -1); number >= 0)
+    picture = number;
   for (const BonusRow& row : kBonuses) {
-    const double stored = save->ReadNumber(kSection, name + row.keySuffix);
+    const double stored = save->ReadNumber(kSection, ImplantKey(name, row.keySuffix));
     this->*row.bonus = stored != 0 ? stored + row.perLevel * lvl : 0;
   }
 }

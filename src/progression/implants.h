@@ -2,10 +2,28 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/game_object.h"
 
 namespace kelvoran {
+
+// The keys of an implant in section "items" of the save text, each after the name of its body part, as
+// "headImplantLvl".
+inline constexpr std::string_view kImplantLvlKey = "ImplantLvl";
+inline constexpr std::string_view kImplantTypeKey = "ImplantType";
+inline constexpr std::string_view kImplantSpriteKey = "ImplantSprite";
+inline constexpr std::string_view kImplantMeleBonusKey = "ImplantMeleBonus";
+inline constexpr std::string_view kImplantArmorBonusKey = "ImplantArmorBonus";
+inline constexpr std::string_view kImplantHpRegenKey = "ImplantHpRegen";
+inline constexpr std::string_view kImplantPerceptionBonusKey = "ImplantPerceptionBonus";
+inline constexpr std::string_view kImplantDmgBonusKey = "ImplantDmgBonus";
+inline constexpr std::string_view kImplantMovementBonusKey = "ImplantMovementBonus";
+inline constexpr std::string_view kImplantCooldownReductionKey = "ImplantCooldownReduction";
+
+inline std::string ImplantKey(std::string_view bodyPart, std::string_view key) {
+  return std::string(bodyPart) + std::string(key);
+}
 
 struct ImplantBonuses {
   double meleBonus = 0;

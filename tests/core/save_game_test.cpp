@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/saves/save_keys.h"
 #include "core/saves/secure_save.h"
 #include "core/saves/slots.h"
 #include "support/play.h"
@@ -23,7 +24,7 @@ TEST(SaveGame, EveryValueSurvivesSaveRestartAndLoad) {
   const IniDocument veteran = IniDocument::Parse(Fixture("veteran.ini"));
   const auto writeAfresh = [] {
     TheGame().saves->Load({});
-    SaveOpen()->WriteNumber("main", "SEED", TheState().SEED);
+    SaveOpen()->WriteNumber("main", kSeedKey, TheState().SEED);
     SaveAbilities();
     SaveGame(SavedRoom::Planet);
     return SaveOpen()->ToText();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/saves/save_keys.h"
 #include "core/saves/settings_file.h"
 #include "core/seeds.h"
 #include "support/play.h"
@@ -32,7 +33,7 @@ TEST(StartUp, AFirstStartOpensOnANewWorldBehindTheTitle) {
   EXPECT_EQ(TheState().CurrentSector(), Sector{});
   EXPECT_GT(TheState().SEED, 0);
   EXPECT_LT(TheState().SEED, kSeedLimit);
-  EXPECT_EQ(SaveOpen()->ReadNumber("main", "SEED"), TheState().SEED);
+  EXPECT_EQ(SaveOpen()->ReadNumber("main", kSeedKey), TheState().SEED);
 }
 
 TEST(StartUp, FitsTheMachine) {

@@ -392,8 +392,8 @@ TEST(ArmoryPad, HoveringTheAntennaOpensTheUpgradesUntilAnotherCaseIsHovered) {
 TEST(Implants, EveryLevelHoldsFiveAndOnlyAStoredBonusGrows) {
   Play play({.prepare = [](GameState&) {
     const SaveOpen save;
-    save->WriteNumber("items", "headImplantLvl", 2);
-    save->WriteNumber("items", "headImplantArmorBonus", 5);
+    save->WriteNumber("items", ImplantKey("head", kImplantLvlKey), 2);
+    save->WriteNumber("items", ImplantKey("head", kImplantArmorBonusKey), 5);
   }});
   EXPECT_EQ(TheWorld().Count<objIMPLANT>(), 5);
   for (const auto& holder : TheWorld().All<objIMPLANT>()) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "core/saves/save_keys.h"
 #include "core/saves/slots.h"
 #include "core/start_up.h"
 
@@ -22,7 +23,7 @@ void HandOver(const StartOptions& options) {
                                        options.name};
   game.saves->Load(options.texts);
   if (options.continueSlot && !LoadSlot(options.slot)) throw std::runtime_error("The slot cannot be read.");
-  if (!SaveOpen()->HasKey("main", "SEED")) SaveOpen()->WriteNumber("main", "SEED", options.seed);
+  if (!SaveOpen()->HasKey("main", kSeedKey)) SaveOpen()->WriteNumber("main", kSeedKey, options.seed);
   InitGame(options.slot);
 
   const Level loadedLevel = game.state.PlayerRoom;

@@ -112,9 +112,9 @@ void obj_rUrivoParent::LoadUpgrades() {
   boosting = save->ReadNumber("main", kBoostingKey, 1);
   gathering = save->ReadNumber("main", kGatheringKey, 1);
   hack = save->ReadNumber("main", kHackingKey, 1);
-  spd = save->ReadNumber("main", "rUrivoSpd", 100 / kSecond);
+  spd = save->ReadNumber("main", kDroidSpeedKey, 100 / kSecond);
   // A body with a turn rate of its own keeps it.
-  if (rotation == 0) rotation = save->ReadNumber("main", "rUrivoRotation", 1);
+  if (rotation == 0) rotation = save->ReadNumber("main", kDroidRotationKey, 1);
   DeriveFigures();
 }
 

@@ -14,6 +14,9 @@ inline constexpr std::string_view kScoutingKey = "rUrivoScout";
 inline constexpr std::string_view kBoostingKey = "rUrivoShield";
 inline constexpr std::string_view kGatheringKey = "rUrivoGather";
 inline constexpr std::string_view kHackingKey = "rUrivoHacking";
+// Its pace and turn rate, in section "main" too, where a save may set them.
+inline constexpr std::string_view kDroidSpeedKey = "rUrivoSpd";
+inline constexpr std::string_view kDroidRotationKey = "rUrivoRotation";
 
 // The levels bought in the armory, and what follows from them.
 struct DroidUpgrades {

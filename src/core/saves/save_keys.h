@@ -56,6 +56,7 @@ inline constexpr std::string_view kNewSuitAddonsKey = "NewSuitAddons";
 inline constexpr std::string_view kNewHullAddonsKey = "NewHullAddons";
 
 // Section "map".
+inline constexpr std::string_view kRespawnKey = "Respawn";
 inline constexpr std::string_view kPlayerXKey = "PlayerX";
 inline constexpr std::string_view kPlayerYKey = "PlayerY";
 inline constexpr std::string_view kArmyCheckLastSeenKey = "ArmyCheckLastSeen";

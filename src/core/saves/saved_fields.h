@@ -76,7 +76,7 @@ void VisitCrew(auto& text, auto& state) {
   general("RespawnCost", state.RespawnCost);
   general.Choice("CharEquipedWeapon", state.CharEquipedWeapon, WeaponSet::Big, WeaponSet::Small);
   general.Choice("ShipEquipedWeapon", state.ShipEquipedWeapon, WeaponSet::Big, WeaponSet::Small);
-  map("Respawn", state.Respawn);
+  map(kRespawnKey, state.Respawn);
   map("WormHoleRespawn", state.WormHoleRespawn);
   for (int i = 0; i < kAbilities; ++i) abilities(Numbered("AbilityCln", i), state.abilities[i].AbilityCln);
 }

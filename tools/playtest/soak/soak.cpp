@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/saves/save_keys.h"
 #include "core/saves/slots.h"
 #include "core/toolkit/mode_texts.h"
 #include "engine/storage/ini_document.h"
@@ -32,7 +33,7 @@ long Patience(std::string_view place) {
 
 bool HoldsARunningGame(const SlotTexts& texts) {
   const auto save = engine::IniDocument::Parse(texts.SaveString);
-  return save.HasKey("main", "Time") && save.ReadNumber("main", "GAMEOVER") == 0;
+  return save.HasKey("main", kTimeKey) && save.ReadNumber("main", kGameOverKey) == 0;
 }
 
 }  // namespace
@@ -190,9 +191,9 @@ void Soaker::StartAgain() {
   if (watch.slot >= 0) watch.beforeLaunch = ReadSlot(watch.slot);
   if (ContinueOwed()) {
     const auto save = engine::IniDocument::Parse(watch.beforeLaunch->SaveString);
-    if (const std::string name = save.ReadText("main", "SaveName"); !name.empty()) slotName = name;
+    if (const std::string name = save.ReadText("main", kSaveNameKey); !name.empty()) slotName = name;
     if (options_.verbose)
-      std::cout << frames_ << "   slot " << watch.slot << " left at " << save.ReadNumber("main", "Time")
+      std::cout << frames_ << "   slot " << watch.slot << " left at " << save.ReadNumber("main", kTimeKey)
                 << " clock " << TheState().Time << '\n';
   }
   driver_.reset();
@@ -232,7 +233,7 @@ void Soaker::Watch() {
       const SlotStatus status = CheckSlot(watch.slot);
       if (status == SlotStatus::Empty || status == SlotStatus::Unreadable)
         Fail("back on the title, the game that slot " + std::to_string(watch.slot) + " held at clock " +
-             engine::IniDocument::Parse(watch.lastSaved->SaveString).ReadText("main", "Time") + " is gone");
+             engine::IniDocument::Parse(watch.lastSaved->SaveString).ReadText("main", kTimeKey) + " is gone");
     }
     // However the title was worked, a clock that has hardly begun is a new game's.
     if ((watch.place == "title" || watch.place == "transition") && TheState().Time < kSecondFrames)
@@ -248,7 +249,7 @@ void Soaker::Watch() {
   if (frames_ - watch.placeSince > Patience(place)) Fail("the " + place + " cannot be left");
   if (ContinueOwed() && frames_ - watch.launchedAt > kContinueWithin)
     Fail("the game that slot " + std::to_string(watch.slot) + " held when the program stopped, at clock " +
-         engine::IniDocument::Parse(watch.beforeLaunch->SaveString).ReadText("main", "Time") +
+         engine::IniDocument::Parse(watch.beforeLaunch->SaveString).ReadText("main", kTimeKey) +
          ", was not continued");
   if (const Finding found = CheckNumbers()) Fail(*found);
 

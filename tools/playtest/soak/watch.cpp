@@ -20,6 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "actors/items/inventory.h"
 #include "actors/items/item_fields.h"
 #include "core/game.h"
+#include "core/saves/save_keys.h"
 #include "engine/storage/ini_document.h"
 #include "space/ships/enemy_ship.h"
 
@@ -77,7 +78,7 @@ std::string ItemList(const std::vector<Inventory::Entry>& entries) {
 
 std::vector<Inventory::Entry> SavedItems(const engine::IniDocument& items) {
   std::vector<Inventory::Entry> entries;
-  const double size = std::clamp<double>(items.ReadNumber("items", "InventorySize"), 0, kInventoryCapacity);
+  const double size = std::clamp<double>(items.ReadNumber("items", kInventorySizeKey), 0, kInventoryCapacity);
   for (int index = 0; index < size; ++index) {
     if (std::optional<obj_Item> item = HoldsItem(items, index) ? LoadSingleItem(items, index) : std::nullopt)
       entries.push_back({index, std::move(*item)});
@@ -111,18 +112,18 @@ Finding CheckSavedTexts(const SlotTexts& texts) {
 Finding CheckContinued(const SlotTexts& saved) {
   const auto save = engine::IniDocument::Parse(saved.SaveString);
   const GameState& state = TheState();
-  const double time = save.ReadNumber("main", "Time", -1);
+  const double time = save.ReadNumber("main", kTimeKey, -1);
   // The first frames of play may have run on.
   constexpr double kRunOn = 24;
-  if (save.HasKey("main", "Time") && (state.Time < time || state.Time > time + kRunOn)) {
+  if (save.HasKey("main", kTimeKey) && (state.Time < time || state.Time > time + kRunOn)) {
     std::ostringstream text;
     text << "the slot's clock stood at " << time << " but the game continued at " << state.Time;
     return text.str();
   }
   // Arriving with a respawn pending pays for it.
-  const bool charged = save.ReadNumber("map", "Respawn") != 0;
-  if (!charged && save.HasKey("main", "Crystal") &&
-      std::abs(state.Crystal - save.ReadNumber("main", "Crystal")) > 0.5)
+  const bool charged = save.ReadNumber("map", kRespawnKey) != 0;
+  if (!charged && save.HasKey("main", kCrystalKey) &&
+      std::abs(state.Crystal - save.ReadNumber("main", kCrystalKey)) > 0.5)
     return "the slot's crystal did not come back";
   const std::string stored = ItemList(SavedItems(engine::IniDocument::Parse(saved.SaveStringItems)));
   const std::string held = ItemList(TheInventory().LoadAllItems());

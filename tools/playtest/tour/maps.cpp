@@ -1,5 +1,6 @@
 #include "support/maps.h"
 
+#include "core/change_lists.h"
 #include "core/saves/save_texts.h"
 #include "home/maps/sector/markers.h"
 #include "playtest/tour/areas.h"
@@ -23,9 +24,9 @@ void HackedSystem(Tour& tour) {
   });
   Play play(Shown(OnStarMap(rm_SectorMap, PlayMode::Exploration, system.sector, [&](GameState&) {
     const SaveOpen save;
-    save->WriteText("map", "SatelliteState" + system.coordenates, "hacked");
-    save->WriteText("map", "ConvoyState" + system.coordenates, "visible");
-    save->WriteNumber("map", "ConvoyX" + system.coordenates, 55000);
+    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
+    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
     save->WriteNumber("map", WormholeKey(system.sector), 1);
   })));
   play.Step(kNoticeFrames);
