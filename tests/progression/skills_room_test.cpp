@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/saves/secure_save.h"
+#include "driver/layout_check.h"
 #include "home/base/buttons.h"
 #include "hud/cockpit.h"
 #include "progression/abilities/ability_case.h"
@@ -99,6 +100,35 @@ TEST(SkillsRoom, NodesTheirInfoDotsAndCasesAreSeenAsButtons) {
   EXPECT_TRUE(marked(*TheWorld().First<obj_AdminInfo>()));
   EXPECT_TRUE(marked(SkillsRoom::Case(9)));
   EXPECT_TRUE(marked(SkillsRoom::Case(0)));
+}
+
+// At the smallest, the usual and the largest GUI scale.
+TEST(SkillsRoom, ALevelStandsUnderItsNameInItsDiscAndTheRulersBetweenTheHotbarsColumns) {
+  for (const double scale : {0.5, 1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    SkillsRoom room([&](GameState& state) {
+      TheSettings().GlobalScale = scale;
+      Know(state, Berserk, 3);
+      Know(state, Pyro, 1);
+      Know(state, Speed, 12);
+    });
+    for (const AbilityId ability : {Berserk, Pyro, Speed}) {
+      const obj_AbilityNode& node = SkillsRoom::Node(ability);
+      std::vector<SeenText> face;
+      for (const SeenText& text : room.Texts()) {
+        if (Distance(text.box.Centre(), node.Position()) < node.radius) face.push_back(text);
+      }
+      ASSERT_EQ(face.size(), 2U) << node.name;
+      EXPECT_EQ(FindLayoutFaults(face, {}, {.display = DisplaySize()}).size(), 0U) << node.name;
+      EXPECT_LE(face.back().box.bottom, node.y + node.radius + 0.5) << node.name;
+    }
+    const double column = 2 * SkillsRoom::Case(0).x;
+    for (const std::string_view band : {" Active ", " Passive "}) {
+      const engine::Rect ruler = room.FindText(band)->box;
+      EXPECT_GE(ruler.left, column) << band;
+      EXPECT_LE(ruler.right, DisplaySize().x - column) << band;
+    }
+  }
 }
 
 TEST(SkillsRoom, TwoTapsBuyALevelAndTooFewPointsLeaveItArmed) {

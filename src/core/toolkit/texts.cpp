@@ -85,6 +85,10 @@ Vec2 MeasureText(std::string_view text, const TextLook& look) {
   return TheGame().services.typesetter.Measure(text, StyleOf(look, kLineLowering));
 }
 
+Vec2 MeasureTextBorder(std::string_view text, const TextLook& look) {
+  return TheGame().services.typesetter.Measure(text, StyleOf(look, kBlockLowering));
+}
+
 Vec2 MeasureLongText(std::string_view text, double width, double lineSeparation, const TextLook& look) {
   return TheGame().services.typesetter.Measure(text, WrappedStyle(look, width, lineSeparation));
 }

@@ -37,6 +37,8 @@ void DrawTextBorderLong(Canvas& canvas, Vec2 at, std::string_view text, const Te
 // The size at which DrawTextShadow and DrawLongTextShadow draw a text. They work outside the draw passes too.
 Vec2 MeasureText(std::string_view text, const TextLook& look = {});
 Vec2 MeasureLongText(std::string_view text, double width, double lineSeparation, const TextLook& look = {});
+// The size at which DrawTextBorder draws a text.
+Vec2 MeasureTextBorder(std::string_view text, const TextLook& look = {});
 
 // "01:02:03", "2 days and 5 hours" or "1 years and 20 days".
 std::string TimeString(double frames);

@@ -20,6 +20,10 @@ namespace {
 
 // Across, 75.
 constexpr double kRadius = 37.5;
+constexpr double kLevelScale = 1.5;
+// Figures leave the top of their line blank, and a name its foot but for a "y" or a "p": the level may reach
+// this much of the name's height into the name's line.
+constexpr double kBlankLine = 0.15;
 constexpr double kInfoDiameter = 35;
 constexpr Color kUnknown{96, 96, 96};
 constexpr Color kLearnedCentre{0, 64, 192};
@@ -123,10 +127,28 @@ void obj_AbilityNode::DrawFace(Canvas& canvas) const {
     DrawTextBorder(canvas, Position(), name, NameLook(name, mainScale, room));
   } else {
     canvas.Circle(Position(), radius, kLearnedCentre, kCyan);
-    DrawTextBorder(canvas, Position() - Vec2{0, line / 2}, name, NameLook(name, mainScale, room));
-    DrawTextBorder(canvas, Position() + Vec2{0, line / 2}, std::to_string(count),
-                   {.color = kCyan, .scale = 1.5 * mainScale});
+    const Vec2 nameAt = Position() - Vec2{0, line / 2};
+    const TextLook nameLook = NameLook(name, mainScale, room);
+    DrawTextBorder(canvas, nameAt, name, nameLook);
+    DrawLevel(canvas, nameAt.y + MeasureTextBorder(name, nameLook).y * (0.5 - kBlankLine));
   }
+}
+
+// Under the name, as large as its line fits above the disc's foot.
+void obj_AbilityNode::DrawLevel(Canvas& canvas, double top) const {
+  const std::string level = std::to_string(count);
+  const double room = y + radius - top;
+  TextLook look{.color = kCyan, .scale = kLevelScale * mainScale};
+  if (MeasureTextBorder(level, look).y > room) {
+    double fits = 0;
+    double overflows = look.scale;
+    for (int halving = 0; halving < 8; ++halving) {
+      look.scale = (fits + overflows) / 2;
+      (MeasureTextBorder(level, look).y > room ? overflows : fits) = look.scale;
+    }
+    look.scale = fits;
+  }
+  DrawTextBorder(canvas, {x, top + MeasureTextBorder(level, look).y / 2}, level, look);
 }
 
 obj_AdminInfo::obj_AdminInfo() {

@@ -38,6 +38,7 @@ class obj_AbilityNode : public GameObject {
   void Tap();
   void Buy();
   void DrawFace(Canvas& canvas) const;
+  void DrawLevel(Canvas& canvas, double top) const;
 
   double mainScale = 1;
 };

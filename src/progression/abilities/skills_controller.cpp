@@ -113,11 +113,18 @@ void obj_AbilitiesAdminController::LeaveForHub() const {
 }
 
 void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top) const {
-  // Half of the pieces on either side, so that the line stays clear of the hotbar's columns.
-  const int pieces = static_cast<int>(std::floor((w - 150) / kTitlePieceWidth));
-  std::string run;
-  for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
-  DrawTextBorder(canvas, {w / 2, top}, run + std::string(title) + run, {.scale = 1.5 * mainScale});
+  // Half of the pieces on either side, so that the line stays clear of the hotbar's columns; at a large GUI
+  // scale fewer, for the same reason.
+  const TextLook look{.scale = 1.5 * mainScale};
+  const double room = w - 4 * AbilityCasePlace(0, {w, h}).x;
+  const auto line = [&](int pieces) {
+    std::string run;
+    for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
+    return run + std::string(title) + run;
+  };
+  int pieces = static_cast<int>(std::floor((w - 150) / kTitlePieceWidth));
+  while (pieces > 1 && MeasureTextBorder(line(pieces), look).x > room) pieces -= 2;
+  DrawTextBorder(canvas, {w / 2, top}, line(pieces), look);
 }
 
 void obj_AdminBackAbilities::OnDraw(Canvas& canvas) {
