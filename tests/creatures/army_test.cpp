@@ -18,6 +18,9 @@ namespace {
 
 using enum CreatureKind;
 
+// Longer than a take-off lasts.
+constexpr int kTakeOff = 20 * kSecond;
+
 // A planet whose wildlife is harmless, and whose later visitors are the real thing.
 class Battlefield : public Surface {
  public:
@@ -31,7 +34,7 @@ class Battlefield : public Surface {
     Character().MoveTo(TheStage().LandedShip.Get()->Position());
     Step();
     TheWorld().First<obj_LandedShip>()->StartTakeOff();
-    ASSERT_TRUE(StepUntil([] { return InRoom(rm_Space); }, 480));
+    ASSERT_TRUE(StepUntil([] { return InRoom(rm_Space); }, kTakeOff));
   }
 
  private:
@@ -44,7 +47,9 @@ TEST(Army, ATurretBringsASquadAndFiveLossesABombardmentThatFollowsIntoSpace) {
   Battlefield planet(Land);
   ASSERT_TRUE(planet.StepUntil([] { return Surface::Character().IsInPlay(); }));
   TheWorld().Create<obj_AutoTurret>(kPlanetCentre + Vec2{600, 0}).hp = 0;
-  planet.Step(76);
+  // A few frames past the beaming in of the squad that its loss calls.
+  constexpr int kSquadIn = 76;
+  planet.Step(kSquadIn);
   EXPECT_EQ(TheWorld().Count<obj_PlanetSupportRobot>(), 3);
   ASSERT_EQ(TheWorld().Count<obj_EliteSoldier>(), 1);
   EXPECT_TRUE(TheWorld().First<obj_EliteSoldier>()->objective == TheStage().MainPlayer);
@@ -57,7 +62,9 @@ TEST(Army, ATurretBringsASquadAndFiveLossesABombardmentThatFollowsIntoSpace) {
   }
   EXPECT_TRUE(TheState().ArmyBombardment);
   TheWorld().RemoveAll<obj_PlanetEnemy>();
-  planet.Step(100);
+  // Long enough for the bombardment to have called in whatever it would.
+  constexpr int kAWhile = 100;
+  planet.Step(kAWhile);
   EXPECT_FALSE(TheWorld().Any<Trooper>() || TheWorld().Any<MecWalker>());
 
   planet.TakeOff();
@@ -87,7 +94,8 @@ TEST(Army, ATrooperThatEscapesCallsTheArmyAndATurnedOneDiesAtTheShip) {
   planet.Step();
   EXPECT_FALSE(soldier.beaming);
   soldier.hp = 9.9;
-  planet.Step(71);
+  // It beams out over beamMax frames, and calls the army once it is gone.
+  planet.Step(soldier.beamMax - 1);
   EXPECT_FALSE(TheState().ArmyOnPlanet);
   planet.Step();
   ASSERT_TRUE(TheState().ArmyOnPlanet);
@@ -96,7 +104,9 @@ TEST(Army, ATrooperThatEscapesCallsTheArmyAndATurnedOneDiesAtTheShip) {
   obj_PlanetEnemy& turned = CreateCreature(PlanetSupportRobot, TheStage().LandedShip.Get()->Position());
   turned.faction = kPlayerFaction;
   turned.solid = false;
-  planet.Step(2);
+  // A frame or two for it to reach the ship and be counted.
+  constexpr int kCounted = 2;
+  planet.Step(kCounted);
   EXPECT_EQ(TheWorld().First<obj_ArmyOnPlanet>()->deadSoldiers, 1);
 }
 
@@ -107,14 +117,18 @@ TEST(Army, TheEmpireFallsWithItsGiant) {
   planet.Step();
   EXPECT_FALSE(TheWorld().First<obj_EliteSoldier>()->beaming);
   TheWorld().RemoveAll<obj_GiantRobot>();
-  planet.Step(74);
+  // A few frames past the beaming in of the giant that takes its place.
+  constexpr int kGiantIn = 74;
+  planet.Step(kGiantIn);
   ASSERT_FALSE(TheState().EmpireDestroyed);
   ASSERT_EQ(TheWorld().Count<obj_GiantRobot>(), 1);
 
   auto& giant = *TheWorld().First<obj_GiantRobot>();
   EXPECT_FALSE(giant.beaming || giant.invulnerable);
   giant.hp = 0;
-  planet.Step(100);
+  // Long enough for the army to have left.
+  constexpr int kGone = 100;
+  planet.Step(kGone);
   EXPECT_TRUE(TheState().EmpireDestroyed);
   EXPECT_FALSE(TheState().EmpireIsOnPlanet || TheWorld().Any<obj_GiantRobot>());
 }
@@ -143,7 +157,7 @@ TEST(Solargon, OneThatHuntsThePlayerFollowsTheShipAtOnce) {
   TheWorld().First<obj_LandedShip>()->StartTakeOff();
   EXPECT_TRUE(solargon.As<obj_SolargonPlanet>()->takingOff);
   EXPECT_FALSE(
-      planet.StepUntil([] { return InRoom(rm_Planet) && !TheWorld().Any<obj_SolargonPlanet>(); }, 480));
+      planet.StepUntil([] { return InRoom(rm_Planet) && !TheWorld().Any<obj_SolargonPlanet>(); }, kTakeOff));
   EXPECT_TRUE(InRoom(rm_Space));
 }
 

@@ -104,7 +104,7 @@ TEST(CreatureAttacks, AnAreaHitsKinTooAndMissesWhoeverStepsOut) {
     auto& target = PlaceTarget(kRing + Vec2{SpeciesOf(kind).width / 2 + 50, 0}, kPlayerFaction);
     const obj_PlanetEnemy& creature = SetOn(target, kind);
     auto& kin = PlaceTarget(target.Position(), creature.faction);
-    room.Step(2);
+    room.Step(kFirstMove);
     target.MoveTo(kRing + outside);
     ASSERT_TRUE(room.StepUntil([&] { return !creature.IsMidAttack(); }));
     EXPECT_EQ(LifeLost(target), 0);
@@ -122,7 +122,7 @@ TEST(CreatureAttacks, TheFrocksBiteReachesSevenTenthsOfItsWidth) {
     SCOPED_TRACE(distance);
     auto& target = PlaceTarget(kRing + Vec2{width, 0}, kPlayerFaction, 5);
     obj_PlanetEnemy& frock = SetOn(target, Frock);
-    room.Step(2);
+    room.Step(kFirstMove);
     ASSERT_EQ(frock.currentAttack, 1);
     target.MoveTo(kRing + Vec2{distance, 0});
     ASSERT_TRUE(room.StepUntil([&] { return !frock.IsMidAttack(); }));
@@ -163,9 +163,10 @@ TEST(CreatureAttacks, AChargerLuredIntoARockIsStunned) {
   auto& rock = TheWorld().Create<obj_CircularObstacle>({}, RollRock(Biome::Ice, TheRandom()));
   rock.MoveTo(kRing + Vec2{350 + rock.HalfWidth(), 0});
   const obj_PlanetEnemy& shork = SetOn(bait, Shork);
-  room.Step(2);
+  room.Step(kFirstMove);
   bait.y += 300;
-  EXPECT_TRUE(room.StepUntil([&] { return shork.stunned > 0; }, 48));
+  // It charges past the bait into the rock well within two seconds.
+  EXPECT_TRUE(room.StepUntil([&] { return shork.stunned > 0; }, 2 * kSecond));
   EXPECT_EQ(LifeLost(bait), 0);
 }
 
@@ -191,10 +192,12 @@ TEST(CreatureAttacks, TheVoldoOpensItsGuardAndTheBluerryHardens) {
   auto& target = PlaceTarget(kRing + Vec2{650, 0}, kPlayerFaction);
   const obj_PlanetEnemy& voldo = SetOn(target, Voldo);
   const obj_PlanetEnemy& bluerry = SetOn(target, Bluerry, target.Position() + Vec2{200, 0});
-  room.Step(2);
+  room.Step(kFirstMove);
   EXPECT_EQ(voldo.armor, 30);
   EXPECT_EQ(bluerry.trueArmor, 0);
-  room.Step(18);
+  // Both are in the middle of their blows by then.
+  constexpr int kMidBlow = 18;
+  room.Step(kMidBlow);
   EXPECT_EQ(voldo.armor, 10);
   EXPECT_EQ(bluerry.trueArmor, 20);
 }
@@ -205,7 +208,9 @@ TEST(CreatureAttacks, TheShorkBossStrikesNothing) {
   obj_PlanetEnemy& boss = SetOn(target, ShorkBoss);
   ASSERT_TRUE(room.StepUntil([&] { return boss.attacking; }));
   boss.attackOnCln = kMinute;
-  room.Step(100);
+  // Long past when its blow would have landed.
+  constexpr int kLongPast = 100;
+  room.Step(kLongPast);
   EXPECT_FALSE(boss.timer[0].IsRunning());
   EXPECT_EQ(LifeLost(target), 0);
 }

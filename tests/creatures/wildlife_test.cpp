@@ -17,11 +17,13 @@ TEST(Wildlife, HungerGrowsWithTimeAndWoundsAndSpreadsToKin) {
   EmptyRoom room(rm_Planet);
   obj_PlanetEnemy& shork = CreateCreature(Shork, kRing);
   shork.hungerCount = 0;
-  room.Step(481);
+  // A pang, then the frames that wait for the next.
+  const int pang = 1 + maxHungerCount;
+  room.Step(pang);
   EXPECT_EQ(shork.hunger, 0.75);
   room.Step();
   EXPECT_EQ(shork.hunger, 1.5);
-  room.Step(3 * 481);
+  room.Step(3 * pang);
   EXPECT_EQ(shork.hunger, 3);
 
   obj_PlanetEnemy& wounded = CreateCreature(Dumart, {9000, 0});
@@ -53,7 +55,7 @@ TEST(Wildlife, TheFrockBlinksOnceInFiveSecondsAndTheRodiderozOnlyFromAVirus) {
   obj_PlanetEnemy& frock = CreateCreature(Frock, kRing);
   EXPECT_TRUE(blinksWhenHit(frock));
   EXPECT_FALSE(blinksWhenHit(frock));
-  room.Step(120);
+  room.Step(Teleporter::kFramesBetweenBlinks);
   EXPECT_TRUE(blinksWhenHit(frock));
 
   obj_PlanetEnemy& raider = CreateCreature(Rodideroz, {9000, 0});
@@ -96,7 +98,9 @@ TEST(Wildlife, AGroupFillsItselfToItsDanger) {
   const auto& shorks = placeGroup(Biome::Desert, Shork);
   const auto& picked = placeGroup(Biome::Jungle, {});
   const auto& empty = placeGroup({}, {});
-  room.Step(2);
+  // Each fills itself in its first frames.
+  constexpr int kFilled = 2;
+  room.Step(kFilled);
   EXPECT_EQ(shorks.aliveMobs(), 5);
   EXPECT_GE(picked.Power, 15);
   EXPECT_TRUE(empty.IsInPlay() && empty.aliveMobs() == 0);
@@ -119,7 +123,7 @@ TEST(ClopantBrood, SpitLeavesGooThatDragsAndExposesUntilItWearsOff) {
   EXPECT_EQ(LifeLost(victim), 4);
   EXPECT_EQ(TheWorld().Count<obj_ClopAntGoo>(), 1);
   victim.x += 9;
-  room.Step(119);
+  room.Step(obj_ClopAntGoo::duration - 1);
   EXPECT_DOUBLE_EQ(victim.x, kRing.x + 6);
   EXPECT_EQ(victim.stealthLvl, 0);
   room.Step();
@@ -129,10 +133,13 @@ TEST(ClopantBrood, SpitLeavesGooThatDragsAndExposesUntilItWearsOff) {
 TEST(ClopantBrood, AWoundedEggHatchesAndASmashedOneYieldsCrystal) {
   EmptyRoom room(rm_Planet);
   auto& egg = TheWorld().Create<obj_ClopantEgg>(kRing);
-  room.Step(100);
+  constexpr int kUndisturbedFrames = 100;
+  room.Step(kUndisturbedFrames);
   ASSERT_FALSE(egg.cracking);
   egg.hp /= 2;
-  ASSERT_TRUE(room.StepUntil([] { return TheWorld().Any<obj_PlanetEnemy>(); }, 73));
+  // It notices the wound when it next thinks, and cracks until it hatches.
+  const int hatching = kSecond + obj_ClopantEgg::crackSpeed + 1;
+  ASSERT_TRUE(room.StepUntil([] { return TheWorld().Any<obj_PlanetEnemy>(); }, hatching));
   EXPECT_TRUE(TheWorld().Any<obj_ClopAntGoo>());
   EXPECT_FALSE(TheWorld().Any<obj_CrystalDrop>());
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "actors/items/inventory.h"
 #include "core/game.h"
 #include "core/toolkit/info_panel.h"
@@ -51,7 +54,11 @@ TEST(Arrival, SettlesADeathAndReportsInOrder) {
   EXPECT_EQ(screen.Notice(), "The inventory is full, so I have recycled the surplus addons for 100 crystal.");
   screen.FramesShown();
   EXPECT_EQ(screen.Notice(), "Progress Saved!");
-  EXPECT_EQ(screen.FramesShown(), 58);
+  // A second, and the second that its 15 letters take to read, besides the box's opening and closing.
+  constexpr double kReading =
+      std::string_view("Progress Saved!").size() / obj_PopUpController::kLettersPerSecond;
+  EXPECT_EQ(screen.FramesShown(),
+            kSecond + std::round(kReading * kSecond + 2 * obj_PopUpController::loadTime));
 
   StartAdminRoom();
   EXPECT_EQ(state.Crystal, 470);
@@ -83,8 +90,9 @@ TEST(HomeScreens, RunTheClockOnTheStarMapsOnly) {
   for (const Room& room : {rm_Map, rm_SectorMap, rm_PlanetMap, rm_Admin}) {
     HomeScreen screen(room);
     TheState().Time = 100;
-    screen.Step(5);
-    EXPECT_EQ(TheState().Time, room == rm_Map || room == rm_SectorMap ? 105 : 100) << room.name;
+    constexpr int kFrames = 5;
+    screen.Step(kFrames);
+    EXPECT_EQ(TheState().Time, room == rm_Map || room == rm_SectorMap ? 100 + kFrames : 100) << room.name;
   }
 }
 
@@ -101,13 +109,16 @@ TEST(HomeScreens, TheBackArrowWaitsForAPanelToClose) {
 
 TEST(PopUps, AreCutShortByANewOneOrByATapOnTheBox) {
   HomeScreen screen(rm_Admin);
+  // Long enough for each box to have opened.
+  constexpr int kOpen = 10;
   PopUp("First", kGreen);
-  screen.Step(10);
+  screen.Step(kOpen);
   PopUp("Second", kGreen);
-  screen.Step(10);
+  screen.Step(kOpen);
   screen.Tap({10, 80});
   ASSERT_TRUE(screen.TapText("Second"));
-  EXPECT_LE(screen.FramesShown(), 5);
+  // Only the closing is left.
+  EXPECT_LE(screen.FramesShown(), std::ceil(obj_PopUpController::loadTime));
   EXPECT_EQ(screen.Notice(), "");
 }
 

@@ -13,7 +13,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kFramesBetweenBlinks = 5 * kSecond;
 constexpr int kFewestSparks = 4;
 constexpr int kMostCreatureSparks = 6;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/vocabulary.h"
 #include "engine/graphics/particles.h"
 
 namespace kelvoran {
@@ -16,6 +17,8 @@ void Blink(obj_AliveParent& creature);
 
 // A creature's way of blinking, every five seconds at most.
 struct Teleporter {
+  static constexpr double kFramesBetweenBlinks = 5 * kSecond;
+
   // One frame. It reacts to damage that has not been shown yet, so it belongs before the actor's base step.
   void PlanetTeleport(obj_AliveParent& creature);
   // One frame for a creature that blinks whenever it can, hurt or not.

@@ -15,9 +15,6 @@
 namespace kelvoran {
 namespace {
 
-// Frames between pangs of hunger, and the pangs that take it from sated to starving.
-constexpr double maxHungerCount = 20 * kSecond;
-constexpr double kPangsToStarve = 4;
 constexpr int kCryPriority = 50;
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace kelvoran {
 
 class obj_MobGroupParent;
 
+// Frames between pangs of hunger, and the pangs that take it from sated to starving.
+inline constexpr double maxHungerCount = 20 * kSecond;
+inline constexpr double kPangsToStarve = 4;
+
 // Whatever walks a planet and is not the player's: the wildlife, the Rodideroz and the Empire's troops. It
 // grows hungry, chooses one action a frame, beams in and out, and lands the blows that its slots have wound
 // up. Once a frame, after the blows, it takes its pose; drawing only shows that pose.

@@ -12,7 +12,6 @@ namespace kelvoran {
 namespace {
 
 constexpr int kHatchTimer = 0;
-constexpr double crackSpeed = 2 * kSecond;
 constexpr double kSightPerPerception = 30;
 // What a bush round the player takes off its perception.
 constexpr double kCover = 3;

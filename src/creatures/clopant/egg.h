@@ -8,6 +8,9 @@ namespace kelvoran {
 // splashes those around it.
 class obj_ClopantEgg : public obj_AliveParent {
  public:
+  // Frames from the disturbance to the hatching.
+  static constexpr double crackSpeed = 2 * kSecond;
+
   explicit obj_ClopantEgg(double strength = 5);
 
   void OnTimer(int index) override;

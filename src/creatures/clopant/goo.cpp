@@ -8,7 +8,6 @@ namespace kelvoran {
 namespace {
 
 constexpr int kEndTimer = 0;
-constexpr double duration = 5 * kSecond;
 // The share of each step that the actor still makes.
 constexpr double kPace = 2.0 / 3;
 // Of a Clopant's life.

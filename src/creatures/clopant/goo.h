@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/vocabulary.h"
 #include "planet/level/wrap.h"
 
 namespace kelvoran {
@@ -10,6 +11,9 @@ class obj_AliveParent;
 // Clopant it also heals. More goo on the same actor only makes the first last.
 class obj_ClopAntGoo : public SkyObject {
  public:
+  // Frames that it clings.
+  static constexpr double duration = 5 * kSecond;
+
   explicit obj_ClopAntGoo(obj_AliveParent& victim);
 
   void OnCreate() override;

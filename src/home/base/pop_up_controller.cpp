@@ -13,7 +13,6 @@ namespace {
 
 // Over the screen's own drawing, and under a panel.
 constexpr double kPopUpDepth = -5000;
-constexpr double kLettersPerSecond = 15;
 constexpr double kScreenMargin = 50;
 constexpr Vec2 kPortraitOffset{-55, 2};
 

@@ -12,6 +12,8 @@ class obj_PopUpController : public PopUpQueue {
  public:
   // Frames that the box takes to open, and to close.
   static constexpr double loadTime = 4.8;
+  // A notice stays for a second, and for as long as its letters take to read at this pace.
+  static constexpr double kLettersPerSecond = 15;
 
   obj_PopUpController();
 
