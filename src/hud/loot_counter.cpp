@@ -12,7 +12,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int lootMessageLength = 72;
 constexpr int soundCountMax = 3;
 
 }  // namespace

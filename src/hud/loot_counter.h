@@ -14,6 +14,9 @@ enum class Loot { Relics, Crystal, Scrap, Essence };
 // pickups' affair.
 class LootCounter {
  public:
+  // Frames that a figure stands still before it is scored and cleared.
+  static constexpr int lootMessageLength = 72;
+
   void Step(HudBase& hud);
   // Adds to the all-time totals whatever of the present hauls is not in them yet.
   void Bank(const HudBase& hud);

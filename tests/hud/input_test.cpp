@@ -12,6 +12,10 @@ using engine::CharacterKey;
 using engine::PadControl;
 
 constexpr Vec2 kCentreOfScreen{960, 540};
+// Long enough for a course to be under way; enough for a change of the controls to be taken in.
+constexpr int kAWhile = 100;
+constexpr int kSettle = 2;
+constexpr int kAFewFrames = 3;
 
 TEST(KeyScheme, KeysGiveTheCourse) {
   const std::pair<std::string_view, double> kCases[] = {{"W", 90}, {"WA", 135},  {"SD", 315},  {"WS", 90},
@@ -31,13 +35,13 @@ TEST(KeyScheme, FliesAndFiresAtOnceAndCeasingFirePressesNothing) {
   Bridge bridge;
   bridge.SetKey(Key::Right, true);
   bridge.Press(kCentreOfScreen + Vec2{0, -200});
-  bridge.Step(100);
+  bridge.Step(kAWhile);
   EXPECT_GT(bridge.player.x, Bridge::kStart.x + 50);
   EXPECT_NEAR(WrapAngle(bridge.player.angle), 90, 0.01);
 
   bridge.SetKey(Key::Right, false);
   bridge.MovePointer(bridge.layout.mapIcon);
-  bridge.Step(2);
+  bridge.Step(kSettle);
   EXPECT_TRUE(bridge.player.attacking);
   EXPECT_EQ(bridge.player.speed, 0);
   bridge.Release();
@@ -93,7 +97,7 @@ TEST(TouchScheme, TwoSticksMoveAndFireAndTheirReleasesAreNoTaps) {
   bridge.Step();
   bridge.MovePointer(onRadar, 0);
   bridge.MovePointer({1300, 900}, 1);
-  bridge.Step(100);
+  bridge.Step(kAWhile);
   EXPECT_DOUBLE_EQ(bridge.player.analSpeedMod, 0.5);
   EXPECT_GT(bridge.player.x, Bridge::kStart.x);
   EXPECT_NEAR(WrapAngle(bridge.player.angle), 270, 0.01);
@@ -110,13 +114,15 @@ TEST(TouchScheme, TwoSticksMoveAndFireAndTheirReleasesAreNoTaps) {
 TEST(TouchScheme, ASaveBeamRunsUntilTheStickMovesTheShip) {
   Bridge bridge(rm_Space, ByTouch());
   bridge.Tap(bridge.layout.saveIcon);
-  bridge.Step(10);
+  // Well into the beam, which lasts far longer.
+  constexpr int kIntoTheBeam = 10;
+  bridge.Step(kIntoTheBeam);
   ASSERT_TRUE(bridge.player.IsBeamingOut());
   EXPECT_TRUE(bridge.player.beamSave);
   bridge.Press({500, 600});
   bridge.Step();
   bridge.MovePointer({600, 600});
-  bridge.Step(3);
+  bridge.Step(kAFewFrames);
   EXPECT_FALSE(bridge.player.IsBeamingOut());
 }
 
@@ -177,14 +183,14 @@ TEST(Buttons, ATipPausesAndPlayResumesWithNothingHeld) {
   bridge.Press({500, 600}, 1);
   bridge.Step();
   bridge.MovePointer({600, 600}, 1);
-  bridge.Step(3);
+  bridge.Step(kAFewFrames);
   bridge.Tap(bridge.layout.weaponIcon - Vec2{0, bridge.layout.tipDist});
   EXPECT_TRUE(InRoom(rm_Options));
   EXPECT_EQ(TheStage().TipTitle, "Weapons");
   EXPECT_NE(TheStage().TipText.find("drag a finger"), std::string::npos);
 
   TheWorld().GoTo(rm_Space);
-  bridge.Step(3);
+  bridge.Step(kAFewFrames);
   EXPECT_FALSE(bridge.player.move);
 }
 
@@ -192,7 +198,8 @@ TEST(Buttons, AHeldZoomButtonStepsEveryEighthFrame) {
   Bridge bridge;
   const double before = TheStage().Zoom;
   bridge.Press(bridge.layout.zoomInGUI - Vec2{0, 2});
-  bridge.Step(20);
+  // A step in the first frame and one at each reopening of the gate: three.
+  bridge.Step(2 * Buttons::kZoomGateFrames + Buttons::kZoomGateFrames / 2);
   EXPECT_NEAR(TheStage().Zoom, before - 0.3, kTolerance);
 }
 
@@ -201,7 +208,7 @@ TEST(PadScheme, SticksFlyAndFireAndAnIdlePadLeavesThePointerAlone) {
   bridge.SetPadAxis(PadControl::LeftX, 1);
   bridge.SetPadAxis(PadControl::LeftY, 1);
   bridge.SetPadAxis(PadControl::RightX, -1);
-  bridge.Step(100);
+  bridge.Step(kAWhile);
   EXPECT_EQ(bridge.player.analSpeedMod, 1);
   EXPECT_NEAR(WrapAngle(bridge.player.direction), 315, 0.01);
   EXPECT_NEAR(WrapAngle(bridge.player.angle), 180, 0.01);

@@ -21,11 +21,20 @@
 #include "space/level/space_controller.h"
 #include "space/player/ship.h"
 #include "support/sectors.h"
+#include "worldgen/orrery.h"
 
 namespace kelvoran {
 namespace {
 
+// Long enough for the player to have beamed in.
 constexpr int kBeamFrames = 80;
+// Enough for the overlay to take in a change of the world, and for a start to settle or a ship that has
+// crossed the edge to be in the next sector.
+constexpr int kSettle = 2;
+constexpr int kSettled = 10;
+// A planet below the ship offers its landing by the next look; a landing is over well before the second.
+constexpr int kPromptFrames = obj_OverDrawer::kPlanetBelowEvery + 1;
+constexpr int kLandingFrames = 1000;
 
 obj_OverDrawer& Overlay() { return *TheWorld().First<obj_OverDrawer>(); }
 obj_Player& Player() { return *TheStage().MainPlayer.Get(); }
@@ -65,7 +74,7 @@ TEST(Daylight, SpaceDarkensWithTheDistanceFromTheSun) {
   EXPECT_EQ(darknessAt(1.3), 0.6);
 
   sun.timeToEclipse = 0;
-  play.Step(2);
+  play.Step(kSettle);
   EXPECT_TRUE(Overlay().eclipse);
   EXPECT_NEAR(darknessAt(0.25), 0.525, 0.001);
   EXPECT_EQ(darknessAt(0.6), 0.6);
@@ -86,11 +95,12 @@ TEST(Daylight, APlanetSwingsBetweenItsDayAndNight) {
 
 TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
   Play play(OnPlanet(PlayMode::Exploration, 100000));
-  play.Step(2);
+  play.Step(kSettle);
   auto& solargon = TheWorld().Create<obj_SolargonPlanet>(Player().Position() + Vec2{900, 0});
   // Its first blink could take it out of sight, where it would fly off for good as the light changes.
   solargon.teleportCount = kMinute;
-  Overlay().sunEclipseTime = 722;
+  // The clock reads 30 seconds in the next frame, and the eclipse begins in the one after.
+  Overlay().sunEclipseTime = eclipseDuration + 2;
   play.Step();
   EXPECT_FALSE(Overlay().eclipse);
   EXPECT_TRUE(play.Sees("System eclipse: 00:00:30"));
@@ -99,7 +109,7 @@ TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
   EXPECT_TRUE(solargon.eclipse);
   EXPECT_GE(Overlay().lightAlpha, 0.4);
 
-  Overlay().sunEclipseTime = -719;
+  Overlay().sunEclipseTime = 1 - eclipseDuration;
   play.Step();
   EXPECT_TRUE(Overlay().eclipse);
   EXPECT_FALSE(play.Sees("ECLIPSED"));
@@ -109,12 +119,14 @@ TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
 }
 
 TEST(EclipseClock, AnEndlessEclipseLeavesAllDead) {
-  Play play(OnPlanet(PlayMode::Darkness, -2600));
-  play.Step(90);
+  constexpr int kBeforeAllDie = 100;
+  constexpr int kLittle = 10;
+  Play play(OnPlanet(PlayMode::Darkness, EclipseClock::deadTime + kBeforeAllDie));
+  play.Step(kBeforeAllDie - kLittle);
   EXPECT_TRUE(play.Sees("WARNING: SYSTEM IS ECLIPSED"));
   EXPECT_FALSE(FindPlanetController()->allDead);
   EXPECT_FALSE(Arrow("Antenna"));
-  play.Step(12);
+  play.Step(kLittle + 2);
   EXPECT_TRUE(FindPlanetController()->allDead);
 }
 
@@ -131,7 +143,7 @@ TEST(Markers, AStationJamsThePlanetsOtherArrows) {
 
 TEST(Markers, TheEmpiresWeaponIsMeasuredAcrossSectors) {
   Play play(InSector(PlayMode::Assault, {2, 0}, kSectorCentre + Vec2{3000, 0}));
-  play.Step(10);
+  play.Step(kSettled);
   const auto label = play.FindText("Empire#Weapon");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text, "Empire#Weapon#2960");
@@ -152,18 +164,18 @@ TEST(Markers, TheEmpiresPlanetIsFoundAgainOnTheWayBack) {
   EXPECT_LT(Distance(Arrow("Empire#Weapon")->target, weapon()->Position()), 20);
 
   Player().y = 0;
-  play.Step(10);
+  play.Step(kSettled);
   ASSERT_EQ(TheState().SectorY, 1);
   Player().y = rm_Space.height;
-  play.Step(10);
+  play.Step(kSettled);
   ASSERT_EQ(TheState().SectorY, 0);
   ASSERT_TRUE(weapon() && Arrow("Empire#Weapon"));
   EXPECT_LT(Distance(Arrow("Empire#Weapon")->target, weapon()->Position()), 20);
 
   Player().MoveTo(weapon()->Position() + Vec2{100, 0});
-  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, kPromptFrames));
   play.RightClick(play.FindText("Tap#To Land")->box.Centre());
-  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000));
+  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, kLandingFrames));
   EXPECT_TRUE(TheState().EmpireIsOnPlanet);
 }
 
@@ -175,7 +187,7 @@ TEST(Markers, AFieldsArrowGoesToItsNearestRim) {
   });
   const Ring& ring = system.asteroidRing;
   Play play(InSector(PlayMode::Exploration, system.sector));
-  play.Step(10);
+  play.Step(kSettled);
   const auto arrowFrom = [&](double radius) {
     Player().MoveTo(kSectorCentre + Polar(radius, 45));
     play.Step();
@@ -202,7 +214,7 @@ TEST(Route, LeadsAcrossABorderToItsPlanetAndEndsWithIt) {
   EXPECT_EQ(Arrow("Goal")->target, (Vec2{30000, 30000 - kSectorPeriod}));
 
   Player().y = 0;
-  play.Step(10);
+  play.Step(kSettled);
   ASSERT_TRUE(Arrow("Goal"));
   obj_Planet& planet = *TheWorld().Nearest<obj_Planet>(Arrow("Goal")->target);
   EXPECT_TRUE(planet.HasIndices(0, 1, std::nullopt));
@@ -217,7 +229,7 @@ TEST(Route, LeadsAcrossABorderToItsPlanetAndEndsWithIt) {
   EXPECT_FALSE(Arrow("Goal"));
   // A body that is gone leaves no place behind.
   Player().y = 0;
-  play.Step(10);
+  play.Step(kSettled);
   EXPECT_EQ(state.SectorY, 4);
   EXPECT_EQ(state.RouteX, 30000);
 }
@@ -227,9 +239,9 @@ TEST(Prompts, ThePlanetBelowOffersALandingThatARightClickTakes) {
   play.Step(kBeamFrames);
   EXPECT_FALSE(play.Sees("Tap#To Land"));
   Player().MoveTo(TheWorld().First<obj_Planet>()->Position() + Vec2{100, 0});
-  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, kPromptFrames));
   play.RightClick(play.FindText("Tap#To Land")->box.Centre());
-  EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000));
+  EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, kLandingFrames));
 }
 
 TEST(Prompts, EachSchemeLandsWhereItIsToldToTap) {
@@ -241,7 +253,7 @@ TEST(Prompts, EachSchemeLandsWhereItIsToldToTap) {
     Play play(options);
     play.Step(kBeamFrames);
     Player().MoveTo(TheWorld().First<obj_Planet>()->Position() + Vec2{100, 0});
-    ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, 13));
+    ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Tap#To Land"); }, kPromptFrames));
     const Vec2 prompt = play.FindText("Tap#To Land")->box.Centre();
     if (scheme == Scheme::Keys) {
       play.Tap(prompt);
@@ -253,7 +265,7 @@ TEST(Prompts, EachSchemeLandsWhereItIsToldToTap) {
     } else {
       play.TapPad(engine::PadControl::LeftShoulder);
     }
-    EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, 1000)) << static_cast<int>(scheme);
+    EXPECT_TRUE(play.StepUntil([] { return InRoom(rm_Planet); }, kLandingFrames)) << static_cast<int>(scheme);
   }
 }
 
@@ -286,20 +298,22 @@ TEST(Prompts, OnlyAScannedSatelliteOffersAHack) {
 TEST(Prompts, TheLandedShipTakesOffAtARightClickAndNeverWhenFireCeases) {
   Play play(OnPlanet(PlayMode::Exploration, 100000));
   ASSERT_TRUE(play.StepUntil([] { return Player().IsInPlay(); }));
-  play.Step(10);
+  play.Step(kSettled);
   obj_LandedShip& ship = *TheWorld().First<obj_LandedShip>();
   Player().MoveTo(ship.Position());
   play.Step();
   ASSERT_TRUE(play.Sees("Tap#To Enter"));
   const Vec2 cabin = play.FindText("Tap#To Enter")->box.Centre();
 
+  // Fire held for a few frames, away from the cabin and then over it.
+  constexpr int kHeld = 3;
   play.Tap(cabin);
   play.Press(cabin + Vec2{300, 0});
-  play.Step(3);
+  play.Step(kHeld);
   play.MovePointer(cabin);
-  play.Step(3);
+  play.Step(kHeld);
   play.Release();
-  play.Step(2);
+  play.Step(kSettle);
   EXPECT_FALSE(ship.takingOff);
   play.RightClick(cabin);
   EXPECT_TRUE(ship.takingOff);
@@ -307,9 +321,9 @@ TEST(Prompts, TheLandedShipTakesOffAtARightClickAndNeverWhenFireCeases) {
 
 TEST(GameOver, FadesForFourSecondsAndRestarts) {
   Play play(Exploring());
-  play.Step(10);
+  play.Step(kSettled);
   Overlay().gameOver = true;
-  play.Step(96);
+  play.Step(obj_OverDrawer::kFadeFrames);
   EXPECT_TRUE(play.Sees("GAME OVER"));
   EXPECT_FALSE(play.Sees("System eclipse"));
   play.Step();
@@ -323,7 +337,9 @@ TEST(Bubble, ShowsALineUntilItIsTapped) {
   DroidSays(Situation::Remark, kLine);
   ASSERT_TRUE(play.StepUntil([&] { return play.Sees(kLine); }));
   play.Tap(DisplaySize() / 2);
-  play.Step(6);
+  // A tap elsewhere leaves it, however long it waits.
+  constexpr int kAfterTheTap = 6;
+  play.Step(kAfterTheTap);
   ASSERT_TRUE(play.TapText(kLine));
   EXPECT_FALSE(play.Sees(kLine));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge.h"
+#include "hud/layers/over_drawer.h"
 #include "space/bodies/planet.h"
 #include "space/bodies/sun.h"
 #include "space/fields/fields.h"
@@ -25,20 +26,25 @@ class InSpace : public testing::Test {
 
 TEST_F(InSpace, MovingCancelsASaveBeamAndWaitingCompletesIt) {
   play.Tap(Layout().saveIcon);
-  play.Step(10);
+  // Well into the beam, which lasts far longer.
+  constexpr int kIntoTheBeam = 10;
+  play.Step(kIntoTheBeam);
   EXPECT_TRUE(Ship().IsBeamingOut());
   play.TapKey(Key::Up);
   EXPECT_FALSE(Ship().IsBeamingOut());
 
   const double lastSaved = TheState().PrevTime;
   play.Tap(Layout().saveIcon);
-  EXPECT_TRUE(play.StepUntil([&] { return TheState().PrevTime != lastSaved; }, 80));
+  // The beam lasts its beamMax frames, and the save follows within a few.
+  constexpr int kAFew = 8;
+  EXPECT_TRUE(play.StepUntil([&] { return TheState().PrevTime != lastSaved; }, Ship().beamMax + kAFew));
 }
 
 TEST_F(InSpace, ARightClickLandsAndTheArmyFollows) {
   obj_Planet& planet = *TheWorld().First<obj_Planet>();
   Ship().MoveTo(planet.Position() + Vec2{planet.HalfWidth(), 0});
-  play.Step(13);
+  // By the next look for the planet below.
+  play.Step(obj_OverDrawer::kPlanetBelowEvery + 1);
   play.RightClick(play.OnDisplay(planet.Position() + Vec2{planet.HalfWidth() + 100, 0}));
   ASSERT_NE(FindHud(), nullptr);
 
@@ -64,12 +70,14 @@ TEST_F(InSpace, AnAsteroidRingAheadHoldsTheWarpBack) {
   field.MoveTo(Ship().Position() - Vec2{9500, 0});
 
   play.SetKey(Key::Left, true);
-  play.Step(5);
+  // The warp would have set in by then.
+  constexpr int kWarpWouldStart = 5;
+  play.Step(kWarpWouldStart);
   EXPECT_TRUE(play.Sees("Asteroid#detected"));
   EXPECT_EQ(Ship().speedMode, 0);
   play.SetKey(Key::Left, false);
   play.SetKey(Key::Right, true);
-  EXPECT_TRUE(play.StepUntil([] { return Ship().speedMode > 0; }, 48));
+  EXPECT_TRUE(play.StepUntil([] { return Ship().speedMode > 0; }, 2 * kSecond));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/saves/secure_save.h"
 #include "core/scores/scores.h"
 #include "core/toolkit/info_panel.h"
+#include "hud/loot_counter.h"
 #include "hud/screen/badges.h"
 
 namespace kelvoran {
@@ -19,7 +20,7 @@ TEST(LootCounter, ABigHaulIsCountedFaster) {
     bridge.StepUntil([&] { return bridge.hud.gottenCrystal == 0; });
     EXPECT_EQ(bridge.FramesRun() - start, frames) << amount;
   }
-  bridge.Step(72);
+  bridge.Step(LootCounter::lootMessageLength);
   EXPECT_TRUE(bridge.Sees("+1173"));
   EXPECT_EQ(Scored(ScoreKind::Crystal), 0);
   bridge.Step();
@@ -39,10 +40,13 @@ TEST(LootCounter, AHaulEntersTheAllTimeTotalOnceWhateverCutsIn) {
   for (const auto& interrupt : kInterruptions) {
     Bridge bridge;
     bridge.hud.gottenScrap = 30;
-    bridge.Step(10);
+    // Part of the way through the count, and long after the haul would have been scored.
+    constexpr int kCounting = 10;
+    constexpr int kLongAfter = 200;
+    bridge.Step(kCounting);
     interrupt(bridge);
     EXPECT_EQ(TheState().AllTimeScrap, 30);
-    bridge.Step(200);
+    bridge.Step(kLongAfter);
     EXPECT_EQ(TheState().AllTimeScrap, 30);
   }
 }

@@ -15,7 +15,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kZoomGateFrames = 8;
 // A finger that misses a case or the bars does not tap the world behind them.
 constexpr double kCaseColumnDiameters = 1.1;
 constexpr double kSideMargin = 75;

@@ -7,6 +7,9 @@ namespace kelvoran {
 // Decides whether a pointer belongs to the HUD or to the world, and carries out what it presses.
 class Buttons {
  public:
+  // A zoom button that is held steps the zoom once in so many frames.
+  static constexpr int kZoomGateFrames = 8;
+
   void Step();
 
   // True if the point lies in the world. If not, and the pointer has `tapped`, whatever lies there is

@@ -17,8 +17,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kFadeFrames = 4 * kSecond;
-
 // The radar with its caption above it, which no marker's label may hide.
 std::vector<Rect> RadarArea() {
   const HudState* hud = TheWorld().First<HudState>();
@@ -44,7 +42,7 @@ void obj_OverDrawer::OnCreate() {
 }
 
 void obj_OverDrawer::OnTimer(int /*index*/) {
-  timer[kPlanetBelowTimer].Set(kSecond / 2);
+  timer[kPlanetBelowTimer].Set(kPlanetBelowEvery);
   const obj_Player* ship = TheStage().MainPlayer.InPlay();
   if (ship != nullptr && TheStage().GUI.IsInPlay()) FindPlanetBelow(*ship);
 }

@@ -16,6 +16,11 @@ namespace kelvoran {
 // markers and the clock, or the fade of a lost game.
 class obj_OverDrawer : public OverlayBase {
  public:
+  // Frames that a lost game takes to fade to white, before the game starts again.
+  static constexpr double kFadeFrames = 4 * kSecond;
+  // Frames between two looks for the planet below the ship, which offers a landing.
+  static constexpr double kPlanetBelowEvery = kSecond / 2;
+
   obj_OverDrawer();
 
   // Becomes the stage's OverDrawer.
