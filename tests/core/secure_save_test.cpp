@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
+#include "core/change_lists.h"
 #include "core/saves/base64.h"
 #include "core/saves/save_game.h"
 #include "core/saves/secure_store.h"
@@ -320,28 +322,42 @@ TEST(Slots, WildCountsAreCutToWhatAGameHoldsAndTheGameSavesAgain) {
 }
 
 // The worst slot that a hand can make: both lists as long as the game takes them, with only their last
-// entries there, and junk that survives every save, up to the most that the game still saves again. A few
-// bytes more and it is set aside; as it is, it loads, saves, saves again and loads again.
+// entries there; twenty thousand changes to the world of one digit each; no abilities and no alliances, which
+// a save adds; and junk that survives every save, up to the most that the game still saves again. One byte
+// more and it is set aside; as it is, it loads, and saves at once whatever a save may write, and loads again.
 TEST(Slots, AHandMadeSlotLoadsOnlyIfTheGameCanSaveItAgainAndAgain) {
-  const std::string lists =
+  constexpr int kChanges = 20000;
+  const auto place = [](int n) { return std::to_string(n) + ",0"; };
+  std::string lists =
       "[main]\nTime=5\nLinkedTotal=10000\nLinkedX9999=5\n[map]\nSectorDiscoveredSize=10000\n"
-      "SectorDiscovered9999=3,3\n[junk]\n";
-  // What the room's own objects add to a save; and a lone carriage return, which a save writes in two bytes.
-  constexpr std::size_t kRoomsOwn = 4096;
+      "SectorDiscovered9999=3,3\n";
+  for (int n = 0; n < kChanges; ++n) lists += kSpaceSpawnKey + place(n) + "=1\n";
+  lists += "[junk]\n";
+  // A lone carriage return, which a save writes in two bytes.
   const auto worst = [&](std::size_t extra) {
     SaveTexts bare;
     bare.Load({lists, ""});
-    const std::size_t fill = kLargestSlotTexts - kRoomsOwn - MostSavedSize(bare) - 6;
+    const std::size_t fill = kLargestSlotTexts - MostSavedSize(bare) - 6;
     return SlotTexts{lists + "j=" + std::string(fill / 2 + extra, '\r') + "x\n", ""};
   };
   const auto plant = [](TemporaryFolder& folder, const SlotTexts& texts) {
     ASSERT_TRUE(engine::SaveMapFile(folder, SlotFileName(1),
                                     {{"main:main", EncodeBase64(texts.SaveString)}, {"items:items", ""}}));
   };
+  // Everything that a save writes, each number as wide as it comes.
+  const auto saveAll = [&] {
+    GameState& state = TheState();
+    state.Time = state.Crystal = state.PointsLeft = 1.0 / 3;
+    for (auto& ability : state.abilities) ability.AbilityCount = std::numeric_limits<int>::min();
+    for (int n = 0; n < kChanges; ++n) state.changes.spaceSpawns.push_back({place(n), -1.0 / 3});
+    SaveAbilities();
+    SaveAlliances();
+    return SecureSave();
+  };
 
   const auto refused = std::make_shared<TemporaryFolder>();
   EmptyRoom room(rm_Space, {.driver = {.files = refused}});
-  plant(*refused, worst(kRoomsOwn));
+  plant(*refused, worst(1));
   EXPECT_EQ(CheckSlot(1), SlotStatus::Empty);
   EXPECT_EQ(refused->Probe(SlotFileName(1) + ".damaged1"), engine::FileSystem::Status::Ok);
 
@@ -352,14 +368,15 @@ TEST(Slots, AHandMadeSlotLoadsOnlyIfTheGameCanSaveItAgainAndAgain) {
   EXPECT_EQ(std::ssize(TheState().linked), 10000);
   EXPECT_EQ(std::ssize(TheState().SectorDiscovered), 10000);
   const std::size_t most = MostSavedSize(*TheGame().saves);
-  ASSERT_TRUE(SaveChapter(1));
-  ASSERT_TRUE(SaveChapter(2));
-  EXPECT_LE(MostSavedSize(*TheGame().saves), most + kRoomsOwn);
+  EXPECT_LE(most, kLargestSlotTexts);
+  ASSERT_TRUE(saveAll());
+  EXPECT_LE(MostSavedSize(*TheGame().saves), most);
   loaded.Relaunch();
-  EXPECT_EQ(LoadedChapter(), 2);
+  EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
+  EXPECT_EQ(TheState().Time, 1.0 / 3);
   EXPECT_EQ(std::ssize(TheState().linked), 10000);
   TheStage().OnTitleScreen = false;
-  EXPECT_TRUE(SaveChapter(3));
+  EXPECT_TRUE(saveAll());
 }
 
 TEST(Slots, AFileFarLargerThanASaveIsSetAsideUnread) {

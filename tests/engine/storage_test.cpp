@@ -36,6 +36,16 @@ TEST(IniDocument, KeepsEveryTextAsWritten) {
   const IniDocument read = IniDocument::Parse(document.ToText());
   EXPECT_EQ(read, document);
   for (const char* text : texts) EXPECT_EQ(read.ReadText(text, text, "missing"), text);
+
+  // A save is weighed by its size, escapes and all, without writing it out.
+  EXPECT_EQ(document.TextSize(), document.ToText().size());
+  EXPECT_EQ(document.KeyCount(), std::size(texts) * std::size(texts) + 1);
+  IniDocument line;
+  line.WriteText("a", "k=", "1\n");
+  EXPECT_EQ(line.TextSize(), line.ToText().size());
+  // Its one text takes three bytes escaped, and counted at five its line grows by two.
+  EXPECT_EQ(line.TextSize(5), line.ToText().size() + 2);
+  EXPECT_EQ(line.TextSize(2), line.ToText().size());
 }
 
 TEST(IniDocument, PassesOverNonsenseAndFallsBackOnBadNumbers) {

@@ -136,13 +136,7 @@ void LoadPlaces(IniDocument& text, GameState& state) {
 
 AllianceTable LoadAlliances(IniDocument& text) {
   AllianceTable alliance = DefaultAlliances();
-  const FieldReader factions(text, "factions");
-  for (Faction larger = 0; larger < kFactions; ++larger) {
-    for (Faction smaller = 0; smaller <= larger; ++smaller) {
-      factions.Choice(AllianceKey(larger, smaller), alliance[larger][smaller], Relation::Hostile,
-                      Relation::Allied);
-    }
-  }
+  VisitAlliances<FieldReader>(text, alliance);
   return alliance;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/change_lists.h"
 #include "core/game.h"
@@ -11,23 +12,42 @@
 namespace kelvoran {
 namespace {
 
-void WriteInventorySizes(IniDocument& text, const Belongings& belongings) {
-  const FieldWriter items(text, "items");
+template <class Fields>
+void WriteInventorySizes(auto& text, const Belongings& belongings) {
+  const Fields items(text, "items");
   items(kInventorySizeKey, belongings.InventorySize);
   items(kInventoryRealSizeKey, belongings.InventoryRealSize);
 }
 
 // The kinds below the first wild ones are never read back, yet their parts are stored with the rest.
-void WriteTamePartCounts(IniDocument& text, const Research& research) {
-  const FieldWriter fields(text, "research");
+template <class Fields>
+void WriteTamePartCounts(auto& text, const Research& research) {
+  const Fields fields(text, "research");
   for (int i = 0; i < kFirstWildBio; ++i) fields(Numbered(kProtoplasmKey, i), research.bio[i].parts);
   for (int i = 0; i < kFirstWildTech; ++i) fields(Numbered(kScrapKey, i), research.tech[i].parts);
 }
 
-void WriteCharts(IniDocument& text, const GameState& state) {
-  text.WriteNumber("main", kLinkedTotalKey, static_cast<double>(state.linked.size()));
-  text.WriteNumber("map", kSectorDiscoveredSizeKey, static_cast<double>(state.SectorDiscovered.size()));
-  VisitCharts<FieldWriter>(text, state);
+template <class Fields>
+void WriteCharts(auto& text, const GameState& state) {
+  Fields(text, "main")(kLinkedTotalKey, static_cast<double>(state.linked.size()));
+  Fields(text, "map")(kSectorDiscoveredSizeKey, static_cast<double>(state.SectorDiscovered.size()));
+  VisitCharts<Fields>(text, state);
+}
+
+// What SaveGame writes of the game state, besides the change lists.
+template <class Fields>
+void WriteGameState(auto& save, auto& items, const GameState& state) {
+  WriteInventorySizes<Fields>(items, state);
+  VisitStory<Fields>(save, state);
+  VisitWealth<Fields>(save, state);
+  VisitCrew<Fields>(save, state);
+  VisitResearch<Fields>(save, state);
+  WriteTamePartCounts<Fields>(save, state);
+  VisitWhereabouts<Fields>(save, state);
+  WriteCharts<Fields>(save, state);
+  VisitRoutes<Fields>(save, state);
+  VisitLanding<Fields>(save, state);
+  VisitPursuers<Fields>(save, state);
 }
 
 template <class Value>
@@ -70,59 +90,101 @@ void WriteConvoys(IniDocument& text, const std::vector<Change<ConvoyChange>>& ch
   }
 }
 
-void WriteGameState(SaveTexts& texts, const GameState& state) {
-  WriteInventorySizes(texts.items, state);
-  IniDocument& save = texts.save;
-  VisitStory<FieldWriter>(save, state);
-  VisitWealth<FieldWriter>(save, state);
-  VisitCrew<FieldWriter>(save, state);
-  VisitResearch<FieldWriter>(save, state);
-  WriteTamePartCounts(save, state);
-  VisitWhereabouts<FieldWriter>(save, state);
-  WriteCharts(save, state);
-  VisitRoutes<FieldWriter>(save, state);
-  VisitLanding<FieldWriter>(save, state);
-  VisitPursuers<FieldWriter>(save, state);
-}
-
 // Wider than any number the game writes, or any word it writes in place of a number.
 constexpr std::size_t kWidestValue = 32;
 
-// The text as it stands, with each of the keys that a save writes widened to the most that it can take.
-std::size_t Widened(const IniDocument& text, const IniDocument& written) {
-  std::size_t size = text.ToText().size();
-  written.VisitKeys([&](std::string_view section, std::string_view key, std::string_view value) {
-    if (!text.HasSection(section)) size += IniDocument::SectionSize(section);
-    const std::size_t widest =
-        IniDocument::LineSize(key, std::string(std::max(value.size(), kWidestValue), 'x'));
-    const std::size_t now =
-        text.HasKey(section, key) ? IniDocument::LineSize(key, text.ReadText(section, key)) : 0;
-    if (widest > now) size += widest - now;
-  });
-  return size;
+// The lines that a save would add to a text: each key that it writes and the text lacks, as wide as the save
+// can write it, and each section that it would begin. Without a text, every key counts as missing.
+class MissingLines {
+ public:
+  explicit MissingLines(const IniDocument* text) : text_(text) {}
+
+  void Add(std::string_view section, std::string_view key, std::size_t width) {
+    if (text_ != nullptr && text_->HasKey(section, key)) return;
+    if ((text_ == nullptr || !text_->HasSection(section)) &&
+        std::ranges::find(begun_, section) == begun_.end()) {
+      begun_.emplace_back(section);
+      size_ += IniDocument::SectionSize(section);
+    }
+    size_ += IniDocument::LineSize(key, std::max(width, kWidestValue));
+  }
+
+  std::size_t Size() const { return size_; }
+
+ private:
+  const IniDocument* text_;
+  std::vector<std::string> begun_;
+  std::size_t size_ = 0;
+};
+
+// The fields of saved_fields.h for MissingLines: a text as wide as it is, anything else as wide as a number.
+class LineCounter {
+ public:
+  LineCounter(MissingLines& lines, std::string_view section) : lines_(lines), section_(section) {}
+
+  void operator()(std::string_view key, const std::string& text) const {
+    lines_.Add(section_, key, IniDocument::TextWidth(text));
+  }
+  template <class Value>
+  void operator()(std::string_view key, const Value& /*value*/, Bounds /*bounds*/ = {}) const {
+    lines_.Add(section_, key, 0);
+  }
+  void Presence(std::string_view key, bool /*value*/) const { lines_.Add(section_, key, 0); }
+  template <class Enum>
+  void Choice(std::string_view key, Enum /*value*/, Enum /*first*/, Enum /*last*/) const {
+    lines_.Add(section_, key, 0);
+  }
+  template <class Type>
+  void Index(std::string_view key, std::optional<Type> /*value*/, int /*count*/, int /*none*/) const {
+    lines_.Add(section_, key, 0);
+  }
+
+ private:
+  MissingLines& lines_;
+  std::string_view section_;
+};
+
+// The lines that a save adds to texts that hold `save` and `items`, or to nothing where they are null.
+std::size_t MissingSize(const SaveTexts& texts, const IniDocument* save, const IniDocument* items) {
+  GameState widest;
+  static_cast<Mission&>(widest) = TheState();
+  widest.linked.resize(ReadLength(texts.save, "main", kLinkedTotalKey, kLinkedXKey));
+  widest.SectorDiscovered.resize(
+      ReadLength(texts.save, "map", kSectorDiscoveredSizeKey, kSectorDiscoveredKey));
+  MissingLines saveLines(save);
+  MissingLines itemsLines(items);
+  WriteGameState<LineCounter>(saveLines, itemsLines, widest);
+  VisitSkills<LineCounter>(saveLines, widest);
+  VisitAlliances<LineCounter>(saveLines, widest.Alliance);
+  // What the loader and the scores may add: a world seed, and the mark of a game offered to the top ten.
+  LineCounter(saveLines, "main")(kSeedKey, widest.SEED);
+  LineCounter(saveLines, "score")(kRankedKey, 1);
+  return saveLines.Size() + itemsLines.Size();
 }
 
 }  // namespace
 
 void SaveGame(SavedRoom room) {
   TheState().LastSavedRoom = room;
-  WriteGameState(*TheGame().saves, TheState());
+  SaveTexts& texts = *TheGame().saves;
+  WriteGameState<FieldWriter>(texts.save, texts.items, TheState());
   FlushChangeLists();
 }
 
+// Every key that the texts hold already may be written again, by a save, a change list or the loader's
+// mending of a malformed number, and none of those writes anything wider than it read but a number. So the
+// figure is the texts with every text at least as wide as a number, and the lines that a save adds to them.
 std::size_t MostSavedSize(const SaveTexts& texts) {
-  GameState widest;
-  static_cast<Mission&>(widest) = TheState();
-  widest.linked.resize(ReadLength(texts.save, "main", kLinkedTotalKey, kLinkedXKey));
-  widest.SectorDiscovered.resize(
-      ReadLength(texts.save, "map", kSectorDiscoveredSizeKey, kSectorDiscoveredKey));
-  SaveTexts written;
-  WriteGameState(written, widest);
-  // The loader's own writes: a world seed, and the equipment that lies outside the inventory.
-  written.save.WriteNumber("main", kSeedKey, 1);
-  for (int slot = 0; slot < kEquipmentSlots; ++slot)
-    written.items.WriteNumber("EquipedItem", std::to_string(slot), -1);
-  return Widened(texts.save, written.save) + Widened(texts.items, written.items);
+  return texts.save.TextSize(kWidestValue) + texts.items.TextSize(kWidestValue) +
+         MissingSize(texts, &texts.save, &texts.items);
+}
+
+bool FitsWhenSavedAgain(const SaveTexts& texts, const SlotTexts& written, std::size_t most) {
+  // Never below the figure: every key may widen by a whole number, and every key that a save writes be new.
+  const std::size_t bound = written.SaveString.size() + written.SaveStringItems.size() +
+                            kWidestValue * (texts.save.KeyCount() + texts.items.KeyCount()) +
+                            MissingSize(texts, nullptr, nullptr);
+  return bound <= most || MostSavedSize(texts) <= most;
 }
 
 void FlushChangeLists() {
@@ -145,15 +207,7 @@ void FlushChangeLists() {
 
 void SaveAbilities() { VisitSkills<FieldWriter>(*SaveOpen(), TheState()); }
 
-void SaveAlliances() {
-  const SaveOpen save;
-  for (Faction larger = 0; larger < kFactions; ++larger) {
-    for (Faction smaller = 0; smaller <= larger; ++smaller) {
-      const Relation relation = GetAlliance(TheState().Alliance, larger, smaller);
-      save->WriteNumber("factions", AllianceKey(larger, smaller), static_cast<int>(relation));
-    }
-  }
-}
+void SaveAlliances() { VisitAlliances<FieldWriter>(*SaveOpen(), TheState().Alliance); }
 
 void ActualizeSectorsDiscovered() {
   GameState& state = TheState();

@@ -24,6 +24,8 @@ inline constexpr std::string_view kRefinedScrapKey = "RefinedScrap";
 inline constexpr std::string_view kScoreKey = "Score";
 // Section "score", by ScoreKind.
 inline constexpr std::string_view kScoreCountKey = "ScoreCount";
+// Section "score": set once the game's score has been offered to the top ten.
+inline constexpr std::string_view kRankedKey = "Ranked";
 
 // Section "research": the parts, level and unread mark of each bio and tech kind, and what waits to be
 // processed.

@@ -211,4 +211,14 @@ void VisitSkills(auto& text, auto& state) {
   }
 }
 
+template <class Fields>
+void VisitAlliances(auto& text, auto& alliance) {
+  const Fields factions(text, "factions");
+  for (Faction larger = 0; larger < kFactions; ++larger) {
+    for (Faction smaller = 0; smaller <= larger; ++smaller)
+      factions.Choice(AllianceKey(larger, smaller), alliance[larger][smaller], Relation::Hostile,
+                      Relation::Allied);
+  }
+}
+
 }  // namespace kelvoran

@@ -69,10 +69,17 @@ bool IsASlotFile(const StoreFile& file) {
   const std::optional<std::string> save = file.ReadDecoded("main", "main");
   const std::optional<std::string> items = file.ReadDecoded("items", "items");
   if (!save || !items || save->size() + items->size() > kLargestSlotTexts) return false;
+  return !std::isnan(IniDocument::Parse(*save).ReadNumber("main", kTimeKey, std::nan("")));
+}
+
+// A slot that the title or the loader reads must also be one that the game can save again at once. Only
+// they weigh it: a save opens the file several times, and what it writes it has weighed already.
+bool IsALoadableSlotFile(const StoreFile& file) {
+  if (!IsASlotFile(file)) return false;
+  if (file.HoldsOnlyEmptyTexts()) return true;
   SaveTexts texts;
-  texts.Load({*save, *items});
-  return !std::isnan(texts.save.ReadNumber("main", kTimeKey, std::nan(""))) &&
-         MostSavedSize(texts) <= kLargestSlotTexts;
+  texts.Load(ReadTexts(file));
+  return MostSavedSize(texts) <= kLargestSlotTexts;
 }
 
 StoreFile OpenSlotFile(int slot) { return {Files(), SlotFileName(slot), IsASlotFile}; }
@@ -208,7 +215,7 @@ std::string SlotFileName(int slot) { return Numbered("KelvoranSave", slot) + ".i
 
 std::optional<SlotTexts> ReadSlot(int slot) {
   if (!SettlePending(slot)) return std::nullopt;
-  const auto file = OpenSlotFile(slot);
+  const StoreFile file(Files(), SlotFileName(slot), IsALoadableSlotFile);
   if (!file.IsOpen()) return std::nullopt;
   return ReadTexts(file);
 }
@@ -274,9 +281,9 @@ bool StoreSavesUsed() {
 bool WriteRunningSlot() {
   const int slot = TheSettings().SaveIndex;
   const SaveTexts& texts = *TheGame().saves;
-  // What the game would not load, it does not write.
-  if (MostSavedSize(texts) > kLargestSlotTexts) return false;
   const SlotTexts written = texts.ToTexts();
+  // What the game would not load, it does not write.
+  if (!FitsWhenSavedAgain(texts, written, kLargestSlotTexts)) return false;
   return SettlePending(slot) && WritePending(slot, written) &&
          WriteTotals(TheSettings(), CopiesOf(texts.save)) && MovePendingIntoPlace(slot);
 }

@@ -37,9 +37,6 @@ constexpr std::array<ScoreRow, 10> kScoreRows{{
 // By PlayMode. The game service knows them by these names.
 constexpr std::array<std::string_view, kScoredModes> kLeaderboards{"Darkness", "Assault", "Exploration"};
 
-// Marks a save text whose score has been offered to the top ten.
-constexpr std::string_view kRankedKey = "Ranked";
-
 void Rank(TopTen& topTen, const LeaderboardEntry& entry) {
   const auto beaten =
       std::ranges::find_if(topTen, [&](const auto& place) { return place.score < entry.score; });

@@ -27,6 +27,15 @@ std::string Escaped(std::string_view text, bool isKey = false) {
   return escaped;
 }
 
+// The size of Escaped(text, isKey), without making it.
+std::size_t EscapedSize(std::string_view text, bool isKey = false) {
+  std::size_t size = text.size();
+  for (const char c : text) {
+    if (c == '\\' || c == '\n' || c == '\r' || (c == '=' && isKey)) ++size;
+  }
+  return size;
+}
+
 std::string Unescaped(std::string_view text) {
   constexpr std::string_view kCodes = "\\nre";
   constexpr std::string_view kMeanings = "\\\n\r=";
@@ -84,10 +93,27 @@ std::string IniDocument::ToText() const {
   return text;
 }
 
-std::size_t IniDocument::SectionSize(std::string_view section) { return Escaped(section).size() + 3; }
+std::size_t IniDocument::KeyCount() const {
+  std::size_t count = 0;
+  for (const auto& [name, section] : sections_) count += section.size();
+  return count;
+}
 
-std::size_t IniDocument::LineSize(std::string_view key, std::string_view text) {
-  return Escaped(key, true).size() + Escaped(text).size() + 4;
+std::size_t IniDocument::TextSize(std::size_t leastText) const {
+  std::size_t size = 0;
+  for (const auto& [name, section] : sections_) {
+    size += SectionSize(name);
+    for (const auto& [key, text] : section) size += LineSize(key, std::max(TextWidth(text), leastText));
+  }
+  return size;
+}
+
+std::size_t IniDocument::SectionSize(std::string_view section) { return EscapedSize(section) + 3; }
+
+std::size_t IniDocument::TextWidth(std::string_view text) { return EscapedSize(text); }
+
+std::size_t IniDocument::LineSize(std::string_view key, std::size_t textSize) {
+  return EscapedSize(key, true) + textSize + 4;
 }
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {

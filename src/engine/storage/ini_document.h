@@ -29,15 +29,15 @@ class IniDocument {
 
   bool operator==(const IniDocument&) const = default;
 
-  // What ToText makes of a section's name and of one key with its text, in bytes.
+  // Of every section.
+  std::size_t KeyCount() const;
+  // What ToText makes of the document, in bytes, with each text counted as at least `leastText` bytes wide.
+  std::size_t TextSize(std::size_t leastText = 0) const;
+  // What ToText makes of a section's name, of a text, and of a key with a text `textSize` bytes wide, in
+  // bytes.
   static std::size_t SectionSize(std::string_view section);
-  static std::size_t LineSize(std::string_view key, std::string_view text);
-  template <class Visit>
-  void VisitKeys(Visit visit) const {
-    for (const auto& [name, section] : sections_) {
-      for (const auto& [key, text] : section) visit(name, key, text);
-    }
-  }
+  static std::size_t TextWidth(std::string_view text);
+  static std::size_t LineSize(std::string_view key, std::size_t textSize);
 
  private:
   using Section = std::map<std::string, std::string, std::less<>>;
