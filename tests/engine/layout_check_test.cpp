@@ -68,14 +68,16 @@ std::vector<Kind> FaultsOf(const std::vector<Mark>& marks, bool buttonsCovered =
   return kinds;
 }
 
-double HeightOf(const Words& words) {
+kelvoran::SeenText Seen(const Words& words) {
   const auto game = [&](const Services&, World& world) {
     return std::make_unique<BoardGame>(world, std::vector<Mark>{words});
   };
   kelvoran::Driver driver(game, {.displaySize = {1000, 500}});
   driver.Step();
-  return driver.Texts().at(0).box.Height();
+  return driver.Texts().at(0);
 }
+
+double HeightOf(const Words& words) { return Seen(words).box.Height(); }
 
 TEST(LayoutCheck, FindsTextsOnEachOtherButNotThoseOnEitherSideOfAPanelNorPassingEffects) {
   const Words antenna{"Antenna", {500, 250}};
@@ -105,6 +107,21 @@ TEST(LayoutCheck, TakesALargeTextsBorderForPartOfIt) {
   std::vector<Mark> twice = bordered({500, 200}, 4);
   std::ranges::copy(bordered({500, 250}, 4), std::back_inserter(twice));
   EXPECT_EQ(FaultsOf(twice), std::vector{Kind::Overlapping});
+}
+
+// A count over a balance, whose line boxes meet by more than their leading but whose glyphs do not.
+TEST(LayoutCheck, LetsATextReachIntoTheBlankFootOfFiguresAboveIt) {
+  const kelvoran::SeenText count = Seen({"10", {500, 250}});
+  ASSERT_GT(count.descent, 0);
+  const double below = 250 + count.box.Height() * 0.8 - count.descent / 2;
+  EXPECT_EQ(FaultsOf({Words{"10", {500, 250}}, Words{"850", {500, below}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Words{"1.25 %", {500, 250}}, Words{"850", {500, below}}}), std::vector<Kind>{});
+  // Letters reach below their baseline, and figures under them are no help.
+  EXPECT_EQ(FaultsOf({Words{"Pyro", {500, 250}}, Words{"850", {500, below}}}),
+            std::vector{Kind::Overlapping});
+  EXPECT_EQ(FaultsOf({Words{"850", {500, below}}, Words{"Ten", {500, 250}}}), std::vector{Kind::Overlapping});
+  EXPECT_EQ(FaultsOf({Words{"10", {500, 250}}, Words{"850", {500, below - count.descent}}}),
+            std::vector{Kind::Overlapping});
 }
 
 TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {

@@ -8,6 +8,8 @@
 #include "engine/audio/audio.h"
 #include "engine/graphics/null_renderer.h"
 #include "engine/graphics/offscreen_renderer.h"
+#include "engine/graphics/text.h"
+#include "engine/graphics/text_layout.h"
 #include "engine/random.h"
 #include "engine/storage/catalog.h"
 #include "engine/storage/game_service.h"
@@ -82,7 +84,11 @@ struct Driver::Launch {
             std::max(kShadowReach, kShadowReachAScale * style.scale)) {
       texts.pop_back();
     }
-    texts.push_back({std::string(text), box, style, covers, effects});
+    const engine::TextLayout& layout = services.typesetter.Layout(text, style);
+    const double height = engine::Typesetter::Size(layout, style).y;
+    const double descent =
+        height > 0 ? box.Height() * (layout.lineHeight - layout.ascent) * style.font.size / height : 0;
+    texts.push_back({std::string(text), box, style, covers, effects, descent});
   }
 
   void BeginFrame() {

@@ -45,6 +45,8 @@ struct SeenText {
   int cover = 0;
   // A passing effect, such as a damage number.
   bool effect = false;
+  // How far the last line's baseline lies above the box's foot.
+  double descent = 0;
 };
 
 // A button that the last frame drew in sight: its face, or the reach of a control.

@@ -1,7 +1,9 @@
 #include "driver/layout_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace kelvoran {
 namespace {
@@ -15,10 +17,28 @@ constexpr double kLeading = 0.2;
 // Text that reaches less than this past the edge loses nothing of its glyphs.
 constexpr double kEdgeSlack = 1;
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool Overlap(const Rect& a, const Rect& b, double leading) {
   const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
   const double height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return width > kGraze && height > std::max(kGraze, kLeading * std::min(a.Height(), b.Height()));
+  return width > kGraze && height > std::max(kGraze, leading);
+}
+
+// Figures stand on their baseline and none reaches below it, so that a text of figures alone leaves the foot
+// of its line blank: a badge's figures under a count, say.
+bool Figures(std::string_view text) {
+  const auto figure = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  return std::ranges::any_of(text, figure) && std::ranges::all_of(text, [&](char c) {
+           return figure(c) || std::string_view(" .:+-%").find(c) != std::string_view::npos;
+         });
+}
+
+bool Overlap(const SeenText& a, const SeenText& b) {
+  const auto inked = [](const SeenText& text) {
+    Rect box = text.box;
+    if (Figures(text.text)) box.bottom -= text.descent;
+    return box;
+  };
+  return Overlap(inked(a), inked(b), kLeading * std::min(a.box.Height(), b.box.Height()));
 }
 
 // The same face drawn twice, as a button and its shadow, is one button.
@@ -50,7 +70,7 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
     if (CutOff(first->box, rules.display))
       faults.push_back({Kind::CutOff, Quoted(first->text) + " is cut off", {first->box}});
     for (auto second = first + 1; second != texts.end(); ++second) {
-      if (second->effect || second->cover != first->cover || !Overlap(first->box, second->box)) continue;
+      if (second->effect || second->cover != first->cover || !Overlap(*first, *second)) continue;
       faults.push_back({Kind::Overlapping,
                         Quoted(second->text) + " lies on " + Quoted(first->text),
                         {second->box, first->box}});
