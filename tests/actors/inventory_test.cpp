@@ -127,6 +127,33 @@ TEST_F(InventoryTest, FoundRelicsFillTheGapsAndTheSurplusIsReported) {
   EXPECT_EQ(TheState().RefinedScrap, 10000);
 }
 
+// One made on a game of its own pays from that game's balances, and writes them into that game's save text.
+TEST_F(InventoryTest, OneOnAGameOfItsOwnPaysFromThatGameAlone) {
+  GameState game;
+  game.RefinedScrap = 1500;
+  game.Crystal = 0;
+  SaveTexts texts;
+  Random dice;
+  Inventory inventory(game, texts, dice);
+  const double running[] = {TheState().RefinedScrap, TheState().Crystal};
+  const auto stored = [&](std::string_view key) { return texts.save.ReadNumber("main", key, -1); };
+
+  ASSERT_EQ(inventory.Craft(CraftingOrder(TemplateOf(kMachete))), CraftResult::Done);
+  const double left = game.RefinedScrap;
+  EXPECT_LT(left, 1500);
+  EXPECT_EQ(stored("RefinedScrap"), left);
+  ASSERT_TRUE(inventory.Recycle(0));
+  EXPECT_GT(game.RefinedScrap, left);
+  EXPECT_EQ(stored("RefinedScrap"), game.RefinedScrap);
+
+  ASSERT_EQ(inventory.StoreFoundRelics(1), 0);
+  ASSERT_TRUE(inventory.Recycle(0));
+  EXPECT_EQ(game.Crystal, kRelicRefundPerLevel);
+  EXPECT_EQ(stored("Crystal"), game.Crystal);
+  EXPECT_EQ(TheState().RefinedScrap, running[0]);
+  EXPECT_EQ(TheState().Crystal, running[1]);
+}
+
 TEST_F(InventoryTest, ASlotOrLinkThatNamesNothingIsEmptyAndStaysSo) {
   Craft(kKatana);
   TheState().EquipedItem[static_cast<int>(Suit)] = 1;

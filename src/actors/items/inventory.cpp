@@ -64,10 +64,10 @@ double RecycleRefund(const obj_Item& item) {
   return item.IsRelic() ? item.LVL * kRelicRefundPerLevel : item.COST / 2;
 }
 
-Inventory::Inventory(GameState& state, engine::IniDocument& items, Random& random)
-    : belongings_(state), wealth_(state), items_(items), random_(random) {}
+Inventory::Inventory(GameState& state, SaveTexts& texts, Random& random)
+    : belongings_(state), wealth_(state), save_(texts.save), items_(texts.items), random_(random) {}
 
-Inventory TheInventory() { return {TheState(), TheGame().saves->items, TheRandom()}; }
+Inventory TheInventory() { return {TheState(), *TheGame().saves, TheRandom()}; }
 
 bool Inventory::Holds(int index) const {
   return index >= 0 && index < belongings_.InventorySize && HoldsItem(items_, index);
@@ -138,7 +138,7 @@ CraftResult Inventory::Craft(const CraftingOrder& order) {
 
   AddAchievement(Achievement::Craft);
   AddAchievement(DesignAchievement(order.Design().DISCID));
-  SaveScrap(-order.TotalCost());
+  SaveScrap(wealth_, save_, -order.TotalCost());
   const obj_Item item = order.Build();
   if (const auto index = Store(item)) Equip(*index, SlotForCrafted(item.CASE));
   return result;
@@ -196,7 +196,7 @@ bool Inventory::Attach(int relic, int item) {
   if (!addon || !host || !addon->IsRelic() || host->IsRelic() || addon->TYPE != host->TYPE) return false;
 
   AddAchievement(Achievement::AttachRelic);
-  SaveCrystal(-kAttachCost);
+  SaveCrystal(wealth_, save_, -kAttachCost);
   DetachAddon(relic);
   belongings_.ItemAddon.at(item) = relic;
   SaveEquipedItems();
@@ -208,9 +208,9 @@ bool Inventory::Recycle(int index) {
   if (!item) return false;
 
   if (item->IsRelic()) {
-    SaveCrystal(RecycleRefund(*item));
+    SaveCrystal(wealth_, save_, RecycleRefund(*item));
   } else {
-    SaveScrap(RecycleRefund(*item));
+    SaveScrap(wealth_, save_, RecycleRefund(*item));
   }
   DestroyItem({index, *item});
   AddAchievement(Achievement::Recycle);
@@ -233,7 +233,7 @@ FuseResult Inventory::Fuse(std::span<const int> picks) {
   if (fusion->cost > wealth_.Crystal) return FuseResult::NotEnoughCrystal;
 
   AddAchievement(Achievement::FuseRelics);
-  SaveCrystal(-fusion->cost);
+  SaveCrystal(wealth_, save_, -fusion->cost);
   const Entry& target = relics.front();
   CountNewAddon(target.item, -1);
   DetachAddon(target.index);

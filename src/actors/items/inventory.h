@@ -12,6 +12,7 @@
 namespace kelvoran {
 
 class CraftingOrder;
+class SaveTexts;
 
 // Their numbers are stored, so the order is fixed.
 enum class EquipmentSlot {
@@ -47,8 +48,9 @@ enum class FuseResult { Done, TooFewRelics, NotEnoughCrystal };
 
 // The running game's items and relics, the nine slots that they are worn in, and the links between them.
 //
-// It keeps nothing of its own, so make one wherever it is needed, on the state, items text and dice that it
-// works on; TheInventory() is the running game's: `TheInventory().Worn(EquipmentSlot::Hull)`.
+// It keeps nothing of its own, so make one wherever it is needed, on the state, texts and dice that it works
+// on: it pays from that state's balances and writes them into that save text. TheInventory() is the running
+// game's: `TheInventory().Worn(EquipmentSlot::Hull)`.
 // The records live in the items text and are handed out as copies; a stored record never has a relic merged
 // in. Every change is one whole operation, which pays, posts its achievement and leaves the game state and
 // the texts in agreement, or else refuses and changes nothing. Sounds and pop-ups are the screens' affair.
@@ -56,7 +58,7 @@ enum class FuseResult { Done, TooFewRelics, NotEnoughCrystal };
 // A slot or a link that names an empty index counts as empty.
 class Inventory {
  public:
-  Inventory(GameState& state, engine::IniDocument& items, Random& random);
+  Inventory(GameState& state, SaveTexts& texts, Random& random);
 
   int Count() const { return belongings_.InventoryRealSize; }
   bool IsFull() const { return Count() >= kInventoryCapacity; }
@@ -129,7 +131,9 @@ class Inventory {
   void SaveSizes();
 
   Belongings& belongings_;
-  const Wealth& wealth_;
+  Wealth& wealth_;
+  // The balances are kept in the one, the records in the other.
+  engine::IniDocument& save_;
   engine::IniDocument& items_;
   Random& random_;
 };

@@ -6,14 +6,18 @@
 
 namespace kelvoran {
 
-void SaveCrystal(double amount) {
-  TheState().Crystal += amount;
-  SaveOpen()->WriteNumber("main", kCrystalKey, TheState().Crystal);
+void SaveCrystal(Wealth& wealth, engine::IniDocument& save, double amount) {
+  wealth.Crystal += amount;
+  save.WriteNumber("main", kCrystalKey, wealth.Crystal);
 }
 
-void SaveScrap(double amount) {
-  TheState().RefinedScrap += Round(amount);
-  SaveOpen()->WriteNumber("main", kRefinedScrapKey, TheState().RefinedScrap);
+void SaveScrap(Wealth& wealth, engine::IniDocument& save, double amount) {
+  wealth.RefinedScrap += Round(amount);
+  save.WriteNumber("main", kRefinedScrapKey, wealth.RefinedScrap);
 }
+
+void SaveCrystal(double amount) { SaveCrystal(TheState(), *SaveOpen(), amount); }
+
+void SaveScrap(double amount) { SaveScrap(TheState(), *SaveOpen(), amount); }
 
 }  // namespace kelvoran
