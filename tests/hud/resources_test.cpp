@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "bridge.h"
+#include "core/respawn.h"
 #include "core/saves/secure_save.h"
 #include "core/scores/scores.h"
 #include "core/toolkit/info_panel.h"
+#include "driver/layout_check.h"
 #include "hud/loot_counter.h"
 #include "hud/screen/badges.h"
 
@@ -84,6 +86,21 @@ TEST(Badges, APressOpensOnePanelInEitherPass) {
   room.Tap({100, 100});
   ASSERT_EQ(TheWorld().Count<obj_InfoPanel>(), 1);
   EXPECT_EQ(TheWorld().First<obj_InfoPanel>()->title, "Crystal");
+}
+
+// The respawn cost stands over the balance, in their own places, at every GUI scale.
+TEST(Badges, TheCrystalsCostStandsClearOfTheBalance) {
+  for (const double scale : {0.5, 1.28, 1.5, 2.0}) {
+    EmptyRoom room(rm_SectorMap);
+    TheSettings().GlobalScale = scale;
+    TheState().Crystal = 850;
+    TheWorld().Create<BadgeWall>({});
+    room.Step();
+    const std::vector<SeenText> badge{*room.FindText(ShownNumber(GetRespawnCost())), *room.FindText("850")};
+    EXPECT_EQ(FindLayoutFaults(badge, {}, {.display = DisplaySize()}).size(), 0U) << scale;
+    EXPECT_NEAR(badge[0].box.Centre().y, 100 - 20 * scale, 1) << scale;
+    EXPECT_NEAR(badge[1].box.Centre().y, 100 + 5 * scale, 1) << scale;
+  }
 }
 
 }  // namespace

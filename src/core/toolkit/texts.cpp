@@ -8,7 +8,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kBigFontFrom = 1.5;
 // What the scale is lowered by when the big font takes over.
 constexpr double kLineLowering = 0.75;
 constexpr double kBlockLowering = 0.5;

@@ -10,13 +10,17 @@
 namespace kelvoran {
 
 //   DrawTextShadow(canvas, at, "READY", {.color = kGreen, .scale = 2});
+// From this scale on, a text without a font of its own is drawn in font_NormalBig.
+inline constexpr double kBigFontFrom = 1.5;
+
 struct TextLook {
   Color color = kWhite;
   // Of the shadow or the border.
   Color shadow = kBlack;
   double scale = 1;
   double angle = 0;
-  // Left out, it is font_Normal; or from scale 1.5 on font_NormalBig, at a scale lowered to make up for it.
+  // Left out, it is font_Normal; or from kBigFontFrom on font_NormalBig, at a scale lowered to make up for
+  // it.
   std::optional<Font> font;
   Align align = kCentre;
   double alpha = 1;

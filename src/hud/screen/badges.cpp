@@ -78,9 +78,14 @@ void ResourceBadges::DrawCrystal(Canvas& canvas, Vec2 at, double size) const {
   SeedFromClock();
   canvas.Draw(spr_CrystalIcon, at, {.frame = ShimmerFrame(), .scale = scale / 2, .alpha = 0.8});
   const double crystal = TheState().Crystal;
-  DrawTextBorder(canvas, at + Vec2{0, 5 * scale}, ShownNumber(crystal),
-                 {.color = crystal > GetRespawnCost() ? kWhite : kRed, .scale = kFigureScale * scale});
-  DrawTextBorder(canvas, at - Vec2{0, 20 * scale}, RespawnCostText(), {.color = kRed, .scale = scale});
+  // Once the cost too would take the big font, which would lay the two on each other, both keep to the
+  // usual one and so to the proportions that they have at smaller scales.
+  const std::optional<Font> font = scale >= kBigFontFrom ? std::optional(font_Normal) : std::nullopt;
+  DrawTextBorder(
+      canvas, at + Vec2{0, 5 * scale}, ShownNumber(crystal),
+      {.color = crystal > GetRespawnCost() ? kWhite : kRed, .scale = kFigureScale * scale, .font = font});
+  DrawTextBorder(canvas, at - Vec2{0, 20 * scale}, RespawnCostText(),
+                 {.color = kRed, .scale = scale, .font = font});
 }
 
 void ResourceBadges::DrawTech(Canvas& canvas, Vec2 at, double size) {
