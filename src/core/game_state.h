@@ -215,6 +215,10 @@ struct Whereabouts {
   Sector CurrentSector() const { return {SectorX, SectorY}; }
 };
 
+// The most sectors that a game charts, and wormholes that it links: one a minute for a week of play, which no
+// game comes near. The loader takes no more, so the game adds no more.
+inline constexpr int kLongestCharts = 10000;
+
 struct Charts {
   std::vector<PlaceKey> SectorDiscovered{"0,0"};
   int NewSolarSystemsDiscovered = 0;

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/saves/fields.h"
 #include "core/saves/save_texts.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr std::string_view kSection = "items";
+// The stored pictures were numbered from 0, and never reached this.
+constexpr int kPictureNumbers = 10000;
 
 struct BonusRow {
   std::string_view keySuffix;
@@ -33,14 +36,17 @@ objIMPLANT::objIMPLANT(std::string bodyPart) : name(std::move(bodyPart)) { visib
 
 void objIMPLANT::LoadImplant() {
   const SaveOpen save;
-  lvl = save->ReadNumber(kSection, ImplantKey(name, kImplantLvlKey));
+  // Within the loader's bounds, so that a wild number swells no bonus; and without mending, as nothing here
+  // is written back.
+  const FieldReader items(std::as_const(*save), kSection);
+  items(ImplantKey(name, kImplantLvlKey), lvl, kSmallCount);
   if (std::string kind = save->ReadText(kSection, ImplantKey(name, kImplantTypeKey), "none"); kind != "none")
     type = std::move(kind);
   respawnCost = type ? 1 : 0;
-  if (const int number = save->ReadWhole(kSection, ImplantKey(name, kImplantSpriteKey), -1); number >= 0)
-    picture = number;
+  items.Index(ImplantKey(name, kImplantSpriteKey), picture, kPictureNumbers, -1);
   for (const BonusRow& row : kBonuses) {
-    const double stored = save->ReadNumber(kSection, ImplantKey(name, row.keySuffix));
+    double stored = 0;
+    items(ImplantKey(name, row.keySuffix), stored);
     this->*row.bonus = stored != 0 ? stored + row.perLevel * lvl : 0;
   }
 }

@@ -163,5 +163,22 @@ TEST(SaveGame, StoresAlliancesChartsAndTheCoarseClock) {
   EXPECT_EQ(TheState().Time, 119);
 }
 
+// A sector found past the longest list that the loader takes would be lost at the next start.
+TEST(SaveGame, TheChartsHoldNoMoreThanTheLoaderTakes) {
+  EmptyRoom room;
+  GameState& state = TheState();
+  for (int n = std::ssize(state.SectorDiscovered); n < kLongestCharts; ++n)
+    state.SectorDiscovered.push_back(SectorKey({n, 1}));
+  SaveGame(SavedRoom::Space);
+  state.SectorX = -5;
+  ActualizeSectorsDiscovered();
+  const std::vector<PlaceKey> held = state.SectorDiscovered;
+  EXPECT_EQ(std::ssize(held), kLongestCharts);
+
+  TheWorld().GoTo(rm_Transition);
+  room.Step();
+  EXPECT_EQ(TheState().SectorDiscovered, held);
+}
+
 }  // namespace
 }  // namespace kelvoran

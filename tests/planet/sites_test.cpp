@@ -30,6 +30,17 @@ obj_Antenna& VisitStation(Surface& surface) {
   return *TheWorld().First<obj_Antenna>();
 }
 
+// Past the longest list that the loader takes, a hack charts nothing more, or the find would be lost at the
+// next start.
+TEST(SignalStation, AHackChartsNoSectorPastTheLongestCharts) {
+  Surface surface;
+  obj_Antenna& antenna = VisitStation(surface);
+  TheState().SectorDiscovered.resize(kLongestCharts, SectorKey({}));
+  StartSelfDestruct(antenna);
+  antenna.OnHacked();
+  EXPECT_EQ(std::ssize(TheState().SectorDiscovered), kLongestCharts);
+}
+
 TEST(SignalStation, AFallenTurretCallsTheArmyAndIsReplaced) {
   Surface surface;
   obj_Antenna& antenna = VisitStation(surface);

@@ -389,6 +389,20 @@ TEST(ArmoryPad, HoveringTheAntennaOpensTheUpgradesUntilAnotherCaseIsHovered) {
   EXPECT_FALSE(armory.Sees("Collect"));
 }
 
+TEST(Implants, AWildNumberNeitherSwellsABonusNorNamesAPicture) {
+  Play play({.prepare = [](GameState&) {
+    const SaveOpen save;
+    save->WriteNumber("items", ImplantKey("head", kImplantLvlKey), 1e300);
+    save->WriteNumber("items", ImplantKey("head", kImplantArmorBonusKey), 5);
+    save->WriteNumber("items", ImplantKey("head", kImplantSpriteKey), 2e9);
+    save->WriteNumber("items", ImplantKey("chest", kImplantSpriteKey), 12);
+  }});
+  for (const auto& holder : TheWorld().All<objIMPLANT>()) {
+    EXPECT_EQ(holder.armorBonus, holder.name == "head" ? 5 : 0) << holder.name;
+    EXPECT_EQ(holder.picture, holder.name == "chest" ? std::optional(12) : std::nullopt) << holder.name;
+  }
+}
+
 TEST(Implants, EveryLevelHoldsFiveAndOnlyAStoredBonusGrows) {
   Play play({.prepare = [](GameState&) {
     const SaveOpen save;

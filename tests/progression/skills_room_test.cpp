@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/saves/save_keys.h"
 #include "core/saves/secure_save.h"
 #include "driver/layout_check.h"
 #include "home/base/buttons.h"
@@ -87,6 +88,19 @@ TEST(SkillsRoom, ListsTwentyAbilitiesInTwoBandsWithThePadOnTheFirst) {
 }
 
 // So that a layout test can tell when something else lies on them.
+// Entering the room writes the counts afresh, but the node's reader takes no wild number from the save
+// either.
+TEST(SkillsRoom, AWildCountInTheSaveReadsAsNone) {
+  SkillsRoom room([](GameState& state) { Know(state, Speed, 2); });
+  const SaveOpen save;
+  save->WriteNumber("abilities", Numbered(kAbilityCountKey, static_cast<int>(Berserk)), 1e300);
+  save->WriteNumber("abilities", Numbered(kAbilityCountKey, static_cast<int>(Pyro)), -3);
+  for (const AbilityId ability : {Speed, Berserk, Pyro}) SkillsRoom::Node(ability).ReadCount();
+  EXPECT_EQ(SkillsRoom::Node(Speed).count, 2);
+  EXPECT_EQ(SkillsRoom::Node(Berserk).count, 0);
+  EXPECT_EQ(SkillsRoom::Node(Pyro).count, 0);
+}
+
 TEST(SkillsRoom, NodesTheirInfoDotsAndCasesAreSeenAsButtons) {
   SkillsRoom room([](GameState& state) {
     Know(state, Berserk, 1);

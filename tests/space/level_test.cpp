@@ -216,21 +216,26 @@ TEST(SpaceLevel, ALitSunBurnsWhatComesTooNear) {
   EXPECT_EQ(near.hp, left);
 }
 
+// Past the longest list that the loader takes, a dive links nothing more, or the link would be lost at the
+// next start.
 TEST(SpaceLevel, AWormholeSwallowsOthersButLinksToTheShip) {
   const Sector sector =
       FindSector([](const SectorDescription& system) { return system.wormhole.has_value(); }).sector;
   const Vec2 hole = DescribeSector(PlayMode::Exploration, sector).wormhole->position;
-  Play play(InSector(PlayMode::Exploration, sector, hole + Vec2{900, 0}));
-  const Handle<obj_AliveParent> flotsam = &TheWorld().Create<obj_AliveParent>(hole + Vec2{200, 0});
-  ASSERT_TRUE(play.StepUntil([&] { return !flotsam.IsThere(); }));
+  for (const int linked : {1, kLongestCharts}) {
+    Play play(InSector(PlayMode::Exploration, sector, hole + Vec2{900, 0}));
+    TheState().linked.resize(linked);
+    const Handle<obj_AliveParent> flotsam = &TheWorld().Create<obj_AliveParent>(hole + Vec2{200, 0});
+    ASSERT_TRUE(play.StepUntil([&] { return !flotsam.IsThere(); }));
 
-  Ship().MoveTo(hole + Vec2{250, 0});
-  ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_SectorMap); }));
-  ASSERT_EQ(TheState().linked.size(), 2);
-  EXPECT_EQ(TheState().linked[1].sector, sector);
-  TheWorld().GoTo(rm_Space);
-  play.Step(3);
-  EXPECT_TRUE(TheWorld().First<obj_WormHole>()->inverted);
+    Ship().MoveTo(hole + Vec2{250, 0});
+    ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_SectorMap); }));
+    ASSERT_EQ(std::ssize(TheState().linked), std::min(linked + 1, kLongestCharts));
+    EXPECT_EQ(TheState().linked.back().sector, linked == 1 ? sector : Sector{});
+    TheWorld().GoTo(rm_Space);
+    play.Step(3);
+    EXPECT_TRUE(TheWorld().First<obj_WormHole>()->inverted);
+  }
 }
 
 TEST(SpaceLevel, ACrowdOfCarcassesCallsTheLeviatron) {

@@ -97,15 +97,13 @@ Sector FirstSector(const GameState& state) {
 
 }  // namespace
 
-// A list's length is cut to what no game reaches, and above a thousand counts only if its last entry is there
-// too, so that a wild number can neither take all the memory nor swell every later save past what a save
-// holds.
+// A list's length is cut to the longest that the game keeps, and above a thousand counts only if its last
+// entry is there too, so that a wild number can neither take all the memory nor swell every later save past
+// what a save holds.
 int ReadLength(const IniDocument& text, std::string_view section, std::string_view key,
                std::string_view entryKey) {
   constexpr int kAlwaysBelieved = 1000;
-  // A wormhole dive or a sector found every minute for a week of play.
-  constexpr int kLongest = 10000;
-  const int length = std::clamp(text.ReadWhole(section, key, 1), 1, kLongest);
+  const int length = std::clamp(text.ReadWhole(section, key, 1), 1, kLongestCharts);
   return length <= kAlwaysBelieved || text.HasKey(section, Numbered(entryKey, length - 1)) ? length : 1;
 }
 

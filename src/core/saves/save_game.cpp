@@ -212,7 +212,9 @@ void SaveAlliances() { VisitAlliances<FieldWriter>(*SaveOpen(), TheState().Allia
 void ActualizeSectorsDiscovered() {
   GameState& state = TheState();
   const PlaceKey here = SectorKey(state.CurrentSector());
-  if (std::ranges::find(state.SectorDiscovered, here) != state.SectorDiscovered.end()) return;
+  if (std::ssize(state.SectorDiscovered) >= kLongestCharts ||
+      std::ranges::find(state.SectorDiscovered, here) != state.SectorDiscovered.end())
+    return;
   state.SectorDiscovered.push_back(here);
   const SaveOpen save;
   const FieldWriter map(*save, "map");

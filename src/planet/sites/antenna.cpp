@@ -23,6 +23,7 @@ constexpr double kFastestDishTurn = 90 / kSecond;
 
 // Each try reaches a sector further out, so the find is a near one.
 void ChartUnknownSector(GameState& state) {
+  if (std::ssize(state.SectorDiscovered) >= kLongestCharts) return;
   for (int reach = 1;; ++reach) {
     const int x = state.SectorX + TheRandom().Whole(-reach, reach);
     const int y = state.SectorY + TheRandom().Whole(-reach, reach);

@@ -1,10 +1,12 @@
 #include "progression/abilities/ability_node.h"
 
 #include <string>
+#include <utility>
 
 #include "assets/sprites.h"
 #include "core/ability_table.h"
 #include "core/game.h"
+#include "core/saves/fields.h"
 #include "core/saves/save_keys.h"
 #include "core/saves/save_texts.h"
 #include "core/toolkit/pop_up.h"
@@ -66,8 +68,10 @@ void obj_AbilityNode::OnPointer(const PointerEvent& event) {
 
 void obj_AbilityNode::ReadCount() {
   const SaveOpen save;
-  count =
-      static_cast<int>(save->ReadNumber("abilities", Numbered(kAbilityCountKey, static_cast<int>(index)), 0));
+  // Within the loader's bounds: no number that a save may hold is too large for the count.
+  count = 0;
+  FieldReader(std::as_const(*save), "abilities")(Numbered(kAbilityCountKey, static_cast<int>(index)), count,
+                                                 kSmallCount);
 }
 
 void obj_AbilityNode::Tap() {

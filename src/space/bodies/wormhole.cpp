@@ -101,7 +101,7 @@ void obj_WormHole::Dive(Vec2 at) {
   state.WormHolePosY = at.y;
   state.Respawn = state.WormHoleRespawn = true;
   state.changes.WormHoleSave = WormholeKey(state.CurrentSector());
-  state.linked.push_back({state.CurrentSector(), at});
+  if (std::ssize(state.linked) < kLongestCharts) state.linked.push_back({state.CurrentSector(), at});
   TheWorld().GoTo(rm_SectorMap);
 }
 
