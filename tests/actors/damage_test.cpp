@@ -28,11 +28,14 @@ AttackSlot With(AttackSlot slot, double AttackSlot::*trait, double level) {
 
 AttackSlot Beam(const Harm& harm) { return With(Blow(harm), &AttackSlot::eraser, 1); }
 
-// A hit with dice of its own, and no player about.
-double Strike(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target) {
+// A room whose hits have dice of their own, and no player about. The dice outlast what the hits announce.
+struct Ring : EmptyRoom {
+  double Strike(const DamageSource& source, const AttackSlot& slot, obj_AliveParent& target) {
+    return DoDamage(source, slot, target, {dice, {}});
+  }
+
   Random dice;
-  return DoDamage(source, slot, target, {dice, {}});
-}
+};
 
 struct Defence {
   double shield = 0;
@@ -81,7 +84,7 @@ TEST(Damage, MatchesTheFiguresWorkedOutByHand) {
       // Its fifths do not add up exactly, and the soak must still end.
       {"a soaked beam", Beam({.dmg = 7, .iceDmg = 3, .fireDmg = 1}), {.shield = 100}, 0, 100 - 2.8 - 0.8},
   };
-  EmptyRoom room;
+  Ring room;
   for (const HitCase& hit : cases) {
     SCOPED_TRACE(hit.name);
     auto& target = PlaceTarget({}, kEmpireFaction);
@@ -90,7 +93,7 @@ TEST(Damage, MatchesTheFiguresWorkedOutByHand) {
     target.trueArmor = hit.defence.trueArmor;
     target.iceResist = hit.defence.iceResist;
     target.fireWeakness = hit.defence.fireWeakness;
-    Strike({.w = hit.beamWidth}, hit.slot, target);
+    room.Strike({.w = hit.beamWidth}, hit.slot, target);
     EXPECT_NEAR(LifeLost(target), hit.lifeLost, kExact);
     EXPECT_NEAR(target.shield, hit.shieldLeft, kExact);
   }
@@ -127,7 +130,7 @@ TEST(Damage, MarksNeedToPassTheShieldAndOnlyReplaceWeakerOnes) {
 }
 
 TEST(Damage, TheAttackerAmbushesStealsLifeAndIsTurnedOn) {
-  EmptyRoom room;
+  Ring room;
   auto& attacker = PlaceTarget({}, kSolargonFaction);
   attacker.slot[0] = Blow({.dmg = 4, .lifeSteal = 6});
   attacker.hp = 100;
@@ -148,43 +151,53 @@ TEST(Damage, TheAttackerAmbushesStealsLifeAndIsTurnedOn) {
 
   // Heat from a sun has nobody behind it to turn on.
   auto& scorched = PlaceTarget({0, 50}, kEmpireFaction);
-  Strike({.position = {1000, 0}}, Blow({.fireDmg = 5}), scorched);
+  room.Strike({.position = {1000, 0}}, Blow({.fireDmg = 5}), scorched);
   EXPECT_GT(LifeLost(scorched), 0);
   EXPECT_FALSE(scorched.objective.IsSet());
 }
 
 TEST(Damage, ABeamSpendsItsSurpriseOnceAndALethalHitKills) {
-  EmptyRoom room;
+  Ring room;
   auto& target = PlaceTarget({}, kEmpireFaction);
-  EXPECT_EQ(Strike({.assasinDmg = 30, .w = 5}, Beam({.dmg = 10}), target), 0);
+  EXPECT_EQ(room.Strike({.assasinDmg = 30, .w = 5}, Beam({.dmg = 10}), target), 0);
   EXPECT_NEAR(LifeLost(target), 32, kExact);
-  EXPECT_EQ(Strike({.assasinDmg = 30}, Blow({.dmg = 1, .lethal = 100}), target), 30);
+  EXPECT_EQ(room.Strike({.assasinDmg = 30}, Blow({.dmg = 1, .lethal = 100}), target), 30);
   EXPECT_LT(target.hp, 0);
   EXPECT_THAT(FloatingTexts(), ElementsAre("Surprise", "Surprise", "Lethal"));
 }
 
+TEST(Damage, AHitWithDiceOfItsOwnAnnouncesOnThemAlone) {
+  Ring room;
+  auto& target = PlaceTarget({}, kEmpireFaction);
+  Random untouched = TheRandom();
+  room.Strike({.assasinDmg = 30}, Blow({.dmg = 1, .critical = 100, .lethal = 100}), target);
+  room.Step();
+  EXPECT_THAT(FloatingTexts(), ElementsAre("Surprise", "Critical", "Lethal"));
+  EXPECT_EQ(TheRandom().Real(1), untouched.Real(1));
+}
+
 TEST(Damage, FlashesTheArcThatFacesTheSource) {
-  EmptyRoom room;
+  Ring room;
   for (const auto& [bearing, arc] : {std::pair{0, 0}, {350, 0}, {100, 2}, {320, 7}}) {
     auto& target = PlaceTarget({}, kEmpireFaction);
     target.SetShield(50);
-    Strike({.position = Polar(100, bearing)}, Blow({.dmg = 1}), target);
+    room.Strike({.position = Polar(100, bearing)}, Blow({.dmg = 1}), target);
     EXPECT_EQ(target.shieldAngleCount.at(arc), 0) << bearing;
     EXPECT_EQ(std::ranges::count(target.shieldAngleCount, 0), 1);
   }
 }
 
 TEST(Damage, NumbersWaitForAWholeUnitAndShowOnlyOnTheKnown) {
-  EmptyRoom room;
+  Ring room;
   auto& ally = PlaceTarget({}, kPlayerFaction);
   auto& stranger = PlaceTarget({}, kEmpireFaction);
-  Strike({}, Blow({.dmg = 0.6}), ally);
-  Strike({}, Blow({.dmg = 50}), stranger);
+  room.Strike({}, Blow({.dmg = 0.6}), ally);
+  room.Strike({}, Blow({.dmg = 50}), stranger);
   room.Step();
   EXPECT_THAT(FloatingTexts(), IsEmpty());
   EXPECT_TRUE(stranger.damagedThisTurn);
 
-  Strike({}, Blow({.dmg = 0.6}), ally);
+  room.Strike({}, Blow({.dmg = 0.6}), ally);
   room.Step();
   EXPECT_THAT(FloatingTexts(), ElementsAre("1"));
   EXPECT_NEAR(ally.damageReceived[kDirectDamage], 0.2, kExact);

@@ -71,7 +71,9 @@ class Hit {
   bool Cuts() const { return beam_ || slot_.type == AttackType::Mele; }
   // From the target to the source.
   double Bearing() const { return Direction(target_.Position(), source_.position); }
-  void Announce(const char* text) const { ShowText(target_.Position(), text, kRed); }
+  void Announce(const char* text) const {
+    ShowText(target_.Position(), text, kRed, {.dice = &scene_.random});
+  }
   bool Chance(double percent) const { return scene_.random.Real(100) < percent; }
 
   bool IsAnythingLeft() const {

@@ -15,7 +15,8 @@ obj_ShowText::obj_ShowText(std::string text, std::optional<Color> color, const F
       font(look.font),
       scale(look.scale),
       animation(look.animation),
-      objective(look.objective) {}
+      objective(look.objective),
+      dice_(look.dice) {}
 
 void obj_ShowText::OnStep() {
   // Not at its creation, so that whoever made it may still change it.
@@ -29,10 +30,10 @@ void obj_ShowText::Start() {
   switch (animation) {
     case TextAnimation::Move:
       shrinkStep_ = scale / 12;
-      speed = TheRandom().Real(0.5, 1.5);
-      direction = TheRandom().Real(360);
+      speed = Dice().Real(0.5, 1.5);
+      direction = Dice().Real(360);
       friction = 0.01;
-      turnRate_ = TheRandom().Real(-1, 1);
+      turnRate_ = Dice().Real(-1, 1);
       break;
     case TextAnimation::Fix:
       shrinkStep_ = scale / 20;
@@ -69,12 +70,14 @@ void obj_ShowText::Animate() {
       }
       break;
     case TextAnimation::Tremble:
-      angle = TheRandom().Real(-3, 3);
-      x = anchor_.x - 5 + TheRandom().Real(5);
-      y = anchor_.y - 5 + TheRandom().Real(5);
+      angle = Dice().Real(-3, 3);
+      x = anchor_.x - 5 + Dice().Real(5);
+      y = anchor_.y - 5 + Dice().Real(5);
       break;
   }
 }
+
+Random& obj_ShowText::Dice() const { return dice_ != nullptr ? *dice_ : TheRandom(); }
 
 obj_ShowText& ShowText(Vec2 at, std::string text, std::optional<Color> color, const FloatingLook& look) {
   return TheWorld().Create<obj_ShowText>(at, std::move(text), color, look);

@@ -23,6 +23,9 @@ struct FloatingLook {
   // The player, unless given.
   Handle<Instance> objective;
   double scale = 1.5;
+  // What its drift and its trembling are rolled on: the running game's, unless given. Given dice must last
+  // as long as the text.
+  Random* dice = nullptr;
 };
 
 // As a floating text's colour: it flickers through the crystal colours.
@@ -50,7 +53,9 @@ class obj_ShowText : public GameObject {
   void Start();
   void Age();
   void Animate();
+  Random& Dice() const;
 
+  Random* dice_;
   bool started_ = false;
   double shrinkStep_ = 0;
   double turnRate_ = 0;
