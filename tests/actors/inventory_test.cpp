@@ -10,6 +10,7 @@
 #include "actors/items/crafting_order.h"
 #include "actors/items/relics.h"
 #include "core/saves/save_game.h"
+#include "core/scores/achievements.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -152,6 +153,22 @@ TEST_F(InventoryTest, OneOnAGameOfItsOwnPaysFromThatGameAlone) {
   EXPECT_EQ(stored("Crystal"), game.Crystal);
   EXPECT_EQ(TheState().RefinedScrap, running[0]);
   EXPECT_EQ(TheState().Crystal, running[1]);
+}
+
+// And its deeds win achievements by that game's permanent death, not by the running game's.
+TEST_F(InventoryTest, OneOnAGameOfItsOwnWinsAchievementsByThatGamesPermanentDeath) {
+  SaveTexts texts;
+  Random dice;
+  for (const bool permadeath : {false, true}) {
+    SCOPED_TRACE(permadeath);
+    GameState game;
+    game.RefinedScrap = 1500;
+    game.Permadeath = permadeath;
+    TheState().Permadeath = !permadeath;
+    Inventory inventory(game, texts, dice);
+    ASSERT_EQ(inventory.Craft(CraftingOrder(TemplateOf(kMachete))), CraftResult::Done);
+    EXPECT_EQ(HasAchievement(Achievement::Craft), permadeath);
+  }
 }
 
 TEST_F(InventoryTest, ASlotOrLinkThatNamesNothingIsEmptyAndStaysSo) {

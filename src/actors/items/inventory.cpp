@@ -65,7 +65,12 @@ double RecycleRefund(const obj_Item& item) {
 }
 
 Inventory::Inventory(GameState& state, SaveTexts& texts, Random& random)
-    : belongings_(state), wealth_(state), save_(texts.save), items_(texts.items), random_(random) {}
+    : mission_(state),
+      belongings_(state),
+      wealth_(state),
+      save_(texts.save),
+      items_(texts.items),
+      random_(random) {}
 
 Inventory TheInventory() { return {TheState(), *TheGame().saves, TheRandom()}; }
 
@@ -136,8 +141,8 @@ CraftResult Inventory::Craft(const CraftingOrder& order) {
   const CraftResult result = CheckCraft(order);
   if (result != CraftResult::Done) return result;
 
-  AddAchievement(Achievement::Craft);
-  AddAchievement(DesignAchievement(order.Design().DISCID));
+  AddAchievement(mission_, Achievement::Craft);
+  AddAchievement(mission_, DesignAchievement(order.Design().DISCID));
   SaveScrap(wealth_, save_, -order.TotalCost());
   const obj_Item item = order.Build();
   if (const auto index = Store(item)) Equip(*index, SlotForCrafted(item.CASE));
@@ -195,7 +200,7 @@ bool Inventory::Attach(int relic, int item) {
   const std::optional<obj_Item> host = Item(item);
   if (!addon || !host || !addon->IsRelic() || host->IsRelic() || addon->TYPE != host->TYPE) return false;
 
-  AddAchievement(Achievement::AttachRelic);
+  AddAchievement(mission_, Achievement::AttachRelic);
   SaveCrystal(wealth_, save_, -kAttachCost);
   DetachAddon(relic);
   belongings_.ItemAddon.at(item) = relic;
@@ -213,7 +218,7 @@ bool Inventory::Recycle(int index) {
     SaveScrap(wealth_, save_, RecycleRefund(*item));
   }
   DestroyItem({index, *item});
-  AddAchievement(Achievement::Recycle);
+  AddAchievement(mission_, Achievement::Recycle);
   return true;
 }
 
@@ -232,7 +237,7 @@ FuseResult Inventory::Fuse(std::span<const int> picks) {
   if (!fusion || relics.size() < 2) return FuseResult::TooFewRelics;
   if (fusion->cost > wealth_.Crystal) return FuseResult::NotEnoughCrystal;
 
-  AddAchievement(Achievement::FuseRelics);
+  AddAchievement(mission_, Achievement::FuseRelics);
   SaveCrystal(wealth_, save_, -fusion->cost);
   const Entry& target = relics.front();
   CountNewAddon(target.item, -1);

@@ -49,8 +49,9 @@ enum class FuseResult { Done, TooFewRelics, NotEnoughCrystal };
 // The running game's items and relics, the nine slots that they are worn in, and the links between them.
 //
 // It keeps nothing of its own, so make one wherever it is needed, on the state, texts and dice that it works
-// on: it pays from that state's balances and writes them into that save text. TheInventory() is the running
-// game's: `TheInventory().Worn(EquipmentSlot::Hull)`.
+// on: it pays from that state's balances and writes them into that save text, and its deeds win achievements
+// only if that game has permanent death. TheInventory() is the running game's:
+// `TheInventory().Worn(EquipmentSlot::Hull)`.
 // The records live in the items text and are handed out as copies; a stored record never has a relic merged
 // in. Every change is one whole operation, which pays, posts its achievement and leaves the game state and
 // the texts in agreement, or else refuses and changes nothing. Sounds and pop-ups are the screens' affair.
@@ -130,6 +131,8 @@ class Inventory {
   void SaveEquipedItems();
   void SaveSizes();
 
+  // Whether its deeds count for achievements.
+  const Mission& mission_;
   Belongings& belongings_;
   Wealth& wealth_;
   // The balances are kept in the one, the records in the other.

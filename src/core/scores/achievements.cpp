@@ -22,9 +22,13 @@ std::string_view IdOf(Achievement achievement) {
 
 }  // namespace
 
-void AddAchievement(Achievement achievement, double percent) {
+void AddAchievement(const Mission& mission, Achievement achievement, double percent) {
   const std::string_view id = IdOf(achievement);
-  if (TheState().Permadeath && !id.empty() && AchievementsAvailable()) Service().PostAchievement(id, percent);
+  if (mission.Permadeath && !id.empty() && AchievementsAvailable()) Service().PostAchievement(id, percent);
+}
+
+void AddAchievement(Achievement achievement, double percent) {
+  AddAchievement(TheState(), achievement, percent);
 }
 
 bool HasAchievement(Achievement achievement) {

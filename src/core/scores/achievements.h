@@ -7,6 +7,8 @@
 
 namespace kelvoran {
 
+struct Mission;
+
 // clang-format off
 enum class Achievement {
   None,
@@ -63,7 +65,8 @@ std::span<const AchievementInfo> AllAchievements();
 Achievement AbilityAchievement(AbilityId ability);
 Achievement DesignAchievement(int design);
 
-// Counts only in a game with permanent death.
+// Counts only in a game with permanent death: the one whose mission is given, or else the running game.
+void AddAchievement(const Mission& mission, Achievement achievement, double percent = 100);
 void AddAchievement(Achievement achievement, double percent = 100);
 // Whether the game service holds it as won.
 bool HasAchievement(Achievement achievement);

@@ -24,13 +24,13 @@ constexpr double kBioSteepness = 1;
 constexpr double kTechSteepness = 3;
 constexpr double kRatingPerTechLevel = 0.25;
 
-void ProcessRelics(GameState& state) {
+void ProcessRelics(GameState& state, SaveTexts& texts, Random& random) {
   const int found = std::exchange(state.FoundAddonSize, 0);
   state.foundAddons.clear();
-  const int surplus = found > 0 ? TheInventory().StoreFoundRelics(found) : 0;
+  const int surplus = found > 0 ? Inventory(state, texts, random).StoreFoundRelics(found) : 0;
   if (surplus == 0) return;
   const double refund = surplus * kRelicRefundPerLevel;
-  SaveCrystal(refund);
+  SaveCrystal(state, texts.save, refund);
   PopUp(
       "The inventory is full, so I have recycled the surplus addons for " + ShownNumber(refund) + " crystal.",
       kRed, snd_Recycle);
@@ -57,12 +57,12 @@ void ProcessEssence(GameState& state) {
   state.UnprocessedProtoplasm -= points;
 }
 
-void ProcessScrap(GameState& state) {
+void ProcessScrap(GameState& state, IniDocument& save) {
   if (state.UnprocessedScrap <= 0) return;
   for (ResearchProgress& kind : state.tech) {
     state.PlayerTech += kRatingPerTechLevel * BuyLevels(kind, kTechSteepness);
   }
-  SaveScrap(Refined(std::exchange(state.UnprocessedScrap, 0)));
+  SaveScrap(state, save, Refined(std::exchange(state.UnprocessedScrap, 0)));
 }
 
 void ApplyUnlocks(GameState& state) {
@@ -105,9 +105,10 @@ double Refined(double unprocessedScrap) { return Round(unprocessedScrap * kPiece
 
 void ProcessResources() {
   GameState& state = TheState();
-  ProcessRelics(state);
+  SaveTexts& texts = *TheGame().saves;
+  ProcessRelics(state, texts, TheRandom());
   ProcessEssence(state);
-  ProcessScrap(state);
+  ProcessScrap(state, texts.save);
   ApplyUnlocks(state);
   state.ResearchUncheckedTotal = CountUnread(state.bio) + CountUnread(state.tech);
   WriteResearch(state);
