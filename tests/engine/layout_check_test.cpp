@@ -18,6 +18,10 @@ struct Words {
   Vec2 at;
   double scale = 1;
 };
+// Drawn in the world, through the room's view.
+struct Sight {
+  Words words;
+};
 struct Face {
   Rect box;
   Canvas::Press press = Canvas::Press::Face;
@@ -26,17 +30,22 @@ struct Cover {};
 struct Effects {
   bool on;
 };
-using Mark = std::variant<Words, Face, Cover, Effects>;
+using Mark = std::variant<Words, Face, Cover, Effects, Sight>;
 
 // Draws its marks in order, on a 1000 x 500 display.
 class Board : public Instance {
  public:
   explicit Board(std::vector<Mark> marks) : marks_(std::move(marks)) {}
 
+  void OnDraw(Canvas& canvas) override {
+    for (const Mark& mark : marks_) {
+      if (const auto* sight = std::get_if<Sight>(&mark)) Write(canvas, sight->words);
+    }
+  }
+
   void OnDrawScreen(Canvas& canvas) override {
     for (const Mark& mark : marks_) {
-      if (const auto* words = std::get_if<Words>(&mark))
-        canvas.Text(words->text, words->at, {.scale = words->scale});
+      if (const auto* words = std::get_if<Words>(&mark)) Write(canvas, *words);
       if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press);
       if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
       if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
@@ -44,6 +53,10 @@ class Board : public Instance {
   }
 
  private:
+  static void Write(Canvas& canvas, const Words& words) {
+    canvas.Text(words.text, words.at, {.scale = words.scale});
+  }
+
   std::vector<Mark> marks_;
 };
 
@@ -122,6 +135,14 @@ TEST(LayoutCheck, LetsATextReachIntoTheBlankFootOfFiguresAboveIt) {
   EXPECT_EQ(FaultsOf({Words{"850", {500, below}}, Words{"Ten", {500, 250}}}), std::vector{Kind::Overlapping});
   EXPECT_EQ(FaultsOf({Words{"10", {500, 250}}, Words{"850", {500, below - count.descent}}}),
             std::vector{Kind::Overlapping});
+}
+
+TEST(LayoutCheck, LetsTheWorldPassBeneathTheScreenAndTheViewsEdgeCrossIt) {
+  const Words antenna{"Antenna", {500, 250}};
+  const Words asteroids{"Asteroids", {510, 255}};
+  EXPECT_EQ(FaultsOf({Sight{antenna}, asteroids}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Sight{antenna}, Sight{asteroids}}), std::vector{Kind::Overlapping});
+  EXPECT_EQ(FaultsOf({Sight{Words{"Falcon", {995, 250}}}}), std::vector<Kind>{});
 }
 
 TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {

@@ -88,7 +88,7 @@ struct Driver::Launch {
     const double height = engine::Typesetter::Size(layout, style).y;
     const double descent =
         height > 0 ? box.Height() * (layout.lineHeight - layout.ascent) * style.font.size / height : 0;
-    texts.push_back({std::string(text), box, style, covers, effects, descent});
+    texts.push_back({std::string(text), box, style, covers, effects, descent, services.canvas.InWorldPass()});
   }
 
   void BeginFrame() {

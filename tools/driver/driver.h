@@ -47,6 +47,8 @@ struct SeenText {
   bool effect = false;
   // How far the last line's baseline lies above the box's foot.
   double descent = 0;
+  // Drawn in the world, through the view, rather than on the screen.
+  bool world = false;
 };
 
 // A button that the last frame drew in sight: its face, or the reach of a control.

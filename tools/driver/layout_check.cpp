@@ -52,6 +52,10 @@ bool CutOff(const Rect& box, engine::Vec2 display) {
          box.bottom > display.y + kEdgeSlack;
 }
 
+// A text that stands in the world moves with it beneath the screen's own, and the view's edge crosses it as
+// the camera goes: no layout keeps the two apart, or the world inside the window.
+bool SameLayer(const SeenText& a, const SeenText& b) { return a.world == b.world; }
+
 // One line of the text, for the report.
 std::string Quoted(const std::string& text) {
   std::string line = text.substr(0, text.find('#'));
@@ -67,10 +71,11 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
   std::vector<LayoutFault> faults;
   for (auto first = texts.begin(); first != texts.end(); ++first) {
     if (first->effect) continue;
-    if (CutOff(first->box, rules.display))
+    if (!first->world && CutOff(first->box, rules.display))
       faults.push_back({Kind::CutOff, Quoted(first->text) + " is cut off", {first->box}});
     for (auto second = first + 1; second != texts.end(); ++second) {
       if (second->effect || second->cover != first->cover || !Overlap(*first, *second)) continue;
+      if (!SameLayer(*first, *second)) continue;
       faults.push_back({Kind::Overlapping,
                         Quoted(second->text) + " lies on " + Quoted(first->text),
                         {second->box, first->box}});

@@ -30,7 +30,8 @@ struct LayoutRules {
 };
 
 // Texts are compared only with those under the same panels, since a panel hides the screen beneath it, and
-// passing effects not at all.
+// passing effects not at all. Texts of the world are compared only with each other, and the edge of the view
+// does not cut them off.
 std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
                                           const std::vector<SeenButton>& buttons, const LayoutRules& rules);
 

@@ -103,9 +103,15 @@ void Canvas::BeginWorldPass(const View& view) {
                      .yAxis = (pixelOf(corner + Vec2{0, view.height}) - cornerPixel) / view.height};
   toPixels.origin = cornerPixel - toPixels.Vector(corner);
   state_->SetPass(toPixels);
+  state_->inWorld = true;
 }
 
-void Canvas::BeginScreenPass() { state_->SetPass(state_->displayToPixels); }
+void Canvas::BeginScreenPass() {
+  state_->SetPass(state_->displayToPixels);
+  state_->inWorld = false;
+}
+
+bool Canvas::InWorldPass() const { return state_->inWorld; }
 
 void Canvas::EndFrame() {
   DrawList& frame = state_->batcher.List();

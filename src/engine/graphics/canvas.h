@@ -113,6 +113,8 @@ class Canvas {
   void BeginFrame(Color clear);
   void BeginWorldPass(const View& view);
   void BeginScreenPass();
+  // Whether what is drawn now stands in the world, seen through the view, rather than on the screen.
+  bool InWorldPass() const;
   void EndFrame();
 
   // Says that this box, in the present pass's units, takes presses: the face of a button, or the reach of a

@@ -41,6 +41,7 @@ struct Canvas::State {
   Transform toPixels;
   double pixelsPerUnit = 1;
   bool upright = true;
+  bool inWorld = false;
 
   Batcher batcher;
   GlyphCache glyphs;
