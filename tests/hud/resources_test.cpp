@@ -103,5 +103,27 @@ TEST(Badges, TheCrystalsCostStandsClearOfTheBalance) {
   }
 }
 
+// Each of the Armory and Skills buttons has its figure above it, its label below it and, while there is
+// something to look at there, a "!" over them; the Data button has its own beside it. On a desktop as on a
+// phone, at the smallest GUI scale as at the largest, they keep off each other and inside the screen.
+TEST(HomeButtons, FiguresLabelsAndMarksKeepApartAtEveryScale) {
+  for (const bool touch : {false, true}) {
+    for (const double scale : {0.5, 1.28, 2.0}) {
+      const auto prepare = [&](GameState& state) {
+        TheSettings().GlobalScale = scale;
+        state.RefinedScrap = 2000;
+        state.PointsLeft = 5;
+        state.CheckSkills = true;
+      };
+      Bridge bridge(rm_Space, {.prepare = prepare, .driver = {.touchSystem = touch}});
+      bridge.Step();
+      const auto marks = std::ranges::count(bridge.Texts(), std::string("!"), &SeenText::text);
+      EXPECT_EQ(marks, 3) << touch << ' ' << scale;
+      for (const LayoutFault& fault : FindLayoutFaults(bridge.Texts(), {}, {.display = DisplaySize()}))
+        ADD_FAILURE() << (touch ? "touch" : "desktop") << ", scale " << scale << ": " << fault.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvoran

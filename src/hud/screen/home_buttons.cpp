@@ -22,11 +22,28 @@ constexpr double kFigureScale = 1.5;
 
 double ScrapTotal() { return TheState().RefinedScrap + Round(TheState().UnprocessedScrap * kScrapPerPiece); }
 
-// From a button's centre down to its label, and up to its figure.
-Vec2 LabelOffset(const HudState& hud) { return {0, 18 * hud.layout.mainScale}; }
+TextLook LabelLook(const HudState& hud) { return {.scale = ReducedScale(hud)}; }
+
+double UsualFigureScale(const HudState& hud) {
+  return kFigureScale * ReducedScale(hud) * font_Normal.size / font_NormalBig.size;
+}
+
+// From a button's centre down to its label, and up to its figure. The icons follow the window and the offset
+// the GUI scale, so at a small scale the two are set apart by what they need, so as not to lie on each other.
+double LabelOffset(const HudState& hud) {
+  const double figure = MeasureText("0", {.scale = UsualFigureScale(hud), .font = font_NormalBig}).y;
+  const double label = MeasureText("Armory", LabelLook(hud)).y;
+  return std::max(18 * hud.layout.mainScale, (figure + label) / 4);
+}
+
+// The figure above a button, at its largest.
+Rect FigureBox(const HudState& hud, Vec2 button) {
+  const Vec2 figure = MeasureText("0", {.scale = UsualFigureScale(hud), .font = font_NormalBig});
+  return Rect::Around(button - Vec2{0, LabelOffset(hud)}, figure.x, figure.y);
+}
 
 void DrawLabel(Canvas& canvas, const HudState& hud, Vec2 at, std::string_view label) {
-  DrawTextBorder(canvas, at, label, {.scale = ReducedScale(hud)});
+  DrawTextBorder(canvas, at, label, LabelLook(hud));
 }
 
 void DrawFigure(Canvas& canvas, const HudState& hud, Vec2 at, double haul, double balance,
@@ -35,16 +52,24 @@ void DrawFigure(Canvas& canvas, const HudState& hud, Vec2 at, double haul, doubl
   const std::string figure = counting ? "+" + ShownNumber(haul) : ShownNumber(balance);
   // A long figure is made smaller, or it would run into the next button or off the screen.
   const double widest = 0.95 * hud.layout.iconDiameter / MeasureText(figure, {.font = font_NormalBig}).x;
-  const double usual = kFigureScale * ReducedScale(hud) * font_Normal.size / font_NormalBig.size;
-  const TextLook look{
-      .color = counting ? kGreen : color, .scale = std::min(usual, widest), .font = font_NormalBig};
+  const TextLook look{.color = counting ? kGreen : color,
+                      .scale = std::min(UsualFigureScale(hud), widest),
+                      .font = font_NormalBig};
   DrawTextBorder(canvas, at, figure, look);
 }
 
-void DrawHintMark(Canvas& canvas, const HudState& hud, Vec2 button, double side) {
+// Beside its button, or further out along that side where it would lie on what the button shows there, and
+// inside the screen, which a large mark at a large GUI scale would otherwise reach past.
+void DrawHintMark(Canvas& canvas, const HudState& hud, Vec2 button, double side, const Rect& shown) {
   if (!hud.tips) return;
-  DrawTextBorder(canvas, button + Polar(hud.layout.tipDist, side), "!",
-                 {.color = kRed, .scale = 2 * hud.layout.mainScale});
+  const TextLook look{.color = kRed, .scale = 2 * hud.layout.mainScale};
+  const Vec2 half = MeasureTextBorder("!", look) / 2;
+  const Vec2 away = Polar(1, side);
+  Vec2 at = button + Polar(hud.layout.tipDist, side);
+  if (away.x > 0.5) at.x = std::max(at.x, shown.right + half.x);
+  if (away.y < -0.5) at.y = std::min(at.y, shown.top - half.y);
+  at = {std::min(at.x, hud.layout.width - half.x), std::min(at.y, hud.layout.height - half.y)};
+  DrawTextBorder(canvas, at, "!", look);
 }
 
 void DrawData(Canvas& canvas, const HudState& hud, double haul) {
@@ -58,28 +83,32 @@ void DrawData(Canvas& canvas, const HudState& hud, double haul) {
   DrawFigure(canvas, hud, at - Vec2{0, 30 * scale}, Round(haul), Round(state.Crystal),
              state.Crystal > cost ? kWhite : kRed);
   DrawLabel(canvas, hud, at, "Data");
+  const Vec2 label = MeasureText("Data", LabelLook(hud));
 
   const bool hasFindings =
       state.UnprocessedProtoplasm > 1 || state.PointsLeft > 1 || ScrapTotal() > kScrapWorthAVisit;
-  if (hasFindings && !state.ResearchChecked) DrawHintMark(canvas, hud, at, 0);
+  if (hasFindings && !state.ResearchChecked)
+    DrawHintMark(canvas, hud, at, 0, Rect::Around(at, label.x, label.y));
 }
 
 void DrawArmory(Canvas& canvas, const HudState& hud, double haul, double angle) {
   const Vec2 at = hud.layout.armoryIcon;
   canvas.Draw(spr_TechButton, at, {.scale = ReducedScale(hud), .angle = angle});
-  DrawFigure(canvas, hud, at - LabelOffset(hud), Round(haul * kScrapPerPiece), ScrapTotal());
-  DrawLabel(canvas, hud, at + LabelOffset(hud), "Armory");
-  if (!TheState().ScrapChecked && ScrapTotal() > kScrapWorthAVisit) DrawHintMark(canvas, hud, at, 90);
+  const Vec2 offset{0, LabelOffset(hud)};
+  DrawFigure(canvas, hud, at - offset, Round(haul * kScrapPerPiece), ScrapTotal());
+  DrawLabel(canvas, hud, at + offset, "Armory");
+  if (!TheState().ScrapChecked && ScrapTotal() > kScrapWorthAVisit)
+    DrawHintMark(canvas, hud, at, 90, FigureBox(hud, at));
 }
 
 void DrawProtoplasmGUI(Canvas& canvas, const HudState& hud, double haul) {
   const GameState& state = TheState();
   const Vec2 at = hud.layout.skillsIcon;
   DrawEssenceDisc(canvas, at, Round(110 * ReducedScale(hud)));
-  DrawFigure(canvas, hud, at - LabelOffset(hud), haul,
-             state.PointsLeft + std::floor(state.UnprocessedProtoplasm));
-  DrawLabel(canvas, hud, at + LabelOffset(hud), "Skills");
-  if (!state.EssenceChecked && state.CheckSkills) DrawHintMark(canvas, hud, at, 90);
+  const Vec2 offset{0, LabelOffset(hud)};
+  DrawFigure(canvas, hud, at - offset, haul, state.PointsLeft + std::floor(state.UnprocessedProtoplasm));
+  DrawLabel(canvas, hud, at + offset, "Skills");
+  if (!state.EssenceChecked && state.CheckSkills) DrawHintMark(canvas, hud, at, 90, FigureBox(hud, at));
 }
 
 void DrawRelics(Canvas& canvas, const HudState& hud, double haul) {
