@@ -17,6 +17,7 @@
 #include "space/bodies/planet.h"
 #include "space/bodies/satellite.h"
 #include "space/bodies/sun.h"
+#include "space/bodies/wormhole.h"
 #include "space/fields/fields.h"
 #include "space/level/space_controller.h"
 #include "space/player/ship.h"
@@ -399,6 +400,33 @@ TEST(Markers, LabelsThatPointTheSameWayStackAndKeepOffTheRadar) {
   }
   const Rect goalLabel = room.FindText("Goal#100").value().box;
   EXPECT_TRUE(goalLabel.bottom <= bearings.radar.top || goalLabel.top >= bearings.radar.bottom);
+}
+
+// At the largest GUI scale the eclipse clock and the speech bubble reach down over the top of the markers'
+// circle: a marker straight above sets its label beneath them, where it can be read.
+TEST(Markers, LabelsKeepOffTheClockAndTheBubble) {
+  constexpr auto kLine = "A line that is long enough to stay for quite a while.";
+  StartOptions options = Exploring();
+  options.prepare = [prepare = options.prepare](GameState& state) {
+    prepare(state);
+    TheSettings().GlobalScale = 2;
+  };
+  Play play(options);
+  play.Step(kBeamFrames);
+  for (auto& other : TheWorld().All<obj_WormHole>()) other.Remove();
+  TheWorld().Create<obj_WormHole>(Player().Position() - Vec2{0, 8000});
+  DroidSays(Situation::Remark, kLine);
+  ASSERT_TRUE(play.StepUntil([&] { return play.Sees(kLine); }));
+  const auto starting = [&](std::string_view start) {
+    return std::ranges::find_if(play.Texts(),
+                                [&](const SeenText& seen) { return seen.text.starts_with(start); });
+  };
+  ASSERT_NE(starting("System eclipse: "), play.Texts().end());
+  const auto wormhole = starting("Wormhole#");
+  ASSERT_NE(wormhole, play.Texts().end());
+  EXPECT_NEAR(wormhole->box.Centre().x, DisplaySize().x / 2, 1);
+  for (const LayoutFault& fault : FindLayoutFaults(play.Texts(), {}, {.display = DisplaySize()}))
+    EXPECT_EQ(fault.what.find("Wormhole"), std::string::npos) << fault.what;
 }
 
 }  // namespace

@@ -21,15 +21,23 @@ class obj_SaveWarning : public GameObject {
   void OnTimer(int /*index*/) override { Remove(); }
 
   void OnDrawOverScreen(Canvas& canvas) override {
-    constexpr std::string_view kText = "Saving failed!";
-    const Vec2 at{DisplaySize().x / 2, DisplaySize().y / 4};
-    const TextStyle style{.font = font_NormalBig, .color = kRed, .scale = TheSettings().GlobalScale};
-    const Vec2 size = canvas.Measure(kText, style);
-    canvas.RoundRectangle(Rect::Around(at, size.x, size.y).Grown(kMargin), {kBlack, 0.8});
-    canvas.Text(kText, at, style);
+    canvas.RoundRectangle(Area(), {kBlack, 0.8});
+    canvas.Text(kText, At(), Style());
+  }
+
+  Rect Area() const {
+    const Vec2 size = TheGame().services.typesetter.Measure(kText, Style());
+    return Rect::Around(At(), size.x, size.y).Grown(kMargin);
   }
 
  private:
+  static constexpr std::string_view kText = "Saving failed!";
+
+  static Vec2 At() { return {DisplaySize().x / 2, DisplaySize().y / 4}; }
+  static TextStyle Style() {
+    return {.font = font_NormalBig, .color = kRed, .scale = TheSettings().GlobalScale};
+  }
+
   static constexpr double kDepth = -100000;
   static constexpr double kShownFor = 5 * kSecond;
   static constexpr double kMargin = 20;
@@ -57,6 +65,12 @@ void CountPlayTime() {
 
 void FlushRoom() {
   for (GameObject& object : TheWorld().All<GameObject>()) object.OnSecureSave();
+}
+
+std::optional<Rect> SaveWarningArea() {
+  const obj_SaveWarning* warning = TheWorld().First<obj_SaveWarning>();
+  if (warning == nullptr) return std::nullopt;
+  return warning->Area();
 }
 
 bool SecureSave() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/vocabulary.h"
+
 namespace kelvoran {
 
 // Lets every object in play hand its changes to the game state (GameObject::OnSecureSave).
@@ -11,5 +15,8 @@ void FlushRoom();
 // Returns whether the game was saved; announce success only then. It tells the player of a failure itself, in
 // any room. Behind the title it does nothing, and returns false.
 bool SecureSave();
+
+// Where that warning stands, while it is shown.
+std::optional<Rect> SaveWarningArea();
 
 }  // namespace kelvoran

@@ -1,5 +1,7 @@
 #include "hud/layers/eclipse_clock.h"
 
+#include <string>
+
 #include "actors/terrain/place_to_hide.h"
 #include "core/game.h"
 #include "core/toolkit/texts.h"
@@ -42,18 +44,39 @@ bool EclipseClock::RunWindow(OverlayBase& overlay) {
   return false;
 }
 
+namespace {
+
+struct EclipseWords {
+  std::string text;
+  Color color;
+};
+
+std::optional<EclipseWords> WordsAt(double sunEclipseTime) {
+  if (sunEclipseTime > 0) return EclipseWords{"System eclipse: " + TimeString(sunEclipseTime), kWhite};
+  // With the Unfading gone the suns shine again, and a passed moment warns of nothing.
+  if (TheState().GameMode == PlayMode::Darkness && !TheState().UnfadingDead)
+    return EclipseWords{"WARNING: SYSTEM IS ECLIPSED", kRed};
+  return std::nullopt;
+}
+
+Vec2 EclipseTextAt() { return {DisplaySize().x / 2, 30 * TheSettings().GlobalScale}; }
+
+TextLook EclipseLook(Color color) {
+  return {.color = color, .scale = 1.25 * TheSettings().GlobalScale, .font = font_Hud};
+}
+
+}  // namespace
+
 void DrawEclipseText(Canvas& canvas, double sunEclipseTime) {
-  const double mainScale = TheSettings().GlobalScale;
-  const auto write = [&](std::string_view text, Color color) {
-    DrawTextShadow(canvas, {DisplaySize().x / 2, 30 * mainScale}, text,
-                   {.color = color, .scale = 1.25 * mainScale, .font = font_Hud});
-  };
-  if (sunEclipseTime > 0) {
-    write("System eclipse: " + TimeString(sunEclipseTime), kWhite);
-  } else if (TheState().GameMode == PlayMode::Darkness && !TheState().UnfadingDead) {
-    // With the Unfading gone the suns shine again, and a passed moment warns of nothing.
-    write("WARNING: SYSTEM IS ECLIPSED", kRed);
-  }
+  if (const auto words = WordsAt(sunEclipseTime))
+    DrawTextShadow(canvas, EclipseTextAt(), words->text, EclipseLook(words->color));
+}
+
+std::optional<Rect> EclipseTextBox(double sunEclipseTime) {
+  const auto words = WordsAt(sunEclipseTime);
+  if (!words) return std::nullopt;
+  const Vec2 size = MeasureText(words->text, EclipseLook(words->color));
+  return Rect::Around(EclipseTextAt(), size.x, size.y);
 }
 
 }  // namespace kelvoran

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/overlay_base.h"
 
 namespace kelvoran {
@@ -22,5 +24,7 @@ class EclipseClock {
 
 // The countdown at the top of the screen, or the warning that it has run out for good.
 void DrawEclipseText(Canvas& canvas, double sunEclipseTime);
+// Where it stands, while there is one.
+std::optional<Rect> EclipseTextBox(double sunEclipseTime);
 
 }  // namespace kelvoran

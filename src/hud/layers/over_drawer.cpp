@@ -2,6 +2,7 @@
 
 #include "actors/player/player.h"
 #include "core/game.h"
+#include "core/saves/secure_save.h"
 #include "core/toolkit/floating_text.h"
 #include "core/toolkit/texts.h"
 #include "hud/cockpit.h"
@@ -12,20 +13,31 @@
 #include "hud/layers/landing_marks.h"
 #include "hud/layers/planet_gps.h"
 #include "hud/layers/prompts.h"
+#include "hud/screen/home_buttons.h"
+#include "hud/talk/talk_controller.h"
 #include "planet/player/landed_ship.h"
 
 namespace kelvoran {
 namespace {
 
-// The radar with its caption above it, which no marker's label may hide.
-std::vector<Rect> RadarArea() {
-  const HudState* hud = TheWorld().First<HudState>();
-  if (hud == nullptr) return {};
-  const HudLayout& layout = hud->layout;
-  const double radius = layout.mapIconRadius;
-  Rect area = Rect::Around(layout.mapIcon, 2 * radius, 2 * radius);
-  area.top -= radius / 2;
-  return {area};
+// Where the screen shows what no marker's label may hide: the radar with its caption above it, the figures
+// over the Data button, the eclipse clock, the speech bubble and the warning of a failed save.
+std::vector<Rect> TakenOnScreen(const std::optional<Rect>& eclipseText) {
+  std::vector<Rect> taken;
+  if (const HudState* hud = TheWorld().First<HudState>()) {
+    const HudLayout& layout = hud->layout;
+    const double radius = layout.mapIconRadius;
+    Rect radar = Rect::Around(layout.mapIcon, 2 * radius, 2 * radius);
+    radar.top -= radius / 2;
+    taken.push_back(radar);
+    taken.push_back(DataButtonArea(*hud));
+  }
+  const auto* bubble = TheWorld().First<obj_TalkController>();
+  for (const std::optional<Rect>& area :
+       {eclipseText, bubble ? bubble->Area() : std::nullopt, SaveWarningArea()}) {
+    if (area) taken.push_back(*area);
+  }
+  return taken;
 }
 
 }  // namespace
@@ -80,8 +92,9 @@ void obj_OverDrawer::OnDrawOverScreen(Canvas& canvas) {
     FadeToGameOver(canvas);
   } else if (!blackScreen && !TheStage().OnPanel) {
     // An open panel lies over every other screen drawing: the bearings and the warning wait for it.
-    gps_.Draw(canvas, RadarArea());
-    if (!TheStage().OnTitleScreen) DrawEclipseText(canvas, sunEclipseTime);
+    const bool clock = !TheStage().OnTitleScreen;
+    gps_.Draw(canvas, TakenOnScreen(clock ? EclipseTextBox(sunEclipseTime) : std::nullopt));
+    if (clock) DrawEclipseText(canvas, sunEclipseTime);
   }
 }
 

@@ -22,6 +22,10 @@ constexpr double kFigureScale = 1.5;
 
 double ScrapTotal() { return TheState().RefinedScrap + Round(TheState().UnprocessedScrap * kScrapPerPiece); }
 
+// Of the respawn cost over the Data button, this far above it at the icons' scale.
+constexpr double kCostAbove = 60;
+TextLook CostLook(double scale) { return {.color = kRed, .scale = 1.25 * scale, .font = font_Normal}; }
+
 TextLook LabelLook(const HudState& hud) { return {.scale = ReducedScale(hud)}; }
 
 double UsualFigureScale(const HudState& hud) {
@@ -78,8 +82,7 @@ void DrawData(Canvas& canvas, const HudState& hud, double haul) {
   const double scale = ReducedScale(hud);
   const double cost = GetRespawnCost();
   canvas.Draw(spr_CrystalIcon, at, {.frame = ShimmerFrame(), .scale = scale, .alpha = 0.8});
-  DrawTextBorder(canvas, at - Vec2{0, 60 * scale}, ShownNumber(Round(cost)),
-                 {.color = kRed, .scale = 1.25 * scale, .font = font_Normal});
+  DrawTextBorder(canvas, at - Vec2{0, kCostAbove * scale}, ShownNumber(Round(cost)), CostLook(scale));
   DrawFigure(canvas, hud, at - Vec2{0, 30 * scale}, Round(haul), Round(state.Crystal),
              state.Crystal > cost ? kWhite : kRed);
   DrawLabel(canvas, hud, at, "Data");
@@ -133,5 +136,13 @@ void HomeButtons::Draw(Canvas& canvas, const HudState& hud, const LootCounter& l
 }
 
 double ReducedScale(const HudState& hud) { return hud.layout.iconScale / 1.3; }
+
+Rect DataButtonArea(const HudState& hud) {
+  const Vec2 at = hud.layout.ulvarinIcon;
+  const double scale = ReducedScale(hud);
+  const double top = at.y - kCostAbove * scale - MeasureText("0", CostLook(scale)).y / 2;
+  const double half = hud.layout.iconDiameter / 2;
+  return {at.x - half, top, at.x + half, hud.layout.height};
+}
 
 }  // namespace kelvoran

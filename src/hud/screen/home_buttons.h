@@ -20,5 +20,7 @@ class HomeButtons {
 
 // The scale of the plainer buttons' icons and labels.
 double ReducedScale(const HudState& hud);
+// What the Data button shows: its figures above it, from the respawn cost down to the screen's bottom.
+Rect DataButtonArea(const HudState& hud);
 
 }  // namespace kelvoran

@@ -57,6 +57,15 @@ void obj_TalkController::OnLineStart() {
   fullBox = Rect::Around({DisplaySize().x / 2, kTop * mainScale + textHeight / 2}, textWidth, textHeight);
 }
 
+std::optional<Rect> obj_TalkController::Area() const {
+  if (!Shown()) return std::nullopt;
+  Rect area = BoxAt(1);
+  const Vec2 portrait = Vec2{area.left, area.top} + kPortraitOffset;
+  area.left = std::min(area.left, portrait.x);
+  area.bottom = std::max(area.bottom, portrait.y + look.portrait.height);
+  return area;
+}
+
 // The second finger counts too, since the first is often on a stick.
 bool obj_TalkController::IsTapped() const {
   return std::ranges::any_of(std::array{0, 1}, [&](int finger) {

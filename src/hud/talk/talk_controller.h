@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "actors/talk/talk.h"
 
 namespace kelvoran {
@@ -12,6 +14,9 @@ class obj_TalkController : public TalkQueue {
 
   void OnStep() override;
   void OnDrawOverScreen(Canvas& canvas) override;
+
+  // Where the bubble and its portrait stand at their full size, while a line is shown.
+  std::optional<Rect> Area() const;
 
  private:
   void OnLineStart() override;
