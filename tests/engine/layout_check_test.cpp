@@ -30,7 +30,10 @@ struct Cover {};
 struct Effects {
   bool on;
 };
-using Mark = std::variant<Words, Face, Cover, Effects, Sight>;
+struct Scrolling {
+  bool on;
+};
+using Mark = std::variant<Words, Face, Cover, Effects, Sight, Scrolling>;
 
 // Draws its marks in order, on a 1000 x 500 display.
 class Board : public Instance {
@@ -49,6 +52,7 @@ class Board : public Instance {
       if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press);
       if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
       if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
+      if (const auto* scrolling = std::get_if<Scrolling>(&mark)) canvas.MarkScrolling(scrolling->on);
     }
   }
 
@@ -150,6 +154,14 @@ TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}, Canvas::Press::Reach}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({Words{"Falcon", {500, 250}}, Face{{0, 0, 1000, 500}}}), std::vector<Kind>{});
+}
+
+TEST(LayoutCheck, LetsAScrollingTextRunPastTheTopAndTheBottomButNotTheSides) {
+  const Words low{"Falcon", {500, 498}};
+  const Words high{"Falcon", {500, 2}};
+  EXPECT_EQ(FaultsOf({Scrolling{true}, low, high}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Scrolling{true}, Words{"Falcon", {995, 250}}}), std::vector{Kind::CutOff});
+  EXPECT_EQ(FaultsOf({Scrolling{true}, Scrolling{false}, low}), std::vector{Kind::CutOff});
 }
 
 TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {

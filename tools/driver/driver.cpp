@@ -75,6 +75,7 @@ struct Driver::Launch {
     };
     machine.canvas.onCover = [this] { ++covers; };
     machine.canvas.onEffects = [this](bool on) { effects = on; };
+    machine.canvas.onScrolling = [this](bool on) { scrolling = on; };
     loop = std::make_unique<engine::FrameLoop>(services, machine.makeApplication);
   }
 
@@ -88,7 +89,8 @@ struct Driver::Launch {
     const double height = engine::Typesetter::Size(layout, style).y;
     const double descent =
         height > 0 ? box.Height() * (layout.lineHeight - layout.ascent) * style.font.size / height : 0;
-    texts.push_back({std::string(text), box, style, covers, effects, descent, services.canvas.InWorldPass()});
+    texts.push_back(
+        {std::string(text), box, style, covers, effects, descent, services.canvas.InWorldPass(), scrolling});
   }
 
   void BeginFrame() {
@@ -96,6 +98,7 @@ struct Driver::Launch {
     buttons.clear();
     covers = 0;
     effects = false;
+    scrolling = false;
   }
 
   engine::NullPlatform platform;
@@ -108,6 +111,7 @@ struct Driver::Launch {
   std::vector<SeenButton> buttons;
   int covers = 0;
   bool effects = false;
+  bool scrolling = false;
   bool ended = false;
   std::unique_ptr<engine::FrameLoop> loop;
 };

@@ -49,6 +49,8 @@ struct SeenText {
   double descent = 0;
   // Drawn in the world, through the view, rather than on the screen.
   bool world = false;
+  // It scrolls up and down, past the top or the bottom.
+  bool scrolls = false;
 };
 
 // A button that the last frame drew in sight: its face, or the reach of a control.

@@ -52,6 +52,13 @@ bool CutOff(const Rect& box, engine::Vec2 display) {
          box.bottom > display.y + kEdgeSlack;
 }
 
+// A text that scrolls is brought into sight from below or above by the player: only the sides cut it off.
+bool CutOff(const SeenText& text, engine::Vec2 display) {
+  if (text.world) return false;
+  if (!text.scrolls) return CutOff(text.box, display);
+  return CutOff({text.box.left, 0, text.box.right, display.y}, display);
+}
+
 // A text that stands in the world moves with it beneath the screen's own, and the view's edge crosses it as
 // the camera goes: no layout keeps the two apart, or the world inside the window.
 bool SameLayer(const SeenText& a, const SeenText& b) { return a.world == b.world; }
@@ -71,7 +78,7 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
   std::vector<LayoutFault> faults;
   for (auto first = texts.begin(); first != texts.end(); ++first) {
     if (first->effect) continue;
-    if (!first->world && CutOff(first->box, rules.display))
+    if (CutOff(*first, rules.display))
       faults.push_back({Kind::CutOff, Quoted(first->text) + " is cut off", {first->box}});
     for (auto second = first + 1; second != texts.end(); ++second) {
       if (second->effect || second->cover != first->cover || !Overlap(*first, *second)) continue;

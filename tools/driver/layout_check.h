@@ -31,7 +31,7 @@ struct LayoutRules {
 
 // Texts are compared only with those under the same panels, since a panel hides the screen beneath it, and
 // passing effects not at all. Texts of the world are compared only with each other, and the edge of the view
-// does not cut them off.
+// does not cut them off. A text that scrolls runs past the top and the bottom.
 std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
                                           const std::vector<SeenButton>& buttons, const LayoutRules& rules);
 

@@ -63,11 +63,13 @@ void obj_InfoPanel::OnDrawScreen(Canvas& canvas) {
   }
 
   const double separation = kLineSeparation * kBodyScale * mainScale;
+  canvas.MarkScrolling(true);
   DrawLongTextShadow(canvas, {column.Centre().x, 150 * mainScale + textHeight}, title, column.Width() / 1.5,
                      Separation(separation, mainScale >= 1 ? font_NormalBig : font_Normal),
                      {.scale = 1.5 * mainScale});
   DrawLongTextShadow(canvas, {column.left + 52, 275 * mainScale + textHeight}, text, BodyWidth(),
                      Separation(separation, font_Label), BodyLook(mainScale));
+  canvas.MarkScrolling(false);
 }
 
 void obj_InfoPanel::Drag(Vec2 pointer) {

@@ -84,6 +84,10 @@ void Canvas::MarkEffects(bool effects) {
   if (onEffects) onEffects(effects);
 }
 
+void Canvas::MarkScrolling(bool scrolling) {
+  if (onScrolling) onScrolling(scrolling);
+}
+
 void Canvas::BeginFrame(Color clear) {
   const Vec2 display = state_->displaySize;
   const Rect picture = state_->renderer.Picture(display);
