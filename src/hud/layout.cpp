@@ -1,11 +1,18 @@
 #include "hud/layout.h"
 
+#include <algorithm>
+
 namespace kelvoran {
 namespace {
 
 constexpr int kCasesASide = kAbilityCases / 2;
 // In button diameters.
 constexpr double kMenuStep = 1.1;
+// A tip dot's distance from its button and the reach of its presses, at a tip scale of 1.
+constexpr double kDotDistance = 165;
+constexpr double kDotReach = 100;
+// Between a dot's reach and the middle of the next button.
+constexpr double kDotClearance = 5;
 
 // From the edge to a case's centre, along its row or column.
 double CaseOffset(int number) { return 0.6 + 1.2 * (number % kCasesASide); }
@@ -21,10 +28,6 @@ HudLayout::HudLayout(Vec2 display, double guiScale, bool touchScreen, FilledCase
   healthHeight = 0.35 * iconRadius;
   shieldHeight = 0.7 * iconRadius;
 
-  tipScale = mainScale / 2.5;
-  tipRadius = 100 * tipScale;
-  tipDist = 165 * tipScale;
-
   const double middle = width / 2;
   ulvarinIcon = {middle, height - healthHeight};
   zoomInGUI = {middle - 30, 10};
@@ -36,6 +39,14 @@ HudLayout::HudLayout(Vec2 display, double guiScale, bool touchScreen, FilledCase
   } else {
     PlaceForMouse(filled);
   }
+
+  // The dots grow with the GUI scale and the buttons with the window, so at a large scale a dot would take
+  // the presses of the next button: on a phone the options button over the modes button, on a desktop the
+  // options and save buttons beside the droid's menu. A dot and its reach grow no further than the room.
+  const double room = touch ? changeIcon.y - optionsIcon.y : optionsIcon.x - rurivoIcon.x;
+  tipScale = std::min(mainScale / 2.5, (room - kDotClearance) / (kDotDistance + kDotReach));
+  tipRadius = kDotReach * tipScale;
+  tipDist = kDotDistance * tipScale;
 }
 
 Vec2 HudLayout::EntryAt(ModesEntry entry) const {

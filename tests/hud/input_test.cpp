@@ -194,6 +194,23 @@ TEST(Buttons, ATipPausesAndPlayResumesWithNothingHeld) {
   EXPECT_FALSE(bridge.player.move);
 }
 
+// At the largest GUI scale a tip dot would reach over the next button: over the options button above the
+// modes button on a phone, over the options and save buttons beside the droid's menu on a desktop.
+TEST(Buttons, TipDotsKeepOffTheNextButtonsAtEveryScale) {
+  for (const double scale : {0.5, 1.28, 1.536, 2.0}) {
+    const HudLayout touch({1920, 1080}, scale, true, {});
+    const Vec2 modesDot = touch.changeIcon - Vec2{0, touch.tipDist};
+    EXPECT_GT(Distance(modesDot, touch.optionsIcon), touch.tipRadius) << scale;
+
+    const HudLayout mouse({1920, 1080}, scale, false, {});
+    const Vec2 autoDot = mouse.EntryAt(DroidCommand::Auto) + Vec2{mouse.tipDist, 0};
+    for (const Vec2 next : {mouse.optionsIcon, mouse.saveIcon})
+      EXPECT_GT(std::abs(next.x - autoDot.x), mouse.tipRadius) << scale;
+  }
+  // Where there is room, a dot stands where it always did.
+  EXPECT_DOUBLE_EQ(HudLayout({1920, 1080}, 1.28, false, {}).tipDist, 165 * 1.28 / 2.5);
+}
+
 TEST(Buttons, AHeldZoomButtonStepsEveryEighthFrame) {
   Bridge bridge;
   const double before = TheStage().Zoom;
