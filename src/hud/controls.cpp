@@ -30,7 +30,9 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
     return Control{topic, Disc{of + Polar(layout.tipDist, side), layout.tipRadius}};
   };
   const auto entryTip = [&](TipTopic topic, auto which) { return tip(topic, layout.EntryAt(which), kRight); };
-  const auto zoom = [](HudButton which, Vec2 at) { return Control{which, Rect{-50, -5, 50, 50}.Moved(at)}; };
+  const auto zoom = [](HudButton which, Vec2 at) {
+    return Control{which, Rect{-50, -5, 50, 50}.Moved(at), at};
+  };
 
   const bool tips = cockpit.hud.tips;
   const bool modesOpen = ShowsModes(cockpit) && cockpit.hud.playerSelected;

@@ -39,6 +39,8 @@ struct Control {
 
   std::variant<HudButton, ModesEntry, DroidCommand, TipTopic> action;
   std::variant<Disc, Rect> area;
+  // Where its picture stands, when that is not the middle of its area.
+  std::optional<Vec2> icon;
 };
 
 // The controls that are on offer right now. Where two overlap, the earlier takes the pointer. The hotbar's

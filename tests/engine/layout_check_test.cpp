@@ -25,6 +25,7 @@ struct Sight {
 struct Face {
   Rect box;
   Canvas::Press press = Canvas::Press::Face;
+  std::optional<Vec2> aim;
 };
 struct Cover {};
 struct Effects {
@@ -49,7 +50,7 @@ class Board : public Instance {
   void OnDrawScreen(Canvas& canvas) override {
     for (const Mark& mark : marks_) {
       if (const auto* words = std::get_if<Words>(&mark)) Write(canvas, *words);
-      if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press);
+      if (const auto* face = std::get_if<Face>(&mark)) canvas.MarkButton(face->box, face->press, face->aim);
       if (std::holds_alternative<Cover>(mark)) canvas.MarkCover();
       if (const auto* effects = std::get_if<Effects>(&mark)) canvas.MarkEffects(effects->on);
       if (const auto* scrolling = std::get_if<Scrolling>(&mark)) canvas.MarkScrolling(scrolling->on);
@@ -174,6 +175,10 @@ TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {
   EXPECT_EQ(FaultsOf({cross, Face{{130, 100, 200, 140}}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({cross, cross}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({cross, Cover{}, badge}), std::vector<Kind>{});
+  // A reach that hangs below its picture is pressed on the picture.
+  const Face hanging{{100, 100, 200, 300}, Canvas::Press::Reach, Vec2{150, 110}};
+  EXPECT_EQ(FaultsOf({hanging, Face{{90, 180, 210, 310}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({hanging, Face{{90, 90, 210, 130}}}), std::vector{Kind::Covered});
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ struct Driver::Launch {
     input.FeedPadConnected(0, machine.options.padConnected);
     input.Latch();
     machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
-    machine.canvas.onButton = [this](const engine::Rect& box, engine::Canvas::Press press) {
-      buttons.push_back({box, covers, press});
+    machine.canvas.onButton = [this](const engine::Rect& box, engine::Canvas::Press press, engine::Vec2 aim) {
+      buttons.push_back({box, covers, press, aim});
     };
     machine.canvas.onCover = [this] { ++covers; };
     machine.canvas.onEffects = [this](bool on) { effects = on; };

@@ -58,6 +58,8 @@ struct SeenButton {
   engine::Rect box;
   int cover = 0;
   engine::Canvas::Press press = engine::Canvas::Press::Face;
+  // Where a player presses it: its picture, in the box's middle unless that stands elsewhere.
+  engine::Vec2 aim;
 };
 
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for

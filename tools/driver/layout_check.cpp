@@ -95,7 +95,7 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
       faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {
-      return later.cover == first->cover && later.box.Surrounds(first->box.Centre()) &&
+      return later.cover == first->cover && later.box.Surrounds(first->aim) &&
              !SameFace(later.box, first->box);
     });
     if (over != buttons.end())

@@ -14,7 +14,8 @@ struct LayoutFault {
     Overlapping,
     // A text or a button's face that runs over the display's edge.
     CutOff,
-    // A button whose middle lies under a button drawn after it, which takes its presses.
+    // A button whose middle, or the picture that a player presses, lies under a button drawn after it, which
+    // takes its presses.
     Covered,
   };
 

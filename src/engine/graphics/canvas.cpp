@@ -70,10 +70,12 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   batcher.Draw(Corners(laid), {Color{}, alpha}, {TextureRef::Kind::Surface, layer}, toSurface.Box(laid));
 }
 
-void Canvas::MarkButton(const Rect& box, Press press) {
+void Canvas::MarkButton(const Rect& box, Press press, std::optional<Vec2> aim) {
   const Rect bounds = BoundsOf(state_->toPixels.Box(box));
-  if (onButton && state_->batcher.InSight(bounds))
-    onButton(BoundsOf(state_->displayToPixels.Inverse().Box(bounds)), press);
+  if (!onButton || !state_->batcher.InSight(bounds)) return;
+  const Transform toDisplay = state_->displayToPixels.Inverse();
+  onButton(BoundsOf(toDisplay.Box(bounds)), press,
+           toDisplay.Point(state_->toPixels.Point(aim.value_or(box.Centre()))));
 }
 
 void Canvas::MarkCover() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -120,7 +121,8 @@ class Canvas {
   // Says that this box, in the present pass's units, takes presses: the face of a button, or the reach of a
   // control that is larger than what it draws.
   enum class Press { Face, Reach };
-  void MarkButton(const Rect& box, Press press = Press::Face);
+  // `aim` is where its picture stands, which a player presses, when that is not the middle of the box.
+  void MarkButton(const Rect& box, Press press = Press::Face, std::optional<Vec2> aim = {});
   // Says that a panel now lies over everything drawn so far.
   void MarkCover();
   // Says whether the texts that follow are passing effects, such as damage numbers, which come and go at
@@ -133,7 +135,7 @@ class Canvas {
   // Told of every text that is drawn in sight, with its box in display units: how tests read the screen.
   std::function<void(std::string_view text, const Rect& box, const TextStyle& style)> onText;
   // Told of each button marked in sight, in display units, and of each cover, in the order drawn.
-  std::function<void(const Rect& box, Press press)> onButton;
+  std::function<void(const Rect& box, Press press, Vec2 aim)> onButton;
   std::function<void()> onCover;
   std::function<void(bool effects)> onEffects;
   std::function<void(bool scrolling)> onScrolling;

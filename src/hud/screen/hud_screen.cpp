@@ -43,13 +43,16 @@ void DrawTipDots(Canvas& canvas, const Cockpit& cockpit) {
   }
 }
 
-// Whatever reads the screen learns where each control takes the pointer, drawn or not.
+// Whatever reads the screen learns where each control takes the pointer, drawn or not. The first control that
+// holds a press takes it, so they are marked from the last: as with buttons drawn over each other, the one
+// marked later is the one pressed.
 void MarkControls(Canvas& canvas, const Cockpit& cockpit) {
-  for (const Control& control : LiveControls(cockpit)) {
-    if (const auto* disc = std::get_if<Control::Disc>(&control.area)) {
+  const std::vector<Control> controls = LiveControls(cockpit);
+  for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+    if (const auto* disc = std::get_if<Control::Disc>(&control->area)) {
       canvas.MarkButton(Rect::Around(disc->centre, 2 * disc->radius, 2 * disc->radius), Canvas::Press::Reach);
     } else {
-      canvas.MarkButton(std::get<Rect>(control.area), Canvas::Press::Reach);
+      canvas.MarkButton(std::get<Rect>(control->area), Canvas::Press::Reach, control->icon);
     }
   }
 }
