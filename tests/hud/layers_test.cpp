@@ -12,6 +12,7 @@
 #include "hud/layers/gps_markers.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/layers/planet_info.h"
+#include "hud/talk/talk_controller.h"
 #include "planet/level/planet_controller.h"
 #include "planet/player/landed_ship.h"
 #include "space/bodies/planet.h"
@@ -400,6 +401,32 @@ TEST(Markers, LabelsThatPointTheSameWayStackAndKeepOffTheRadar) {
   }
   const Rect goalLabel = room.FindText("Goal#100").value().box;
   EXPECT_TRUE(goalLabel.bottom <= bearings.radar.top || goalLabel.top >= bearings.radar.bottom);
+}
+
+// A long line at a large GUI scale wraps into more lines rather than lay the bubble, or the portrait beside
+// it, over the radar and the droid's buttons.
+TEST(Bubble, KeepsClearOfTheRadarAndTheDroidsButtons) {
+  constexpr auto kLine =
+      "Crystal, a chest and somebody in trouble. Shall we take them in that order, boss, or would you rather "
+      "be a hero first?";
+  for (const bool touch : {false, true}) {
+    for (const double scale : {1.28, 2.0}) {
+      StartOptions options = Exploring();
+      options.prepare = [prepare = options.prepare, scale](GameState& state) {
+        prepare(state);
+        TheSettings().GlobalScale = scale;
+      };
+      options.driver.touchSystem = touch;
+      Play play(options);
+      play.Step(kBeamFrames);
+      DroidSays(Situation::Remark, kLine);
+      ASSERT_TRUE(play.StepUntil([&] { return play.Sees(kLine); }));
+      const Rect bubble = TheWorld().First<obj_TalkController>()->Area().value();
+      const HudLayout& layout = FindHud()->layout;
+      EXPECT_GE(bubble.left, layout.mapIcon.x + layout.mapIconRadius) << touch << ' ' << scale;
+      EXPECT_LE(bubble.right, layout.rurivoAsk.x - layout.iconRadius) << touch << ' ' << scale;
+    }
+  }
 }
 
 // At the largest GUI scale the eclipse clock and the speech bubble reach down over the top of the markers'

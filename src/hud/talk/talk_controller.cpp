@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/toolkit/texts.h"
+#include "hud/cockpit.h"
 #include "hud/layers/depths.h"
 
 namespace kelvoran {
@@ -13,8 +14,22 @@ constexpr double kTop = 50;
 constexpr double kSideMargin = 50;
 // From the bubble's top left corner.
 constexpr Vec2 kPortraitOffset{-55, 2};
+// However little room the HUD leaves, a line wraps no narrower.
+constexpr double kNarrowest = 300;
 
-double MaxTextWidth() { return 0.75 * DisplaySize().x; }
+// Three quarters of the screen, but no wider than leaves the radar and the droid's buttons beside the bubble,
+// which at a large GUI scale would otherwise lie under it. `margins` are the bubble's own, beside its text.
+double MaxTextWidth(double margins) {
+  double width = 0.75 * DisplaySize().x;
+  if (const HudState* hud = TheWorld().First<HudState>()) {
+    const HudLayout& layout = hud->layout;
+    const double middle = layout.width / 2;
+    const double left = layout.mapIcon.x + layout.mapIconRadius - kPortraitOffset.x;
+    const double right = layout.rurivoAsk.x - layout.iconRadius;
+    width = std::min(width, 2 * std::min(middle - left, right - middle) - margins);
+  }
+  return std::max(width, kNarrowest);
+}
 
 Rect Flattened(const Rect& box, double by) {
   by = std::min(by, box.Height() / 2);
@@ -40,9 +55,8 @@ void obj_TalkController::OnDrawOverScreen(Canvas& canvas) {
   const Rect box = BoxAt(1);
   DrawBox(canvas, box, kDarkGrey);
   canvas.Draw(look.portrait, Vec2{box.left, box.top} + kPortraitOffset);
-  DrawLongTextShadow(canvas, {box.Centre().x, box.top + fontHeight * fontScale / 2}, Shown()->text,
-                     MaxTextWidth(), fontHeight,
-                     {.scale = fontScale, .font = look.font, .align = kTopCentre});
+  DrawLongTextShadow(canvas, {box.Centre().x, box.top + fontHeight * fontScale / 2}, Shown()->text, wrapWidth,
+                     fontHeight, {.scale = fontScale, .font = look.font, .align = kTopCentre});
 }
 
 void obj_TalkController::OnLineStart() {
@@ -50,9 +64,11 @@ void obj_TalkController::OnLineStart() {
   look = LookOf(Shown()->talkIndex);
   fontScale = 1.5 * mainScale;
   fontHeight = MeasureText("A", {.font = look.font}).y;
+  const double margins = 2 * look.font.size * fontScale;
+  wrapWidth = MaxTextWidth(margins);
   const Vec2 text =
-      MeasureLongText(Shown()->text, MaxTextWidth(), fontHeight, {.scale = fontScale, .font = look.font});
-  const double textWidth = text.x + 2 * look.font.size * fontScale;
+      MeasureLongText(Shown()->text, wrapWidth, fontHeight, {.scale = fontScale, .font = look.font});
+  const double textWidth = text.x + margins;
   const double textHeight = text.y + fontHeight * fontScale;
   fullBox = Rect::Around({DisplaySize().x / 2, kTop * mainScale + textHeight / 2}, textWidth, textHeight);
 }

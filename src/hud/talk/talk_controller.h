@@ -29,6 +29,8 @@ class obj_TalkController : public TalkQueue {
   double fontScale = 1;
   // Of one line, before scaling.
   double fontHeight = 0;
+  // Where the shown line wraps.
+  double wrapWidth = 0;
   // The text with its margins.
   Rect fullBox;
 };
