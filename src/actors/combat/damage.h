@@ -22,7 +22,8 @@ struct DamageSource {
 };
 
 // What a hit reads beyond its two sides: the dice that it rolls, and the player, who picks his own fights
-// where any other target turns on whoever hurt it.
+// where any other target turns on whoever hurt it. The words that a hit shows drift on the same dice, so the
+// dice must outlast them.
 struct HitScene {
   Random& random;
   Handle<obj_Player> player;
