@@ -58,7 +58,9 @@ class CheapFillTest : public testing::Test {
 };
 
 // The cheaper ways to fill show the same picture as the plain ones, to a shade: a mostly empty tile drawn in
-// patches and an opaque tile drawn without blending.
+// patches, an opaque tile drawn without blending, and a black cover darkening what was drawn. Light added
+// over a bright part is clipped at white before the cover darkens it, also where more is laid over it in the
+// same batch.
 TEST_F(CheapFillTest, ShowsTheSamePicture) {
   const std::vector<Catalog::Page::Patch> patches = catalog.pages[2].patches;
   const auto scene = [&](bool cheap) {
@@ -70,8 +72,18 @@ TEST_F(CheapFillTest, ShowsTheSamePicture) {
     canvas.DrawTiled(kSparseTile, {-20.5, 3.25}, {.scale = 1.3, .tint = kGreen});
     canvas.BeginScreenPass();
     canvas.Draw(kFlag, {30, 30}, {.alpha = 0.7});
-    canvas.OnSurface({100, 0, 200, 100}, 0.5, [&] { canvas.Fill(kBlue); });
-    canvas.Fill({kBlack, 0.6});
+    canvas.Circle({30, 30}, 12, {kRed, 1, Blend::Additive});
+    canvas.Circle({36, 30}, 8, {kBlue, 0.5});
+    canvas.Draw(kFlag, {70, 70}, {.tint = kRed, .blend = Blend::Additive});
+    canvas.OnSurface({100, 0, 200, 100}, 0.5, [&] {
+      canvas.Fill(kBlue);
+      canvas.Circle({150, 20}, 10, {kBlue, 1, Blend::Additive});
+    });
+    if (cheap) {
+      canvas.Darken(0.6);
+    } else {
+      canvas.Fill({kBlack, 0.6});
+    }
     canvas.Circle({150, 50}, 20, {kRed, 1, Blend::Additive});
     canvas.EndFrame();
     return std::pair(renderer.RasteriseCounting(), renderer.Screenshot());
@@ -84,9 +96,17 @@ TEST_F(CheapFillTest, ShowsTheSamePicture) {
     differing += plain.pixels[i] != cheap.pixels[i];
   }
   EXPECT_LT(differing, 2000);
-  // The sparse tile's copies are patches now.
-  EXPECT_LT(cheapCounts.fragments, plainCounts.fragments - 200 * 100 / 2);
+  // The sparse tile's copies are patches now, and the cover is gone, less the ceilings over the added light
+  // and the surface.
+  EXPECT_LT(cheapCounts.fragments, plainCounts.fragments - 200 * 100 / 2 - 200 * 100 / 4);
   EXPECT_EQ(cheap.At(20, 80), plain.At(20, 80));
+
+  // Clipped, or on a surface, the darkness is a cover.
+  canvas.BeginFrame(kBlack);
+  canvas.Clipped({0, 0, 100, 100}, [&] { canvas.Darken(1); });
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Darken(1); });
+  canvas.EndFrame();
+  EXPECT_EQ(renderer.RasteriseCounting().fragments, 200 * 100 / 2 + 2 * 200 * 100);
 }
 
 }  // namespace

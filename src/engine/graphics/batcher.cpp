@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void Batcher::Begin(const Rect& picture, Color clear) {
   list_.vertices.clear();
   list_.indices.clear();
   list_.batches.clear();
+  darkened_ = false;
   SetTarget({.clip = {0, 0, picture.Width(), picture.Height()}});
 }
 
@@ -39,6 +41,81 @@ std::uint32_t Batcher::Use(TextureRef texture, Blend blend) {
     StartBatch(operation, texture);
   }
   return static_cast<std::uint32_t>(list_.vertices.size());
+}
+
+namespace {
+
+// Whether a triangle may leave a pixel brighter than its own white, or than what lay beneath: light added, an
+// ink brighter than its alpha, or a surface that such light was added to.
+bool AddsLight(const DrawList& list, const Batch& batch, std::uint32_t firstIndex) {
+  if (batch.texture.kind == TextureRef::Kind::Surface) return true;
+  return std::ranges::any_of(std::span(list.indices).subspan(firstIndex, 3), [&](std::uint32_t vertex) {
+    const Ink& ink = list.vertices[vertex].ink;
+    return std::max({ink.red, ink.green, ink.blue}) > ink.alpha;
+  });
+}
+
+}  // namespace
+
+bool Batcher::Darken(std::uint8_t alpha) {
+  if (darkened_) return false;
+  darkened_ = true;
+  lastBatchOpen_ = false;
+  const int kept = 255 - alpha;
+  const auto darker = [kept](std::uint8_t& channel) {
+    channel = static_cast<std::uint8_t>((channel * kept + 127) / 255);
+  };
+  darker(list_.clear.red);
+  darker(list_.clear.green);
+  darker(list_.clear.blue);
+
+  // Whatever was drawn before the cover ends at the darkened white: each run of triangles that adds light
+  // is followed by a ceiling at that white over the same triangles, before anything is drawn over it.
+  const auto white = static_cast<std::uint8_t>(kept);
+  std::vector<Batch> batches;
+  batches.reserve(list_.batches.size() + 8);
+  for (const Batch& batch : list_.batches) {
+    if (batch.layer != 0 || batch.indexCount == 0 || batch.operation == Batch::Operation::Clear ||
+        batch.operation == Batch::Operation::CutOut) {
+      batches.push_back(batch);
+      continue;
+    }
+    const std::uint32_t end = batch.firstIndex + batch.indexCount;
+    std::uint32_t runStart = batch.firstIndex;
+    bool runAdds = false;
+    const auto endRun = [&](std::uint32_t runEnd) {
+      if (runEnd == runStart) return;
+      Batch run = batch;
+      run.firstIndex = runStart;
+      run.indexCount = runEnd - runStart;
+      batches.push_back(run);
+      if (!runAdds) return;
+      run.operation = Batch::Operation::Ceiling;
+      run.texture = {};
+      run.ceiling = {white, white, white, 255};
+      batches.push_back(run);
+    };
+    for (std::uint32_t index = batch.firstIndex; index < end; index += 3) {
+      const bool adds = AddsLight(list_, batch, index);
+      if (adds == runAdds) continue;
+      endRun(index);
+      runStart = index;
+      runAdds = adds;
+    }
+    endRun(end);
+
+    // The vertices of a batch follow one another, and no other batch uses them.
+    const auto indices = std::span(list_.indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto [first, last] = std::ranges::minmax(indices);
+    for (std::uint32_t vertex = first; vertex <= last; ++vertex) {
+      Ink& ink = list_.vertices[vertex].ink;
+      darker(ink.red);
+      darker(ink.green);
+      darker(ink.blue);
+    }
+  }
+  list_.batches = std::move(batches);
+  return true;
 }
 
 void Batcher::Draw(const Quad& corners, const Paint& paint, TextureRef texture, const Quad& uv) {

@@ -50,6 +50,12 @@ class Batcher {
     AddTriangle(a, c, d);
   }
 
+  // Scales the colours of everything drawn on the picture so far, and of its clear colour, as a black cover
+  // of this alpha would darken them. What lies on a surface is darkened as the surface is laid down. Light
+  // that is added is clipped at the darkened white right after it is drawn, as the picture clipped it at
+  // white before the cover. False if the picture was darkened so already, and is left as it is.
+  bool Darken(std::uint8_t alpha);
+
   // A whole quad in one call, if it is in sight.
   void Draw(const Quad& corners, const Paint& paint, TextureRef texture = {}, const Quad& uv = {});
   // A convex polygon as a fan from its first corner, with a texture coordinate at each, if it is in sight.
@@ -62,6 +68,7 @@ class Batcher {
   DrawList list_;
   Target target_;
   bool lastBatchOpen_ = false;
+  bool darkened_ = false;
 };
 
 }  // namespace engine

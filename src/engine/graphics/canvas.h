@@ -83,6 +83,9 @@ class Canvas {
 
   // Covers the whole display, however the view is turned.
   void Fill(Paint paint);
+  // The same picture as Fill({black, alpha}), but on the picture itself, unclipped, it costs the rasteriser
+  // next to nothing: what was drawn so far is drawn darker instead.
+  void Darken(double alpha);
   // Thin lines and outlines are never drawn narrower than a pixel.
   void Line(Vec2 from, Vec2 to, double width, Paint paint);
   void Line(Vec2 from, Vec2 to, double width, Paint fromPaint, Paint toPaint);

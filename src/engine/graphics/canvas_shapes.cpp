@@ -66,6 +66,18 @@ std::span<const Vec2> Trace(std::vector<Vec2>& path, std::span<const Vertex> ver
 
 void Canvas::Fill(Paint paint) { state_->batcher.Draw(Corners(state_->batcher.CurrentTarget().clip), paint); }
 
+void Canvas::Darken(double alpha) {
+  Batcher& batcher = state_->batcher;
+  const Rect& picture = batcher.List().picture;
+  const Batcher::Target& target = batcher.CurrentTarget();
+  const bool whole = target.layer == 0 && target.clip.left == 0 && target.clip.top == 0 &&
+                     target.clip.right == picture.Width() && target.clip.bottom == picture.Height();
+  const Paint cover{Color{0, 0, 0}, alpha};
+  const std::uint8_t coverAlpha = InkOf(cover).alpha;
+  if (coverAlpha == 0) return;
+  if (!(whole && batcher.Darken(coverAlpha))) Fill(cover);
+}
+
 void Canvas::Line(Vec2 from, Vec2 to, double width, Paint paint) { Line(from, to, width, paint, paint); }
 
 void Canvas::Line(Vec2 from, Vec2 to, double width, Paint fromPaint, Paint toPaint) {

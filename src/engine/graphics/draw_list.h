@@ -39,7 +39,9 @@ struct TextureRef {
 
 // A run of triangles that are drawn alike.
 struct Batch {
-  enum class Operation { Blend, CutOut, Opaque, Clear };
+  // Ceiling lowers every channel that lies above `ceiling` to it, where its triangles lie, and draws nothing
+  // else.
+  enum class Operation { Blend, CutOut, Opaque, Clear, Ceiling };
 
   Operation operation = Operation::Blend;
   TextureRef texture;
@@ -49,6 +51,7 @@ struct Batch {
   Rect clip;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+  Ink ceiling;
 };
 
 // Rasterised glyphs, one byte of coverage a pixel.

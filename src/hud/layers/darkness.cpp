@@ -10,7 +10,9 @@ namespace kelvoran {
 void Darkness::Draw(Canvas& canvas, Color lightColour, double lightAlpha) {
   Breathe();
   const bool inSpace = InRoom(rm_Space);
-  if (lightAlpha > 0) {
+  if (lightAlpha > 0 && lightColour == kBlack) {
+    canvas.Darken(lightAlpha);
+  } else if (lightAlpha > 0) {
     canvas.Fill({lightColour, lightAlpha});
   } else if (inSpace) {
     return;

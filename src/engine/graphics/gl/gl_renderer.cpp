@@ -14,6 +14,8 @@ layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexInk;
 noperspective out vec2 uv;
 noperspective out vec4 ink;
+// A ceiling must cover the very pixels of the triangles that it follows.
+invariant gl_Position;
 void main() {
   gl_Position = vec4(position / pictureSize * vec2(2, -2) + vec2(-1, 1), 0, 1);
   uv = vertexUv;
@@ -24,6 +26,11 @@ constexpr const char* kFlatShader = R"(#version 330 core
 noperspective in vec4 ink;
 out vec4 color;
 void main() { color = ink; })";
+
+constexpr const char* kCeilingShader = R"(#version 330 core
+uniform vec4 ceiling;
+out vec4 color;
+void main() { color = ceiling; })";
 
 constexpr const char* kTexturedShader = R"(#version 330 core
 uniform sampler2D image;
@@ -66,10 +73,15 @@ Vec2 SizeOf(const Rect& box) { return {box.Width(), box.Height()}; }
 
 GlRenderer::Program::Program(const char* fragmentShader)
     : object(GlObject::Program(kVertexShader, fragmentShader)),
-      pictureSize(glGetUniformLocation(object.Name(), "pictureSize")) {}
+      pictureSize(glGetUniformLocation(object.Name(), "pictureSize")),
+      ceiling(glGetUniformLocation(object.Name(), "ceiling")) {}
 
 GlRenderer::GlRenderer(const Catalog& catalog)
-    : software_(IsSoftwareRasteriser()), flat_(kFlatShader), textured_(kTexturedShader), pages_(catalog) {
+    : software_(IsSoftwareRasteriser()),
+      flat_(kFlatShader),
+      textured_(kTexturedShader),
+      ceiling_(kCeilingShader),
+      pages_(catalog) {
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples_);
   glBindVertexArray(vertexArray_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
@@ -159,7 +171,7 @@ void GlRenderer::FitSurfaces(const DrawList& frame) {
 
 void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
   const Vec2 size = SizeOf(frame.picture);
-  for (const Program* program : {&flat_, &textured_}) {
+  for (const Program* program : {&flat_, &textured_, &ceiling_}) {
     glUseProgram(program->object.Name());
     glUniform2f(program->pictureSize, static_cast<float>(size.x), static_cast<float>(size.y));
   }
@@ -179,6 +191,11 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
       continue;
     }
 
+    if (batch.operation == Batch::Operation::Ceiling) {
+      DrawCeiling(batch);
+      continue;
+    }
+
     const bool textured = batch.texture.kind != TextureRef::Kind::None;
     glUseProgram((textured ? textured_ : flat_).object.Name());
     if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
@@ -193,6 +210,18 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    Offset(batch.firstIndex * sizeof(std::uint32_t)));
   }
+}
+
+void GlRenderer::DrawCeiling(const Batch& batch) {
+  constexpr float kFull = 255;
+  glUseProgram(ceiling_.object.Name());
+  glUniform4f(ceiling_.ceiling, batch.ceiling.red / kFull, batch.ceiling.green / kFull,
+              batch.ceiling.blue / kFull, batch.ceiling.alpha / kFull);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_MIN);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 Offset(batch.firstIndex * sizeof(std::uint32_t)));
+  glBlendEquation(GL_FUNC_ADD);
 }
 
 GLuint GlRenderer::TextureOf(TextureRef texture) const {

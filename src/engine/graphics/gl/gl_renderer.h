@@ -31,6 +31,8 @@ class GlRenderer {
 
     GlObject object;
     GLint pictureSize;
+    // Of the ceiling's program alone.
+    GLint ceiling;
   };
   struct GlyphTexture {
     GlObject texture;
@@ -47,6 +49,7 @@ class GlRenderer {
   void UploadTriangles(const DrawList& frame);
   void FitSurfaces(const DrawList& frame);
   void DrawBatches(const DrawList& frame, const Layer& picture);
+  void DrawCeiling(const Batch& batch);
   GLuint TextureOf(TextureRef texture) const;
   void Resolve(GLuint framebuffer, Vec2 outputSize);
 
@@ -56,6 +59,7 @@ class GlRenderer {
 
   Program flat_;
   Program textured_;
+  Program ceiling_;
   GlObject vertexArray_ = GlObject::VertexArray();
   GlObject vertices_ = GlObject::Buffer();
   GlObject indices_ = GlObject::Buffer();
