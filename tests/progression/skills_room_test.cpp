@@ -116,16 +116,27 @@ TEST(SkillsRoom, NodesTheirInfoDotsAndCasesAreSeenAsButtons) {
   EXPECT_TRUE(marked(SkillsRoom::Case(0)));
 }
 
-// At the smallest, the usual and the largest GUI scale.
-TEST(SkillsRoom, ALevelStandsUnderItsNameInItsDiscAndTheRulersBetweenTheHotbarsColumns) {
+// At the smallest, the usual and the largest GUI scale: a level stands under its name in its disc, the
+// rulers between the hotbar's columns; at the largest the bands move down from the badges and the rulers
+// shrink, so that the rows clear the reset button, and at the others everything stands at its share of the
+// height.
+TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheResetButton) {
   for (const double scale : {0.5, 1.28, 2.0}) {
     SCOPED_TRACE(scale);
     SkillsRoom room([&](GameState& state) {
       TheSettings().GlobalScale = scale;
       Know(state, Berserk, 3);
+      Know(state, Heal, 0);
       Know(state, Pyro, 1);
       Know(state, Speed, 12);
+      state.AbilityCaseIndex[9] = Berserk;
+      state.PlayerPower = 60;
+      state.PointsLeft = 12;
+      state.Crystal = 900;
     });
+    for (const LayoutFault& fault :
+         FindLayoutFaults(room.Texts(), room.Buttons(), {.display = DisplaySize()}))
+      ADD_FAILURE() << fault.what;
     for (const AbilityId ability : {Berserk, Pyro, Speed}) {
       const obj_AbilityNode& node = SkillsRoom::Node(ability);
       std::vector<SeenText> face;
@@ -141,6 +152,14 @@ TEST(SkillsRoom, ALevelStandsUnderItsNameInItsDiscAndTheRulersBetweenTheHotbarsC
       const engine::Rect ruler = room.FindText(band)->box;
       EXPECT_GE(ruler.left, column) << band;
       EXPECT_LE(ruler.right, DisplaySize().x - column) << band;
+    }
+    const double disc = AbilityNodeRadius(scale);
+    const obj_ResetAbilities& reset = *TheWorld().First<obj_ResetAbilities>();
+    EXPECT_LE(SkillsRoom::Node(Speed).y + disc, reset.Bounds().top);
+    for (const auto& [upper, lower] : {std::pair{Berserk, Ether}, {Absorb, Dash}})
+      EXPECT_GE(SkillsRoom::Node(lower).y - SkillsRoom::Node(upper).y, 2 * disc);
+    if (scale < 2) {
+      EXPECT_NEAR(SkillsRoom::Node(Berserk).y, 0.265 * DisplaySize().y, 0.5);
     }
   }
 }

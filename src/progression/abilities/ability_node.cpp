@@ -22,6 +22,7 @@ namespace {
 
 // Across, 75.
 constexpr double kRadius = 37.5;
+constexpr double kRim = 2;
 constexpr double kLevelScale = 1.5;
 // Figures leave the top of their line blank, and a name its foot but for a "y" or a "p": the level may reach
 // this much of the name's height into the name's line.
@@ -108,7 +109,7 @@ void obj_AbilityNode::Buy() {
 
 void obj_AbilityNode::OnDraw(Canvas& canvas) {
   canvas.Circle(Position() + Vec2{4, 4} * mainScale, radius, {kBlack, 0.5});
-  canvas.Circle(Position(), radius + 2 * mainScale, kBlack);
+  canvas.Circle(Position(), AbilityNodeRadius(mainScale), kBlack);
   DrawFace(canvas);
   canvas.MarkButton(Bounds());
   if (known && TheState().Ability(index).AbilityNew)
@@ -181,6 +182,8 @@ void obj_AdminInfo::OnPointer(const PointerEvent& event) {
   QuestionSound();
   ShowAbilityInfo(nearest->index, nearest->count);
 }
+
+double AbilityNodeRadius(double scale) { return (kRadius + kRim) * scale; }
 
 void DisarmSkillsBut(const Instance& armed) {
   for (auto& node : TheWorld().All<obj_AbilityNode>()) {

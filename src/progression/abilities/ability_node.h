@@ -56,6 +56,9 @@ class obj_AdminInfo : public GameObject {
   double radius = 0;
 };
 
+// How far a node's disc reaches from its middle, with its rim, at this GUI scale.
+double AbilityNodeRadius(double scale);
+
 // Disarms every node and the reset but the one that has just been armed, for the pad, whose taps reach only
 // the control that it rests on.
 void DisarmSkillsBut(const Instance& armed);

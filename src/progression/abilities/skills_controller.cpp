@@ -1,6 +1,10 @@
 #include "progression/abilities/skills_controller.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,63 @@ constexpr double kPassiveBand = 0.67;
 constexpr double kRowGap = 0.14;
 
 constexpr double kTitlePieceWidth = 75;
+constexpr double kTitleScale = 1.5;
+// The smallest share of that to which a large GUI scale may shrink the rulers.
+constexpr double kLeastTitleScale = 0.5;
+// Before the GUI scale: the line of the badges, and the foot of the essence disc below it.
+constexpr double kBadgesTop = 55;
+constexpr double kBadgesFoot = kBadgesTop + 36;
+constexpr double kBadgesGap = 150;
+// Before the GUI scale: the reset button's middle above the foot of the screen, and its half height.
+constexpr double kResetRise = 50;
+constexpr double kResetHalf = 25;
+// Neighbouring lines may share this much of the smaller one's height: what their glyphs leave blank.
+constexpr double kBlankLine = 0.15;
+
+// The rulers, then the rows of nodes, top to bottom: the active ruler, its two rows, the passive ruler and
+// its two rows.
+struct BandLayout {
+  std::array<double, 6> at;
+  double titleScale = kTitleScale;
+};
+constexpr int kRowsAfter[2] = {1, 4};
+
+// Each line at its share of the height, but where a large GUI scale would lay it on the badges, on its
+// neighbour or on the reset button, moved by the least that clears it; and where that does not clear them
+// all, the rulers smaller. Should nothing clear the reset button, the lines keep clear of each other.
+BandLayout LayOutBands(Vec2 display, double scale) {
+  const std::array<double, 6> shares{kActiveTitle,  kActiveBand,  kActiveBand + kRowGap,
+                                     kPassiveTitle, kPassiveBand, kPassiveBand + kRowGap};
+  const double disc = AbilityNodeRadius(scale);
+  const double unknown = MeasureTextBorder("?", {.scale = 2 * scale}).y;
+  const double top = kBadgesFoot * scale;
+  const double bottom = display.y - (kResetRise + kResetHalf) * scale;
+  const auto layOut = [&](double titleScale, bool bounded) -> std::optional<BandLayout> {
+    const double title = MeasureTextBorder(" Active ", {.scale = titleScale * scale}).y;
+    const double afterTitle = std::max(title / 2 + unknown / 2 - kBlankLine * std::min(title, unknown),
+                                       (0.5 - kBlankLine) * title + disc);
+    const double afterRow = std::max(2 * disc, (1 - kBlankLine) * unknown);
+    const std::array<double, 6> gaps{0, afterTitle, afterRow, afterTitle, afterTitle, afterRow};
+    std::array<double, 6> highest{};
+    double at = bounded ? bottom - disc : std::numeric_limits<double>::infinity();
+    for (std::size_t line = 6; line-- > 0;) {
+      highest[line] = at;
+      at -= gaps[line];
+    }
+    BandLayout layout{.titleScale = titleScale};
+    at = top + (0.5 - kBlankLine) * title;
+    for (std::size_t line = 0; line < 6; ++line) {
+      const double lowest = at + gaps[line];
+      if (lowest > highest[line]) return std::nullopt;
+      at = layout.at[line] = std::clamp(shares[line] * display.y, lowest, highest[line]);
+    }
+    return layout;
+  };
+  for (double titleScale = kTitleScale; titleScale >= kLeastTitleScale * kTitleScale; titleScale -= 0.1) {
+    if (const auto layout = layOut(titleScale, true)) return *layout;
+  }
+  return *layOut(kTitleScale, false);
+}
 
 }  // namespace
 
@@ -46,7 +107,7 @@ void obj_AbilitiesAdminController::OnCreate() {
   stage.OnPanel = false;
   if (ThePad().connected) stage.BackRoom = rm_Admin;
   TheWorld().Create<obj_AdminBackAbilities>(BackArrowPlace());
-  TheWorld().Create<obj_ResetAbilities>({w / 2, h - 50 * mainScale});
+  TheWorld().Create<obj_ResetAbilities>({w / 2, h - kResetRise * mainScale});
   CreateAbilityCases();
   CreateNodes();
   stage.Cursor = stage.FirstCursor = TheWorld().First<obj_AbilityNode>();
@@ -74,14 +135,15 @@ void obj_AbilitiesAdminController::OnRoomEnd() {
 void obj_AbilitiesAdminController::OnDraw(Canvas& canvas) {
   const Vec2 centre{w / 2, h / 2};
   canvas.Circle(centre, Distance({}, centre), kCyan, kBlack);
-  DrawBandTitle(canvas, " Active ", kActiveTitle * h);
-  DrawBandTitle(canvas, " Passive ", kPassiveTitle * h);
+  const BandLayout bands = LayOutBands({w, h}, mainScale);
+  DrawBandTitle(canvas, " Active ", bands.at[0], bands.titleScale);
+  DrawBandTitle(canvas, " Passive ", bands.at[3], bands.titleScale);
   DrawGamepadCursor(canvas);
 }
 
 void obj_AbilitiesAdminController::OnDrawScreen(Canvas& canvas) {
-  const double top = 55 * mainScale;
-  const double gap = 150 * mainScale;
+  const double top = kBadgesTop * mainScale;
+  const double gap = kBadgesGap * mainScale;
   badges.DrawChronian(canvas, {w / 2 - gap, top});
   badges.DrawPower(canvas, {w / 2, top});
   badges.DrawCrystal(canvas, {w / 2 + gap, top});
@@ -98,10 +160,11 @@ void obj_AbilitiesAdminController::CreateNodes() const {
     const auto ability = static_cast<AbilityId>(i);
     if (SoldInSkillsRoom(ability)) bands[AbilityActive(ability) ? 0 : 1].push_back(ability);
   }
-  const double tops[2] = {kActiveBand * h, kPassiveBand * h};
+  const BandLayout layout = LayOutBands({w, h}, mainScale);
   for (int band = 0; band < 2; ++band) {
+    const double rows[2] = {layout.at[kRowsAfter[band]], layout.at[kRowsAfter[band] + 1]};
     for (int place = 0; place < std::ssize(bands[band]); ++place) {
-      TheWorld().Create<obj_AbilityNode>(AbilityNodePlace(place, tops[band], {w, h}), bands[band][place]);
+      TheWorld().Create<obj_AbilityNode>(AbilityNodePlace(place, rows, w), bands[band][place]);
     }
   }
 }
@@ -112,10 +175,11 @@ void obj_AbilitiesAdminController::LeaveForHub() const {
   TheWorld().GoTo(rm_Admin);
 }
 
-void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top) const {
+void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top,
+                                                 double scale) const {
   // Half of the pieces on either side, so that the line stays clear of the hotbar's columns; at a large GUI
   // scale fewer, for the same reason.
-  const TextLook look{.scale = 1.5 * mainScale};
+  const TextLook look{.scale = scale * mainScale};
   const double room = w - 4 * AbilityCasePlace(0, {w, h}).x;
   const auto line = [&](int pieces) {
     std::string run;
@@ -139,10 +203,9 @@ void obj_AdminBackAbilities::GoBack() {
   obj_AdminBack::GoBack();
 }
 
-Vec2 AbilityNodePlace(int place, double bandTop, Vec2 display) {
+Vec2 AbilityNodePlace(int place, const double (&rows)[2], double width) {
   const int column = place % kNodesARow;
-  const int row = place / kNodesARow;
-  return {display.x * (column + 1) / (kNodesARow + 1), bandTop + row * kRowGap * display.y};
+  return {width * (column + 1) / (kNodesARow + 1), rows[place / kNodesARow]};
 }
 
 }  // namespace kelvoran

@@ -24,7 +24,7 @@ class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
  private:
   void CreateNodes() const;
   void LeaveForHub() const;
-  void DrawBandTitle(Canvas& canvas, std::string_view title, double top) const;
+  void DrawBandTitle(Canvas& canvas, std::string_view title, double top, double scale) const;
 
   ResourceBadges badges;
   bool firstStep = true;
@@ -40,6 +40,6 @@ class obj_AdminBackAbilities : public obj_AdminBack {
 };
 
 // Where the nodes of a band stand: two rows of five, filled left to right.
-Vec2 AbilityNodePlace(int place, double bandTop, Vec2 display);
+Vec2 AbilityNodePlace(int place, const double (&rows)[2], double width);
 
 }  // namespace kelvoran
