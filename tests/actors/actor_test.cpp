@@ -45,10 +45,12 @@ TEST(Actor, TheShieldWaitsOutItsDelayUnlessBoosted) {
     actor.shield = 50;
     actor.shieldDelay = actor.shieldDelayMax;
     actor.shieldBoost = boost;
-    room.Step(71);
-    const double waited = 50 + 71 * (boost - 1) * 100 / 480;
+    // The last frame of the delay, in which only the boost has added to it.
+    const int delay = actor.shieldDelayMax - 1;
+    room.Step(delay);
+    const double waited = 50 + delay * (boost - 1) * 100 / 480;
     EXPECT_NEAR(actor.shield, waited, kExact);
-    room.Step(24);
+    room.Step(kSecond);
     EXPECT_NEAR(actor.shield, waited + 5 * boost, kExact);
   }
 }
@@ -59,7 +61,9 @@ TEST(Actor, ElementsBurnInChunksAndFreezeAndShockOnlyOnce) {
   actor.hp = actor.maxHp = 60;
   actor.spd = actor.armor = actor.slot[0].fireRate = 8;
   actor.fireDamageCount = actor.iceDamageCount = actor.elecDamageCount = 50;
-  room.Step(40);
+  // The first chunk burns in the frame after.
+  constexpr int kBeforeTheFirstChunk = 40;
+  room.Step(kBeforeTheFirstChunk);
   EXPECT_EQ(actor.hp, 60);
   room.Step();
   EXPECT_EQ(actor.hp, 59);
@@ -67,7 +71,8 @@ TEST(Actor, ElementsBurnInChunksAndFreezeAndShockOnlyOnce) {
 
   // Healing puts the fire out.
   actor.HealHp(40);
-  room.Step(100);
+  constexpr int kLongAfter = 100;
+  room.Step(kLongAfter);
   EXPECT_EQ(actor.hp, 60);
 }
 
@@ -76,14 +81,15 @@ TEST(Actor, KnockBackHalvesAndStatusesRunOut) {
   auto& actor = PlaceTarget({}, kEmpireFaction);
   actor.pushed = 40;
   actor.spd = 10;
-  actor.slowerEffect = actor.viralEffect = 10;
+  constexpr int kStatusFrames = 10;
+  actor.slowerEffect = actor.viralEffect = kStatusFrames;
   actor.viralEffectDamage = 2;
-  room.Step(10);
+  room.Step(kStatusFrames);
   EXPECT_EQ(actor.x, 157.5);
   EXPECT_EQ(actor.GetSpeed(), 5);
   room.Step();
   EXPECT_EQ(actor.GetSpeed(), 10);
-  EXPECT_EQ(LifeLost(actor), 20);
+  EXPECT_EQ(LifeLost(actor), kStatusFrames * 2);
 }
 
 TEST(Tiers, ScaleStrengthsAndSizes) {
@@ -125,12 +131,13 @@ TEST(Enemy, AHauntedOneRisesForAWhileAndDropsItsLootOnce) {
   pack.objective = scene.player.objective = &enemy;
   enemy.partsSpr = spr_ClopantParts;
   enemy.Power = 4;
-  enemy.haunterEffect = 240;
+  constexpr int kHaunted = 240;
+  enemy.haunterEffect = kHaunted;
   enemy.hp = 0;
   scene.Step();
   EXPECT_EQ(std::tie(enemy.faction, enemy.shield, enemy.hp), std::tuple(kPlayerFaction, 400, kTargetLife));
   EXPECT_FALSE(pack.objective.IsSet() || scene.player.objective.IsSet());
-  scene.Step(239);
+  scene.Step(kHaunted - 1);
   EXPECT_TRUE(ghost.IsThere());
   scene.Step();
   EXPECT_FALSE(ghost.IsThere());
@@ -145,7 +152,9 @@ TEST(Enemy, AnEclipseRaisesAllButThoseWhoResist) {
   marked.haunterEffect = 5;
   machine.haunterResist = true;
   marked.hp = machine.hp = 0;
-  scene.Step(50);
+  // Long enough for the marked one to have risen.
+  constexpr int kRisen = 50;
+  scene.Step(kRisen);
   ASSERT_EQ(TheWorld().Count<obj_EnemyParent>(), 1);
   EXPECT_EQ(marked.faction, kRodiderozFaction);
 }

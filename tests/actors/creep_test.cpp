@@ -65,14 +65,15 @@ TEST_F(Creeps, OpensWithTheAttackThatReachesFurthest) {
   Attack({500, 0});
   ASSERT_TRUE(room.StepUntil([&] { return beast.attacking; }));
   EXPECT_EQ(beast.currentAttack, 1);
-  EXPECT_EQ(beast.timer[1].Left(), 24);
+  EXPECT_EQ(beast.timer[1].Left(), bite.fireRate);
 }
 
 TEST_F(Creeps, AChargeHitsOnce) {
   bite.attackCharge = 20;
   auto& inTheWay = PlaceTarget({200, 0}, kEmpireFaction);
   beast.charge = 400;
-  room.Step(20);
+  // A charge of 400 at 20 a frame.
+  room.Step(beast.charge / bite.attackCharge);
   EXPECT_EQ(LifeLost(inTheWay), 10);
   EXPECT_EQ(beast.x, 160);
   EXPECT_TRUE(beast.objective == &inTheWay);
@@ -83,12 +84,16 @@ TEST_F(Creeps, ARockForbidsAChargeOrEndsIt) {
   bite.range = 600;
   PlaceRock({200, 0});
   Attack({500, 0});
-  room.Step(5);
+  // Long enough for it to have set off, had it been allowed.
+  constexpr int kWouldHaveSetOff = 5;
+  room.Step(kWouldHaveSetOff);
   EXPECT_FALSE(beast.IsMidAttack());
 
   beast.charge = 410;
-  room.Step(6);
-  EXPECT_EQ(beast.stunned, 24);
+  // Long enough to have run into the rock.
+  constexpr int kIntoTheRock = 6;
+  room.Step(kIntoTheRock);
+  EXPECT_EQ(beast.stunned, Creep::kRockStun);
   EXPECT_EQ(beast.x, 110);
 }
 
@@ -101,7 +106,8 @@ TEST_F(Creeps, JumpsUnhurtOntoFarPreyAndAwayFromNear) {
   room.Step();
   beast.jump = bite.range;
   beast.solid = false;
-  room.Step(9);
+  // The leap of 300 onto the prey, at 30 a frame, lands in its tenth frame.
+  room.Step(prey.x / bite.attackJump - 1);
   EXPECT_TRUE(beast.invulnerable);
   room.Step();
   EXPECT_EQ(beast.Position(), prey.Position());
@@ -125,7 +131,9 @@ TEST_F(Creeps, WalksToFleshOrElseWanders) {
   auto& flesh = TheWorld().Create<obj_MobPart>({400, 0});
   flesh.type = ResearchType::Bio;
   beast.action = Action::SearchFood;
-  room.Step(30);
+  // Long enough to have set out for it.
+  constexpr int kUnderWay = 30;
+  room.Step(kUnderWay);
   EXPECT_TRUE(beast.partObjective == &flesh);
   EXPECT_GT(beast.x, 100);
 }
@@ -133,11 +141,14 @@ TEST_F(Creeps, WalksToFleshOrElseWanders) {
 TEST_F(Creeps, AnAmbusherWaitsInABushItCanSee) {
   auto& bush = TheWorld().Create<obj_PlaceToHideCircle>({600, 0}, SceneryLook{spr_Brush, 200});
   beast.action = Action::Ambusher;
-  room.Step(5);
+  // Long enough to have set out for a bush that it could see, and then to have reached it.
+  constexpr int kWouldHaveSetOut = 5;
+  constexpr int kHidden = 100;
+  room.Step(kWouldHaveSetOut);
   EXPECT_EQ(beast.Position(), Vec2{});
 
   bush.x = 400;
-  room.Step(100);
+  room.Step(kHidden);
   EXPECT_TRUE(beast.hidden);
   EXPECT_EQ(beast.x, 345);
 }

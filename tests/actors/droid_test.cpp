@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actors/combat/self_destruct.h"
 #include "actors/droid/hack_particle.h"
 #include "actors/items/inventory.h"
 #include "actors/pickups/drops.h"
@@ -10,7 +11,7 @@ namespace kelvoran {
 namespace {
 
 DroidMode NextChoice(LevelScene& scene) {
-  scene.Step(24);
+  scene.Step(obj_rUrivoParent::kFramesBetweenChoices);
   return scene.droid.mode;
 }
 
@@ -99,6 +100,9 @@ TEST(Droid, AScanDiscoversAKindOnceAndNothingOfAGhost) {
   EXPECT_EQ(TheState().Score, score);
 }
 
+// Well into a hack, and far from its end.
+constexpr int kIntoTheHack = 100;
+
 class Hacking : public testing::Test {
  protected:
   Hacking() {
@@ -110,7 +114,9 @@ class Hacking : public testing::Test {
   // Runs until a signal is in that state and will still be in its next step, and taps it.
   void TapWhen(bool dangerous) {
     ASSERT_TRUE(scene.StepUntil([&] { return TapOne(dangerous); }));
-    scene.Step(2);
+    // For the tap to be taken in.
+    constexpr int kTaken = 2;
+    scene.Step(kTaken);
   }
 
   bool TapOne(bool dangerous) {
@@ -144,7 +150,9 @@ TEST_F(Hacking, IsWonEarlyByTappingTheSafeSignals) {
     TapOne(false);
     return droid.hacksWon > 0;
   };
-  ASSERT_TRUE(scene.StepUntil(playAndCheck, 450));
+  // Well before the device's hackTime runs out.
+  constexpr int kWon = 450;
+  ASSERT_TRUE(scene.StepUntil(playAndCheck, kWon));
   EXPECT_EQ(droid.objective, &device);
   EXPECT_EQ(droid.mode, DroidMode::Scout);
   EXPECT_TRUE(HasAchievement(Achievement::Hack));
@@ -169,17 +177,21 @@ TEST_F(Hacking, TheClockRunsFromTheOrderButTheRingWaitsForTheDroidToPark) {
 }
 
 TEST_F(Hacking, TheApproachSurvivesAShiftOfTheWorld) {
-  scene.Step(2);
+  // On its way, and then parked within two seconds.
+  constexpr int kOnItsWay = 2;
+  scene.Step(kOnItsWay);
   for (auto& actor : TheWorld().All<obj_AliveParent>()) actor.Shift({9000, 0});
-  EXPECT_TRUE(scene.StepUntil([&] { return droid.hacking; }, 48));
+  EXPECT_TRUE(scene.StepUntil([&] { return droid.hacking; }, 2 * kSecond));
 }
 
 TEST_F(Hacking, IsLostWhenASignalArrives) {
   ASSERT_TRUE(scene.StepUntil([&] { return droid.hacking; }));
-  // The first sets out after 24 frames, and needs 330 more.
-  scene.Step(350);
+  // The first sets out after kFirstSignalInterval frames, and needs 330 more.
+  const int arrives = HackState::kFirstSignalInterval + 330;
+  constexpr int kEarly = 4;
+  scene.Step(arrives - kEarly);
   EXPECT_TRUE(droid.hacking);
-  scene.Step(6);
+  scene.Step(kEarly + 2);
   ExpectDropped(true);
 }
 
@@ -194,7 +206,7 @@ TEST_F(Hacking, ADangerousTapArmsAPod) {
   device.faction = kPodFaction;
   TapWhen(true);
   ExpectDropped(true);
-  EXPECT_EQ(device.selfDestructCount, 132);
+  EXPECT_EQ(device.selfDestructCount, kCountdownFrames);
   EXPECT_FALSE(device.hackable || TheState().ArmyOnPlanet);
 }
 
@@ -208,7 +220,7 @@ TEST_F(Hacking, EndsWithTheDeviceEvenWithATapPending) {
 }
 
 TEST_F(Hacking, EndsWhenThePlayerStrays) {
-  scene.Step(100);
+  scene.Step(kIntoTheHack);
   scene.player.x = device.x - 441;
   scene.Step();
   EXPECT_TRUE(scene.Said("Hacking distance limit exceeded"));
@@ -216,7 +228,7 @@ TEST_F(Hacking, EndsWhenThePlayerStrays) {
 }
 
 TEST_F(Hacking, IsDroppedSilentlyForAnotherOrder) {
-  scene.Step(100);
+  scene.Step(kIntoTheHack);
   droid.SetMode(DroidMode::Protect);
   scene.Step();
   EXPECT_EQ(droid.mode, DroidMode::Gather);

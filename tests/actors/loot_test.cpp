@@ -85,9 +85,12 @@ TEST_F(Loot, ReachesTheGameStateAndTheHudAfterASecond) {
   DropParts(wreck);
   HoldDrops();
 
-  room.Step(24);
+  // All of it is still on its way to the player, and a few frames later all of it is in.
+  constexpr int kOnItsWay = 24;
+  constexpr int kAFew = 3;
+  room.Step(kOnItsWay);
   EXPECT_EQ(TheWorld().Count<obj_DropParent>(), 13);
-  room.Step(3);
+  room.Step(kAFew);
   const GameState& state = TheState();
   EXPECT_EQ(state.Crystal, 4);
   EXPECT_EQ(state.RefinedScrap, 100);
@@ -157,9 +160,12 @@ TEST_F(Loot, DrawsItsHopInTheOrderOfTheSeed) {
 TEST_F(Loot, FadesOrIsLeftBehindWithoutEffectButARelicStays) {
   const Handle<obj_DropParent> crystal = &Drop(DropKind::Crystal, 1, kAway);
   const Handle<obj_DropParent> relic = &DropAddon(kAway, 1);
-  room.Step(770);
+  // It lies for its lifetime and then fades out.
+  const int gone = obj_DropParent::kLifetime + obj_DropParent::kFadeInterval / obj_DropParent::kFadeStep;
+  constexpr int kShortly = 10;
+  room.Step(gone - kShortly);
   EXPECT_TRUE(crystal.IsThere());
-  room.Step(10);
+  room.Step(kShortly);
   EXPECT_FALSE(crystal.IsThere());
   ASSERT_TRUE(relic.IsThere());
 
@@ -180,7 +186,9 @@ TEST_F(Loot, FeedsACreatureOnlyWhatItLikes) {
   DropParts(Carcass(kAway, ResearchType::Bio));
   HoldDrops();
 
-  room.Step(30);
+  // Long enough for it to have eaten.
+  constexpr int kEaten = 30;
+  room.Step(kEaten);
   EXPECT_EQ(TheWorld().Count<obj_DropParent>(), 1);
   EXPECT_NEAR(eater.hunger, 8, kTolerance);
   EXPECT_NEAR(eater.hp, 60, kTolerance);
@@ -204,7 +212,9 @@ TEST_F(Loot, FliesToANinjaInReachAndFallsIfItsCollectorGoes) {
   auto& collector = Body(kAway + Vec2{500, 0});
   part.DrawTo(collector);
   collector.Remove();
-  room.Step(90);
+  // Long enough for it to have fallen.
+  constexpr int kFallen = 90;
+  room.Step(kFallen);
   EXPECT_FALSE(part.giveDrop);
   EXPECT_EQ(part.speed, 0);
 
@@ -238,7 +248,9 @@ TEST_F(Loot, AnOrbitingCrystalTravelsWithItsAsteroid) {
 
 TEST_F(Loot, ACollectedItemGoesIntoTheInventory) {
   DropItem(kAway, 3, "Maul").HandTo(player);
-  room.Step(30);
+  // Long enough for it to have flown to the player.
+  constexpr int kCollected = 30;
+  room.Step(kCollected);
   EXPECT_EQ(TheInventory().Item(0).value().NAME, "Maul");
   EXPECT_EQ(TheState().NewItems, 1);
   EXPECT_TRUE(room.Sees("Maul lvl: 3"));
@@ -255,7 +267,9 @@ TEST_F(Loot, APlanetChestOpensOnceAndIsRecorded) {
   EXPECT_TRUE(chest.closed);
 
   player.MoveTo(kAway - Vec2{150 + 50 + 4, 0});
-  room.Step(3);
+  // Enough for it to notice the player.
+  constexpr int kNoticed = 3;
+  room.Step(kNoticed);
   EXPECT_FALSE(chest.closed);
   EXPECT_EQ(ground.chestSignalClosed, (std::vector{true, false}));
   EXPECT_EQ(TheState().changes.openedChests.sites, std::vector{chest.chestSignalString});
@@ -284,10 +298,12 @@ TEST_F(Loot, ADepositBindsThoseNearItUntilItBursts) {
   deposit.crystalIndex = 1;
   auto& stays = Body<obj_EnemyParent>(kAway + Vec2{400, 0});
   auto& leaves = Body<obj_EnemyParent>(kAway + Vec2{0, 400});
-  room.Step(25);
+  // Long enough for the deposit to look round it.
+  constexpr int kLooked = 25;
+  room.Step(kLooked);
   EXPECT_TRUE(leaves.crystalHaunted == &deposit);
   leaves.y += 400;
-  room.Step(25);
+  room.Step(kLooked);
   EXPECT_FALSE(leaves.trueHaunted);
   EXPECT_TRUE(stays.trueHaunted);
 

@@ -28,7 +28,9 @@ TEST(Player, OnlyTheFirstAttackOutOfStealthSurprises) {
   GiveGun(scene.player);
   ASSERT_TRUE(scene.StepUntil([&] { return scene.player.stealthMode; }));
   scene.player.attacking = true;
-  scene.Step(26);
+  // Long enough for two shots, and not for a third.
+  constexpr int kTwoShots = 26;
+  scene.Step(kTwoShots);
   EXPECT_THAT(scene.player.attacks, ElementsAre(20, 0));
   EXPECT_FALSE(scene.player.stealthMode);
 }
@@ -38,7 +40,9 @@ TEST(Player, AStunCostsAttacksButDoesNotJamTheWeapon) {
   GiveGun(scene.player);
   scene.player.attacking = true;
   scene.player.stunned = 20;
-  scene.Step(25);
+  // The frames of the stun, and those in which the gun then winds up again.
+  constexpr int kNoShot = 25;
+  scene.Step(kNoShot);
   EXPECT_EQ(scene.player.attacks.size(), 0U);
   scene.Step();
   EXPECT_EQ(scene.player.attacks.size(), 1U);
@@ -48,7 +52,8 @@ TEST(Player, ASaveBeamStoresThePresentLifeAndComesBack) {
   LevelScene scene;
   scene.player.hp = 10;
   InGameSave(scene.player);
-  scene.Step(71);
+  // The beam out takes beamMax frames, and so does the beam back in.
+  scene.Step(scene.player.beamMax - 1);
   EXPECT_FALSE(scene.Said("Mission Saved") || scene.player.invulnerable);
   scene.Step();
   EXPECT_TRUE(scene.Said("Mission Saved"));
@@ -56,7 +61,7 @@ TEST(Player, ASaveBeamStoresThePresentLifeAndComesBack) {
   EXPECT_EQ(SaveOpen()->ReadNumber("map", "PlayerX"), LevelScene::kHome.x);
 
   scene.player.move = true;
-  scene.Step(71);
+  scene.Step(scene.player.beamMax - 1);
   EXPECT_TRUE(scene.player.invulnerable);
   scene.Step();
   EXPECT_FALSE(scene.player.invulnerable || scene.player.beaming);
@@ -72,7 +77,7 @@ TEST(Player, ABeamOutLeavesTheRoomUnlessThePlayerIsHurt) {
 
   scene.player.hp = 20;
   scene.player.BeamOut(rm_Research);
-  scene.Step(72);
+  scene.Step(scene.player.beamMax);
   EXPECT_TRUE(InRoom(rm_Research));
   EXPECT_EQ(TheState().SpaceHp, 0.5);
   EXPECT_FALSE(TheState().PositionPlayer);
@@ -83,14 +88,16 @@ TEST(Player, DeathLeadsToTheMapEvenOutOfASaveBeam) {
     LevelScene scene(rm_Planet, {.permadeath = permadeath});
     TheState().Crystal = permadeath ? GetRespawnCost() : 0;
     InGameSave(scene.player);
-    scene.Step(30);
+    // Part of the way into the beam.
+    constexpr int kIntoTheBeam = 30;
+    scene.Step(kIntoTheBeam);
     scene.player.hp = -5;
     scene.player.move = true;
     scene.Step();
     EXPECT_FALSE(TheStage().GUI.IsThere());
     // There is no HUD left to tell.
     scene.player.damagedThisTurn = true;
-    scene.Step(72);
+    scene.Step(scene.player.beamMax);
     EXPECT_TRUE(InRoom(rm_SectorMap));
     EXPECT_TRUE(TheState().Respawn);
     EXPECT_FALSE(TheState().GAMEOVER);
@@ -109,7 +116,8 @@ TEST(Player, WithoutCrystalOnlyAnAnkhHoldsOffTheGameOver) {
   EXPECT_FALSE(scene.player.dead);
 
   scene.player.hp = 0;
-  scene.Step(72);
+  // It beams out as it dies.
+  scene.Step(scene.player.beamMax);
   EXPECT_TRUE(TheState().GAMEOVER);
   EXPECT_EQ(scene.Platform().rumbles, (std::vector<engine::NullPlatform::RumbleCall>{{0, 0, 0}}));
   EXPECT_FALSE(scene.overlay.gameOver);
@@ -137,12 +145,13 @@ TEST(Player, TheDecoyTakesThePursuersTheOtherWay) {
   ASSERT_TRUE(scene.player.decoyObject.IsThere());
   EXPECT_EQ(pursuer.objective, scene.player.decoyObject);
   scene.player.x += 30;
-  scene.Step(143);
+  scene.Step(scene.player.decoy * obj_Player::kDecoyFramesPerLevel - 1);
   ASSERT_TRUE(scene.player.onDecoy);
   EXPECT_EQ(scene.player.decoyObject.Get()->x, LevelScene::kHome.x - 30);
   scene.Step();
   EXPECT_FALSE(TheWorld().Any<obj_DecoyObject>());
-  scene.Step(50);
+  constexpr int kAWhile = 50;
+  scene.Step(kAWhile);
   EXPECT_FALSE(TheWorld().Any<obj_DecoyObject>());
 }
 
@@ -154,7 +163,9 @@ TEST(Player, AChargeRamsTheFirstEnemyAhead) {
   StartCharge(scene.player);
   scene.Step();
   EXPECT_TRUE(scene.player.invulnerable);
-  scene.Step(3);
+  // Enough for it to reach the one ahead.
+  constexpr int kReached = 3;
+  scene.Step(kReached);
   EXPECT_FALSE(scene.player.charge || scene.player.invulnerable);
   EXPECT_EQ(LifeLost(behind), 0);
   EXPECT_EQ(LifeLost(ahead), 35);
@@ -173,7 +184,9 @@ TEST(Player, AChargeEndsWhenStoppedAndLeavesEtherAlone) {
 
   scene.player.ethereal = true;
   StartCharge(scene.player);
-  scene.Step(15);
+  // Long enough for a charge through nothing to have stopped.
+  constexpr int kStopped = 15;
+  scene.Step(kStopped);
   EXPECT_FALSE(scene.player.charge);
   EXPECT_TRUE(scene.player.invulnerable);
 }

@@ -43,7 +43,9 @@ TEST_F(Shots, ABulletPassesFriendsAndTheInvulnerableAndOutlivesItsWeapon) {
   Fire();
   gun.dmg = 500;
   gunner.Remove();
-  room.Step(20);
+  // Long enough to have flown past them all.
+  constexpr int kPastThemAll = 20;
+  room.Step(kPastThemAll);
   EXPECT_EQ(LifeLost(ally), 0);
   EXPECT_EQ(LifeLost(egg), 10);
   EXPECT_EQ(LifeLost(behind), 0);
@@ -59,9 +61,11 @@ TEST_F(Shots, ABulletHitsWhatStandsAtTheMuzzle) {
 TEST_F(Shots, ABulletFliesHalfAgainItsRangeAndEndsInAFlash) {
   gun.range = 390;
   const Handle<obj_ProyectileParent> shot = &Fire();
-  room.Step(15);
+  // At a thousand a second, it has flown half again its range in the next frame.
+  constexpr int kInFlight = 15;
+  room.Step(kInFlight);
   ASSERT_TRUE(shot.IsInPlay());
-  EXPECT_NEAR(shot.Get()->x, 30 + 15 * 1000.0 / 24, 1e-6);
+  EXPECT_NEAR(shot.Get()->x, 30 + kInFlight * 1000.0 / kSecond, 1e-6);
   EXPECT_FALSE(TheWorld().Any<obj_Flash>());
 
   room.Step();
@@ -97,8 +101,10 @@ TEST_F(Shots, AnAreaShotBurstsOnlyClearOfItsOwnSide) {
   auto& struck = PlaceTarget({400, 0}, kEmpireFaction);
   auto& bystander = PlaceTarget({400, 100}, kEmpireFaction);
   auto& outside = PlaceTarget({400, 200}, kEmpireFaction);
+  // Long enough to reach them and burst.
+  constexpr int kBurst = 10;
   Fire();
-  room.Step(10);
+  room.Step(kBurst);
   EXPECT_EQ(LifeLost(struck), 10);
   EXPECT_EQ(LifeLost(bystander), 10);
   EXPECT_EQ(LifeLost(outside), 0);
@@ -106,7 +112,7 @@ TEST_F(Shots, AnAreaShotBurstsOnlyClearOfItsOwnSide) {
   TheWorld().RemoveAll<obj_Explosion>();
   PlaceTarget({400, -100}, kPlayerFaction);
   Fire();
-  room.Step(10);
+  room.Step(kBurst);
   EXPECT_EQ(LifeLost(struck), 20);
   EXPECT_EQ(LifeLost(bystander), 10);
   EXPECT_FALSE(TheWorld().Any<obj_Explosion>());
@@ -129,11 +135,14 @@ TEST_F(Shots, ABouncerComesBackOffASolidBodyAsOftenAsItMay) {
   first.solid = true;
   auto& second = PlaceTarget({-200, 0}, kEmpireFaction, 70);
   second.solid = true;
+  // Long enough to have struck both, and then for any further bounce.
+  constexpr int kBothStruck = 15;
+  constexpr int kLongAfter = 60;
   Fire();
-  room.Step(15);
+  room.Step(kBothStruck);
   EXPECT_EQ(LifeLost(first), 10);
   EXPECT_EQ(LifeLost(second), 10);
-  room.Step(60);
+  room.Step(kLongAfter);
   EXPECT_EQ(LifeLost(first), 10);
   EXPECT_EQ(LifeLost(second), 10);
   EXPECT_FALSE(TheWorld().Any<obj_Proyectile>());
@@ -145,13 +154,15 @@ TEST_F(Shots, ASeekerTakesTheNearestEnemyUnlessOneIsLocked) {
   auto& nearest = PlaceTarget({450, 200}, kEmpireFaction);
   auto& locked = PlaceTarget({550, -200}, kEmpireFaction);
   gunner.objective = &locked;
+  // Long enough to reach either.
+  constexpr int kReached = 30;
   Fire();
-  room.Step(30);
+  room.Step(kReached);
   EXPECT_EQ(LifeLost(nearest), 10);
 
   gunner.focus = true;
   Fire();
-  room.Step(30);
+  room.Step(kReached);
   EXPECT_EQ(LifeLost(nearest), 10);
   EXPECT_EQ(LifeLost(locked), 10);
 }
@@ -264,7 +275,9 @@ TEST_F(Shots, AGrenadeLandsWhereTheTargetWasAndSparesNobody) {
   grenade.slot.critical = 0;
   target.MoveTo({100, 300});
 
-  room.Step(95);
+  // It lands in the frame after.
+  constexpr int kInTheAir = 95;
+  room.Step(kInTheAir);
   EXPECT_EQ(grenade.Position(), (Vec2{100, 0}));
   room.Step();
   EXPECT_EQ(LifeLost(gunner), 10);
@@ -275,7 +288,9 @@ TEST_F(Shots, TheBombHitsOnlyEnemiesWhollyInside) {
   auto& inside = PlaceTarget<obj_EnemyParent>({70, 0}, kEggFaction);
   auto& straddling = PlaceTarget<obj_EnemyParent>({-90, 0}, kEggFaction);
   TheWorld().Create<obj_PlayerGranade>({0, 0}, gunner, 100, 5).slot.trueDmg = 20;
-  room.Step(5);
+  // Long enough for it to have gone off.
+  constexpr int kGoneOff = 5;
+  room.Step(kGoneOff);
   EXPECT_GE(LifeLost(inside), 20);
   EXPECT_EQ(LifeLost(straddling), 0);
   EXPECT_EQ(LifeLost(gunner), 0);
@@ -287,7 +302,9 @@ TEST_F(Shots, ATrapWaitsForAnEnemyAndThenHitsHackedOnesToo) {
   TheWorld().Create<obj_PlayerTrap>({0, 0}, gunner, 100, 72);
   const Handle<obj_ProyectileParent> shot = &Fire();
   shot.Get()->speed = 0;
-  room.Step(5);
+  // Long enough for it to have gone off, had anything been in reach.
+  constexpr int kWaiting = 5;
+  room.Step(kWaiting);
   EXPECT_EQ(LifeLost(enemy), 0);
 
   enemy.x = 69;
@@ -300,10 +317,13 @@ TEST_F(Shots, ATrapWaitsForAnEnemyAndThenHitsHackedOnesToo) {
 TEST_F(Shots, CasingsDoNotPileUp) {
   Fire();
   TheWorld().Create<obj_SpaceCasing>({0, 0});
-  room.Step(60);
+  // Past a casing's life in space and its fall to the floor, and then past its fading there.
+  constexpr int kFallen = 60;
+  constexpr int kFaded = 80;
+  room.Step(kFallen);
   EXPECT_FALSE(TheWorld().Any<obj_SpaceCasing>());
   EXPECT_TRUE(TheWorld().First<obj_PlanetCasing>()->onFloor);
-  room.Step(80);
+  room.Step(kFaded);
   EXPECT_FALSE(TheWorld().Any<obj_DecalParent>());
 }
 

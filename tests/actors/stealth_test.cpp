@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "level_scene.h"
 
 namespace kelvoran {
 namespace {
 
-constexpr int kFramesPerCheck = 9;
+constexpr int kFramesPerCheck = runStealthMax + 1;
 
 // Its next step hides it.
 obj_AliveParent& PlaceSneak(Vec2 at, double level) {
@@ -27,7 +29,9 @@ TEST(Stealth, TakesSixteenChecksAndEndsWithAnAttackOrAVirus) {
   EmptyRoom room;
   auto& sneak = PlaceTarget({}, kSolargonFaction);
   sneak.stealthLvl = 1;
-  room.Step(135);
+  // The first check comes at once, and the one after those that fill its stealthCount hides it.
+  const int filling = std::ceil(sneak.stealthDelay / kGatheredPerCheck);
+  room.Step(filling * kFramesPerCheck);
   EXPECT_FALSE(sneak.stealthMode);
   room.Step();
   EXPECT_TRUE(sneak.stealthMode && sneak.assasinOk && sneak.stealthed[kEmpireFaction]);
@@ -40,7 +44,8 @@ TEST(Stealth, TakesSixteenChecksAndEndsWithAnAttackOrAVirus) {
   sneak.slot[kLeftSlot].attackOk = false;
   ASSERT_TRUE(room.StepUntil([&] { return sneak.stealthMode; }));
   sneak.viralEffect = 500;
-  room.Step(400);
+  constexpr int kAWhile = 400;
+  room.Step(kAWhile);
   EXPECT_FALSE(sneak.stealthMode);
   EXPECT_EQ(sneak.stealthCount, 0);
 }

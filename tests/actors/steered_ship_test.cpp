@@ -124,9 +124,12 @@ TEST_F(Steering, TheForecastMeetsWhatTheWalkOverEveryActorWouldInACrowd) {
 TEST_F(Steering, AGunshipStopsInReachAndBacksOffWhenCrowded) {
   ship.slot[1].range = 300;
   auto& target = Attack(Trayec::Shoot, {600, 0});
-  room.Step(28);
+  // Still on its way, and then in reach and stopped.
+  constexpr int kOnItsWay = 28;
+  constexpr int kStopped = 10;
+  room.Step(kOnItsWay);
   EXPECT_FALSE(ship.slot[1].attack);
-  room.Step(10);
+  room.Step(kStopped);
   EXPECT_EQ(ship.x, 280);
   EXPECT_TRUE(ship.slot[1].attack);
   EXPECT_FALSE(ship.slot[0].attack);
@@ -139,10 +142,13 @@ TEST_F(Steering, AGunshipStopsInReachAndBacksOffWhenCrowded) {
 TEST_F(Steering, AChargerComesRoundBeforeItFires) {
   ship.slot[0].range = 1000;
   Attack(Trayec::Charge, {0, -500});
-  room.Step(2);
+  // Turning, and then come round.
+  constexpr int kTurning = 2;
+  constexpr int kComeRound = 10;
+  room.Step(kTurning);
   EXPECT_EQ(ship.direction, 10);
   EXPECT_FALSE(ship.slot[0].attack);
-  room.Step(10);
+  room.Step(kComeRound);
   EXPECT_TRUE(ship.slot[0].attack);
   EXPECT_EQ(ship.speed, 10);
 }
@@ -150,7 +156,9 @@ TEST_F(Steering, AChargerComesRoundBeforeItFires) {
 TEST_F(Steering, AKamikazeGoesOffAtHalfItsBlastRadius) {
   ship.aoeRadius = 200;
   Attack(Trayec::Kamikaze, {305, 0});
-  room.Step(18);
+  // Long enough to have closed to half the radius.
+  constexpr int kClosed = 18;
+  room.Step(kClosed);
   ASSERT_EQ(TheWorld().Count<TestShip>(), 1);
   ship.ShipTrayec(Trayec::Kamikaze);
   EXPECT_TRUE(ship.IsRemoved());
@@ -174,7 +182,9 @@ TEST_F(Steering, AWingmanSettlesOnItsPlaceAndNeverBlinks) {
   ship.formationDist = 100;
   ship.teleport = true;
   ship.mode = Trayec::Formation;
-  room.Step(35);
+  // Long enough to have settled.
+  constexpr int kSettled = 35;
+  room.Step(kSettled);
   EXPECT_EQ(ship.Position(), (Vec2{300, 0}));
   EXPECT_EQ(ship.direction, 90);
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "level_scene.h"
 
@@ -22,12 +24,20 @@ TEST(Talk, ANewRequestCutsOnlyTheLineInTheBubble) {
   LevelScene scene;
   scene.droid.modeIsOnAuto = false;
   const std::string twenty(20, 'b');
+  // The first is still up when the second is said, and the second is up soon after.
+  constexpr int kFirstUp = 10;
+  constexpr int kSecondUp = 2;
   DroidSays(Situation::Remark, "a");
-  scene.Step(10);
+  scene.Step(kFirstUp);
   DroidSays(Situation::Remark, twenty);
-  scene.Step(2);
+  scene.Step(kSecondUp);
   DroidSays(Situation::Remark, "");
-  EXPECT_THAT(Listen(scene), ElementsAre(Pair("", 34), Pair("a", 2), Pair(twenty, 66)));
+  // A second, the time that its letters take to read, and the bubble's opening and closing.
+  const auto lasts = [](std::string_view line) {
+    return kSecond +
+           std::round(line.size() * kSecond / TalkQueue::kCharactersPerSecond + 2 * TalkQueue::loadTime);
+  };
+  EXPECT_THAT(Listen(scene), ElementsAre(Pair("", lasts("")), Pair("a", 2), Pair(twenty, lasts(twenty))));
 }
 
 TEST(Talk, TheOptionSilencesOnlyTheDroid) {

@@ -16,6 +16,9 @@ class Creep : public obj_EnemyParent,
               public WalkCycle,
               public Nerve {
  public:
+  // Frames that a charge into a rock leaves it stunned.
+  static constexpr double kRockStun = kSecond;
+
   // Its home is where it appears.
   void OnCreate() override;
   // With its home, its destination and the areas of its attacks.

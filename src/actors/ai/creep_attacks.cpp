@@ -18,7 +18,6 @@ constexpr double kChargeLane = 20;
 // A charge meets what lies within this angle, and this multiple of the two half-widths.
 constexpr double kRamAngle = 45;
 constexpr double kRamReach = 1.2;
-constexpr double kRockStun = kSecond;
 constexpr double kChargeRecoil = 10;
 // The pose holds its first frame until the wind-up is down to this share, and then makes up the time.
 constexpr double kPoseStart = 0.75;

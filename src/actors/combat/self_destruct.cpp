@@ -11,7 +11,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kCountdownFrames = 5.5 * kSecond;
 constexpr Vec2 kLineOffset{0, 15};
 
 void Blast(obj_AliveParent& device, int slotIndex) {

@@ -7,6 +7,9 @@ namespace kelvoran {
 
 class obj_AliveParent;
 
+// Frames from the start of the countdown to the blast.
+inline constexpr double kCountdownFrames = 5.5 * kSecond;
+
 void StartSelfDestruct(obj_AliveParent& device);
 
 // Counts down, and at the end hits everything within the slot's aoeRange and leaves the device at 0 hp.

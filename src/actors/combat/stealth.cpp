@@ -11,10 +11,6 @@
 namespace kelvoran {
 namespace {
 
-// Frames between checks, and what each adds to stealthCount.
-constexpr int runStealthMax = 8;
-constexpr double kGatheredPerCheck = 5;
-
 constexpr double kSightPerPerception = 200;
 constexpr double kSightLostPerLevel = 0.03;
 constexpr double kDaylight = 1.15;

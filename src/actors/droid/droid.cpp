@@ -21,7 +21,6 @@ namespace {
 
 // Over its owner.
 constexpr double kDepth = -150;
-constexpr int kFramesBetweenChoices = 24;
 // It outruns its owner by this much, and goes for enemies this far beyond its range.
 constexpr double kSpeedFactor = 1.2;
 constexpr double kAlertFactor = 1.5;

@@ -18,6 +18,8 @@ class obj_rUrivoParent : public obj_AliveParent, public DroidUpgrades, public Dr
  public:
   static constexpr double kTalkCounterMax = 10 * kSecond;
   static constexpr double attackClnMax = 240;
+  // On auto, it chooses its mode afresh once in so many frames.
+  static constexpr int kFramesBetweenChoices = 24;
 
   obj_rUrivoParent();
 

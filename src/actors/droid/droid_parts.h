@@ -68,6 +68,8 @@ struct HackState {
   double hackDir = 0;
   double hackDirMod = 3;
 
+  // Frames from the start of the game to the first signal.
+  static constexpr double kFirstSignalInterval = kSecond;
   // Frames between signals, and to the next.
   double hackParticleCountMax = 24;
   double hackParticleCount = 24;

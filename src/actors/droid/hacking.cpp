@@ -27,7 +27,6 @@ constexpr double kApproachSpeed = 15;
 constexpr double kSafeTapGain = kSecond;
 constexpr double kAlarmPenalty = 5 * kSecond;
 constexpr int kAlarmParticles = 5;
-constexpr double kFirstSignalInterval = kSecond;
 // The signals come ever faster.
 constexpr double kSignalIntervalFactor = 0.995;
 constexpr double kRayReversalChance = 0.33;

@@ -9,9 +9,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kLifetime = 30 * kSecond;
-constexpr double kFadeInterval = 3;
-constexpr double kFadeStep = 0.05;
 constexpr double kRestingSpeed = 0.1;
 // From the player.
 constexpr double kLeftBehind = 3000;

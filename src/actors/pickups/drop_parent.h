@@ -12,6 +12,11 @@ namespace kelvoran {
 // gives nothing.
 class obj_DropParent : public obj_PickableParent {
  public:
+  // Frames that it lies, and then the steps in which it fades, so many frames apart.
+  static constexpr double kLifetime = 30 * kSecond;
+  static constexpr double kFadeInterval = 3;
+  static constexpr double kFadeStep = 0.05;
+
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnStep() override;

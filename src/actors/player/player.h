@@ -20,6 +20,9 @@ class obj_Player : public obj_AliveParent,
                    public Mortality,
                    public SpeedSound {
  public:
+  // A decoy stands for so many frames a level of the ability.
+  static constexpr double kDecoyFramesPerLevel = 2 * kSecond;
+
   obj_Player();
 
   // Becomes the stage's MainPlayer, and takes the abilities.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kTrapRadius = 75;
 constexpr double kTrapFuse = 3 * kSecond;
-constexpr double kDecoyFramesPerLevel = 2 * kSecond;
 
 // A charge meets what is this near, rim to rim, and this far to either side of its course.
 constexpr double kRamReach = 20;

@@ -8,7 +8,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kCharactersPerSecond = 15;
 // Before a talker makes another remark of its own accord.
 constexpr double kBreathFrames = 5 * kSecond;
 // A voice comes from the talker's side, but at the same low volume from however far.

@@ -24,6 +24,8 @@ class TalkQueue : public GameObject {
  public:
   // Frames that the bubble takes to open, and to close.
   static constexpr double loadTime = 4.8;
+  // A line stays for a second, and for as long as its letters take to read at this pace.
+  static constexpr double kCharactersPerSecond = 15;
 
   // Becomes the stage's TalkController.
   void OnCreate() override;
