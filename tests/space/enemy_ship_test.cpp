@@ -1,5 +1,7 @@
 #include "space/ships/enemy_ship.h"
 
+#include <cmath>
+
 #include "actors/pickups/drops.h"
 #include "actors/shots/proyectile_parent.h"
 #include "core/toolkit/explosion.h"
@@ -47,7 +49,7 @@ TEST_F(EnemyShips, EveryKindFindsThePlayerAndHurts) {
     MovePlayer(kHome);
     player.hp = kLife;
     CreateShip(kHome - Vec2{700, 0}, static_cast<ShipKind>(kind));
-    EXPECT_TRUE(room.StepUntil([&] { return player.hp < kLife - 1; }, 20 * 24));
+    EXPECT_TRUE(room.StepUntil([&] { return player.hp < kLife - 1; }, 20 * kSecond));
     TheWorld().RemoveAll<obj_EnemyShipParent>();
     TheWorld().RemoveAll<obj_ProyectileParent>();
   }
@@ -55,17 +57,19 @@ TEST_F(EnemyShips, EveryKindFindsThePlayerAndHurts) {
 
 TEST_F(EnemyShips, AWarpInTakes38FramesAndSurvivesAWrapAndAKnock) {
   auto& plain = WarpShip(kHome + Vec2{0, 3000}, 90, Shark);
-  room.Step(38);
+  constexpr int kWarpIn = 38;
+  room.Step(kWarpIn);
   EXPECT_TRUE(plain.inWarpJump);
   room.Step();
   EXPECT_FALSE(plain.inWarpJump);
   EXPECT_NEAR(plain.y, kHome.y + 3000 + 145, 5);
 
   auto& jolted = WarpShip(kHome, 0, Shark);
-  room.Step(5);
+  constexpr int kOnItsWay = 5;
+  room.Step(kOnItsWay);
   jolted.Shift({-20000, 0});
   jolted.y += 600;
-  ASSERT_TRUE(room.StepUntil([&] { return !jolted.inWarpJump; }, 40));
+  ASSERT_TRUE(room.StepUntil([&] { return !jolted.inWarpJump; }, kWarpIn + 2));
   EXPECT_LE(Distance(jolted.Position(), kHome - Vec2{20000, 0}), 150);
 }
 
@@ -89,7 +93,8 @@ TEST_F(EnemyShips, AShipThrownByARamRamsTheShipItIsThrownInto) {
 
 TEST_F(EnemyShips, AGhostStaysHiddenUntilItFires) {
   auto& ghost = CreateShip(kHome + Vec2{5000, 0}, Ghost);
-  room.Step(48);
+  // Long enough for it to have hidden.
+  room.Step(2 * kSecond);
   EXPECT_TRUE(ghost.stealthed[kPlayerFaction]);
   ghost.MoveTo(kHome + Vec2{500, 0});
   ASSERT_TRUE(room.StepUntil([&] { return ghost.attacking; }));
@@ -102,7 +107,9 @@ TEST_F(EnemyShips, CallTheArmyBelow70PercentWhileTheirSatelliteLasts) {
   const auto calls = [&](double life) {
     TheWorld().RemoveAll<obj_SpaceArmy>();
     falcon.hp = life * falcon.maxHp;
-    return room.StepUntil([] { return TheWorld().Any<obj_SpaceArmy>(); }, 100);
+    // Long enough for a call to have come.
+    constexpr int kWouldHaveCalled = 100;
+    return room.StepUntil([] { return TheWorld().Any<obj_SpaceArmy>(); }, kWouldHaveCalled);
   };
   EXPECT_FALSE(calls(0.7));
   EXPECT_TRUE(calls(0.69));
@@ -131,7 +138,9 @@ TEST_F(EnemyShips, TheUnfadingsDeathEndsTheDarknessButNotBehindTheTitle) {
   for (const bool title : {true, false}) {
     TheStage().OnTitleScreen = title;
     CreateShip(kSectorCentre, Unfading).hp = 0;
-    room.Step(3);
+    // Enough for its death to be told.
+    constexpr int kTold = 3;
+    room.Step(kTold);
     EXPECT_EQ(TheState().UnfadingDead, !title);
     EXPECT_EQ(sun.eclipse, title);
   }
@@ -150,7 +159,8 @@ TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
   obj_Leviatron& body = *giant.Get();
 
   // Held out of reach of its meal, it comes all the way up.
-  for (int frame = 1; frame <= 240; ++frame) {
+  const auto rise = std::lround(body.below / obj_Leviatron::belowSpeed);
+  for (int frame = 1; frame <= rise; ++frame) {
     ASSERT_TRUE(body.invulnerable);
     body.MoveTo(kHome + Vec2{1300, 0});
     room.Step();
@@ -165,8 +175,11 @@ TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
   EXPECT_GT(light.y - heavy.y, 300);
   EXPECT_EQ(heavy.Position(), heavy.previous);
 
-  EXPECT_TRUE(room.StepUntil([] { return !TheWorld().Any<obj_MobPart>(); }, 400));
-  EXPECT_TRUE(room.StepUntil([&] { return !giant.IsThere(); }, 125));
+  // It eats the wreckage well within this, and sinks away within the next.
+  constexpr int kEaten = 400;
+  constexpr int kSunk = 125;
+  EXPECT_TRUE(room.StepUntil([] { return !TheWorld().Any<obj_MobPart>(); }, kEaten));
+  EXPECT_TRUE(room.StepUntil([&] { return !giant.IsThere(); }, kSunk));
 }
 
 TEST_F(Wildlife, ASolargonGrowsOutOfAPlanetHungersByItsWoundsAndHuntsOnceHit) {
@@ -176,7 +189,7 @@ TEST_F(Wildlife, ASolargonGrowsOutOfAPlanetHungersByItsWoundsAndHuntsOnceHit) {
   const Handle<obj_Solargon> handle = &solargon;
   EXPECT_FALSE(solargon.eclipse);
   solargon.hp = 75;
-  room.Step(71);
+  room.Step(obj_Solargon::kTakeOffFrames - 1);
   EXPECT_TRUE(solargon.takingOff && !solargon.canCollide);
   EXPECT_EQ(solargon.hunger, 3);
   EXPECT_FALSE(solargon.objective.IsSet());

@@ -36,7 +36,9 @@ class Fields : public testing::Test {
 
 TEST_F(Fields, RocksComeAheadOfAMovingShipInsideTheRingAndGoWhenLeftBehind) {
   const auto& field = MakeField<obj_AsteroidField>({10500, 8000});
-  room.Step(10);
+  // Long enough for it to have begun streaming.
+  constexpr int kStreaming = 10;
+  room.Step(kStreaming);
   EXPECT_TRUE(field.streaming);
   EXPECT_FALSE(TheWorld().Any<obj_Asteroid>());
 
@@ -65,7 +67,9 @@ TEST_F(Fields, ARockSplitsOnceThenBreaksForGoodAndWearsItsField) {
   rock.crystal = true;
   room.Step();
   rock.hp -= 40;
-  room.Step(2);
+  // For the split, and for its halves to be made.
+  constexpr int kSplit = 2;
+  room.Step(kSplit);
   EXPECT_DOUBLE_EQ(field.density, 1.5 - 40.0 / 4000);
   EXPECT_GE(TheWorld().Count<obj_CrystalDrop>(), 3);
   ASSERT_EQ(TheWorld().Count<obj_Asteroid>(), 2);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "core/saves/save_game.h"
@@ -13,6 +14,9 @@
 
 namespace kelvoran {
 namespace {
+
+// Enough for a formation to answer where the player is.
+constexpr int kSettle = 2;
 
 using Formations = OpenSpace;
 
@@ -50,7 +54,7 @@ TEST_F(Formations, ShipsComeAndGoWithThePlayerAndTheDeadStayDead) {
   squadron.tierIncrease = 2;
   const auto standOff = [&](double distance) {
     MovePlayer(squadron.Position() - Vec2{distance, 0});
-    room.Step(2);
+    room.Step(kSettle);
   };
   standOff(1500);
   ASSERT_EQ(Ships(), 5);
@@ -75,13 +79,17 @@ TEST_F(Formations, TheArmyJumpsToACallWarpsItsShipsInAndGivesUp) {
   const Handle<obj_SpaceArmy> army = TheWorld().First<obj_SpaceArmy>();
   room.Step();
   EXPECT_NEAR(army.Get()->DistanceTo(player), 720, 8);
-  room.Step(118);
+  // Its ships warp in in the frame after.
+  constexpr int kBeforeTheWarp = 118;
+  room.Step(kBeforeTheWarp);
   EXPECT_EQ(Ships(), 0);
   room.Step();
   EXPECT_EQ(Ships(), 3);
   EXPECT_TRUE(TheWorld().First<obj_EnemyShipParent>()->inWarpJump);
 
-  EXPECT_TRUE(room.StepUntil([&] { return !army.IsThere(); }, 700));
+  // It gives up well within this.
+  constexpr int kGivenUp = 700;
+  EXPECT_TRUE(room.StepUntil([&] { return !army.IsThere(); }, kGivenUp));
   EXPECT_TRUE(room.StepUntil([] { return Ships() == 0; }));
 }
 
@@ -99,7 +107,9 @@ TEST_F(Formations, TrainingTamesTheConvoyAndTheArmyLikeTheSquadronsItSends) {
   board(convoy);
   CallArmy(kHome, false, true);
   const Handle<obj_SpaceArmy> army = TheWorld().First<obj_SpaceArmy>();
-  room.Step(120);
+  // Its ships have warped in by then.
+  constexpr int kWarpedIn = 120;
+  room.Step(kWarpedIn);
   board(*army.Get());
   ASSERT_EQ(ships.size(), 10);
 
@@ -132,7 +142,9 @@ class Convoy : public OpenSpace {
     }
     const Handle<obj_SpaceConvoy> convoy =
         &TheWorld().Create<obj_SpaceConvoy>(kSectorCentre, sun, "1,2,0", ConvoyState::Visible);
-    room.Step(7);
+    // Enough for it to have found its stops.
+    constexpr int kUnderWay = 7;
+    room.Step(kUnderWay);
     return convoy;
   }
 };
@@ -152,7 +164,7 @@ TEST_F(Convoy, ResumesItsRecordedJourneyAndEndsForGoodWithItsChest) {
   EXPECT_LT(Distance(convoy.Get()->Position(), kFirstStop + Vec2{0, 2000}), 8);
 
   MovePlayer(convoy.Get()->Position() + Vec2{0, 450});
-  room.Step(2);
+  room.Step(kSettle);
   ASSERT_EQ(Ships(), 7);
   MovePlayer(TheWorld().First<obj_SpaceChest>()->Position());
   room.Step();
@@ -183,16 +195,22 @@ TEST_F(Formations, TheEscortComesForCombatDefendsReplacesItsLossesAndLeaves) {
   TheState().ChroniansInShip = 12;
   const auto& escort = TheWorld().Create<obj_ChronianFormation>(kHome, player);
   EXPECT_NEAR(escort.warpCooldownMax, 294.96, 0.001);
-  room.Step(5);
+  // Long enough for it to have come, had it been called, and then to have come.
+  constexpr int kWouldHaveCome = 5;
+  constexpr int kCome = 100;
+  room.Step(kWouldHaveCome);
   EXPECT_EQ(escorts(), 0);
   player.mode = PersonalMode::Combat;
-  room.Step(100);
+  room.Step(kCome);
   EXPECT_EQ(escorts(), 10);
 
+  // A loss is replaced once its warp has cooled down.
+  const int replaced = std::ceil(escort.warpCooldownMax);
+  constexpr int kAround = 5;
   TheWorld().First<obj_ChronianShip>()->hp = 0;
-  room.Step(290);
+  room.Step(replaced - kAround);
   EXPECT_EQ(escorts(), 9);
-  room.Step(10);
+  room.Step(2 * kAround);
   EXPECT_EQ(escorts(), 10);
 
   auto& threat = CreateShip(kHome + Vec2{700, 0}, ShipKind::Trek);
@@ -200,7 +218,9 @@ TEST_F(Formations, TheEscortComesForCombatDefendsReplacesItsLossesAndLeaves) {
   threat.objective = &player;
   EXPECT_TRUE(room.StepUntil([&] { return threat.shield < threat.maxShield; }));
   player.mode = PersonalMode::Stealth;
-  room.Step(97);
+  // Long enough for the escort to have left.
+  constexpr int kLeft = 97;
+  room.Step(kLeft);
   EXPECT_EQ(escorts(), 0);
 }
 

@@ -19,9 +19,16 @@
 #include "space/wildlife/leviatron.h"
 #include "space/wildlife/solargon.h"
 #include "support/sectors.h"
+#include "worldgen/orrery.h"
 
 namespace kelvoran {
 namespace {
+
+// Enough for a sector that has just been entered to be filled round the ship, and to have settled.
+constexpr int kEntered = 4;
+constexpr int kSettled = 5;
+// Enough for the sun's change to be seen.
+constexpr int kSettle = 2;
 
 obj_Ship& Ship() { return *TheWorld().First<obj_Ship>(); }
 obj_Sun& Sun() { return *TheWorld().First<obj_Sun>(); }
@@ -30,7 +37,7 @@ obj_Sun& Sun() { return *TheWorld().First<obj_Sun>(); }
 void LeaveAndReturn(Play& play) {
   for (const double x : {77501, 2499}) {
     Ship().x = x;
-    play.Step(4);
+    play.Step(kEntered);
   }
 }
 
@@ -38,13 +45,15 @@ TEST(SpaceLevel, ANewGameIsSavedAndGrowsOutOfTheGoldenWormhole) {
   Play play;
   EXPECT_FALSE(TheState().FirstSave);
   EXPECT_TRUE(HasAchievement(Achievement::StartDarkness));
-  play.Step(4);
+  play.Step(kEntered);
   const obj_WormHole& wormhole = *TheWorld().First<obj_WormHole>();
   EXPECT_TRUE(wormhole.inverted);
   EXPECT_EQ(TheState().linked[0].position, wormhole.Position());
   EXPECT_EQ(Ship().flight, Flight::TakingOff);
   EXPECT_LT(Ship().DistanceTo(wormhole), wormhole.HalfWidth());
-  EXPECT_TRUE(play.StepUntil([] { return Ship().flight == Flight::Floating; }, 30));
+  // The rise out of it is over well within this.
+  constexpr int kRisen = 30;
+  EXPECT_TRUE(play.StepUntil([] { return Ship().flight == Flight::Floating; }, kRisen));
 }
 
 TEST(SpaceLevel, TheShipRisesFromTheMoonThatItSatOnWithTheSolargonBehind) {
@@ -61,9 +70,11 @@ TEST(SpaceLevel, TheShipRisesFromTheMoonThatItSatOnWithTheSolargonBehind) {
     state.SolargonTakingOff = 10;
   };
   Play play(options);
-  play.Step(4);
+  play.Step(kEntered);
   EXPECT_EQ(TheWorld().Nearest<obj_Planet>(Ship().Position())->coordenates, moon.identity.coordenates);
-  play.Step(10);
+  // Long enough for the Solargon to have followed.
+  constexpr int kFollowed = 10;
+  play.Step(kFollowed);
   EXPECT_TRUE(TheWorld().Any<obj_Solargon>());
 }
 
@@ -80,17 +91,21 @@ TEST(SpaceLevel, NoSolargonFollowsFromAMoonLeftBehindOverTheBorder) {
     state.SolargonTakingOff = 10;
   };
   Play play(options);
-  play.Step(4);
+  play.Step(kEntered);
   Ship().x = 77501;
   play.Step();
   ASSERT_NE(TheState().CurrentSector(), sector);
-  play.Step(12);
+  // Long enough for one to have followed, had it been meant to.
+  constexpr int kWouldHaveFollowed = 12;
+  play.Step(kWouldHaveFollowed);
   EXPECT_FALSE(TheWorld().Any<obj_Solargon>());
 }
 
 TEST(SpaceLevel, BodiesFlyToWhereTheMapsPutThem) {
   Play play(InSector(PlayMode::Exploration, {2, 2}, kOpenSpace, 5000));
-  play.Step(60);
+  // Long enough for them to have flown on from where the level placed them.
+  constexpr int kFlownOn = 60;
+  play.Step(kFlownOn);
   Random random;
   const SectorDescription system = SurveySector(TheState(), {2, 2}, {}, random);
   int bodies = 0;
@@ -109,7 +124,7 @@ TEST(SpaceLevel, BodiesFlyToWhereTheMapsPutThem) {
 
 TEST(SpaceLevel, ACornerLeadsToTheDiagonalNeighbourWithEverythingThatFlies) {
   Play play(InSector(PlayMode::Exploration, {2, 2}));
-  play.Step(5);
+  play.Step(kSettled);
   Ship().MoveTo({77600, 2400});
   auto& loot = TheWorld().Create<obj_MobPart>({77000, 2400});
   play.Step();
@@ -125,7 +140,7 @@ TEST(SpaceLevel, WhatWasDoneInASectorLastsAcrossTheBorder) {
                           return system.satelliteState == SignalState::Ok && system.asteroidDensity > 0;
                         }).sector;
   Play play(InSector(PlayMode::Exploration, sector));
-  play.Step(5);
+  play.Step(kSettled);
   EXPECT_TRUE(TheSpaceMarkers().crystalSignalPlanet.empty() && !TheSpaceMarkers().showArmy);
 
   TheWorld().First<obj_Satellite>()->hp = 0;
@@ -147,14 +162,15 @@ TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
                           return system.satelliteState == SignalState::Ok;
                         }).sector;
   Play play(InSector(PlayMode::Exploration, sector));
-  play.Step(5);
+  play.Step(kSettled);
   obj_Satellite& satellite = *TheWorld().First<obj_Satellite>();
   satellite.hacked = true;
   StartSelfDestruct(satellite);
   satellite.OnHacked();
-  play.Step(130);
+  // Its countdown is nearly over.
+  play.Step(kCountdownFrames - 2);
   EXPECT_NEAR(satellite.DistanceTo(Sun()), 24000, 5);
-  play.Step(5);
+  play.Step(kSettled);
   EXPECT_FALSE(TheWorld().Any<obj_Satellite>());
   EXPECT_EQ(TheState().ResearchOf(TechKind::Satellite).level, 1);
   ASSERT_TRUE(SecureSave());
@@ -166,29 +182,34 @@ TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
 }
 
 TEST(SpaceLevel, TheDarknessStopsASystemForGoodUnlessTheUnfadingFalls) {
-  Play play(InSector(PlayMode::Darkness, {1, 0}, kOpenSpace, 450 * kSecond - 730));
-  play.Step(5);
+  // The darkness comes eclipseDuration before the sun's eclipse, ten frames after the start.
+  constexpr int kBeforeTheDark = 10;
+  Play play(
+      InSector(PlayMode::Darkness, {1, 0}, kOpenSpace, 450 * kSecond - eclipseDuration - kBeforeTheDark));
+  play.Step(kSettled);
   EXPECT_FALSE(Sun().eclipse);
-  play.Step(10);
+  play.Step(kBeforeTheDark);
   EXPECT_TRUE(Sun().eclipse);
   EXPECT_EQ(TheWorld().Count<obj_SpaceRodideroz>(), 1);
   for (const auto& planet : TheWorld().All<obj_Planet>()) EXPECT_TRUE(planet.eclipse && planet.speed == 0);
   Sun().timeToEclipse = -5000;
-  play.Step(2);
+  play.Step(kSettle);
   EXPECT_TRUE(Sun().eclipse);
 
   Sun().timeToEclipse = 0;
   Sun().BreakDarkness();
-  play.Step(2);
+  play.Step(kSettle);
   EXPECT_FALSE(Sun().eclipse || TheWorld().First<obj_Planet>()->eclipse);
   EXPECT_EQ(Sun().sprite, spr_Sun);
 }
 
 TEST(SpaceLevel, APassingEclipseBringsTwoFleetsAndNeitherOutlivesItsSun) {
   Play play(InSector(PlayMode::Exploration, {2, 2}));
-  play.Step(5);
-  Sun().timeToEclipse = -718;
-  play.Step(2);
+  play.Step(kSettled);
+  // Two frames from the last of the eclipse.
+  constexpr int kToTheLast = 2;
+  Sun().timeToEclipse = kToTheLast - eclipseDuration;
+  play.Step(kToTheLast);
   EXPECT_TRUE(Sun().eclipse);
   play.Step();
   EXPECT_FALSE(Sun().eclipse);
@@ -199,7 +220,7 @@ TEST(SpaceLevel, APassingEclipseBringsTwoFleetsAndNeitherOutlivesItsSun) {
 
 TEST(SpaceLevel, ThereIsOnlyOneUnfading) {
   Play play(InSector(PlayMode::Darkness, {0, 0}));
-  play.Step(5);
+  play.Step(kSettled);
   LeaveAndReturn(play);
   EXPECT_EQ(TheWorld().Count<obj_UnfadingShip>(), 1);
 }
@@ -208,11 +229,13 @@ TEST(SpaceLevel, ALitSunBurnsWhatComesTooNear) {
   Play play(InSector(PlayMode::Exploration, {2, 2}, kSectorCentre + Vec2{1500, 0}));
   auto& near = TheWorld().Create<obj_AliveParent>(kSectorCentre + Vec2{0, 500});
   near.hp = near.maxHp = 1000;
-  play.Step(25);
+  // A second or so of burning.
+  constexpr int kBurning = 25;
+  play.Step(kBurning);
   const double left = near.hp;
   EXPECT_NEAR(left, 990, 3);
   Ship().x += 1000;
-  play.Step(25);
+  play.Step(kBurning);
   EXPECT_EQ(near.hp, left);
 }
 
@@ -233,17 +256,21 @@ TEST(SpaceLevel, AWormholeSwallowsOthersButLinksToTheShip) {
     ASSERT_EQ(std::ssize(TheState().linked), std::min(linked + 1, kLongestCharts));
     EXPECT_EQ(TheState().linked.back().sector, linked == 1 ? sector : Sector{});
     TheWorld().GoTo(rm_Space);
-    play.Step(3);
+    constexpr int kBack = 3;
+    play.Step(kBack);
     EXPECT_TRUE(TheWorld().First<obj_WormHole>()->inverted);
   }
 }
 
 TEST(SpaceLevel, ACrowdOfCarcassesCallsTheLeviatron) {
   Play play(InSector(PlayMode::Exploration, {2, 2}));
-  for (int i = 0; i < 21; ++i) TheWorld().Create<obj_MobPart>(kOpenSpace + Vec2{0, 900});
-  play.Step(25);
+  for (int i = 0; i < obj_SpaceController::kLeviatronBait + 1; ++i)
+    TheWorld().Create<obj_MobPart>(kOpenSpace + Vec2{0, 900});
+  // It is called at the controller's next look at the carcasses, which comes after the first of these.
+  constexpr int kNotYet = 25;
+  play.Step(kNotYet);
   EXPECT_FALSE(TheWorld().Any<obj_Leviatron>());
-  play.Step(5);
+  play.Step(kSettled);
   EXPECT_TRUE(TheWorld().Any<obj_Leviatron>());
 }
 

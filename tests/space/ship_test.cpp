@@ -74,9 +74,11 @@ TEST_F(Ship, PaysForSpeedByDistanceButNotForAWrapAndOutlivesItsHud) {
   obj_Ship& ship = Launch();
   ship.speedMode = 5;
   ship.speed = 250;
-  room.Step(5);
+  // A stretch of warp on either side of a wrap.
+  constexpr int kStretch = 5;
+  room.Step(kStretch);
   ship.Shift({-50000, 0});
-  room.Step(5);
+  room.Step(kStretch);
   EXPECT_EQ(TheState().Crystal, 8);
   EXPECT_NEAR(ship.speedCost, 0.5, 1e-9);
   EXPECT_EQ(hud.crystalSpeedCost, -2);
@@ -87,7 +89,9 @@ TEST_F(Ship, PaysForSpeedByDistanceButNotForAWrapAndOutlivesItsHud) {
 
   ship.speedMode = 5;
   hud.Remove();
-  room.Step(4);
+  // Long enough to burn another crystal.
+  constexpr int kAnotherCrystal = 4;
+  room.Step(kAnotherCrystal);
   EXPECT_EQ(TheState().Crystal, 7);
 }
 
@@ -142,7 +146,7 @@ TEST_F(Ship, ATakeOffRestoresZoomSizeAndControlInOneSecond) {
   TheStage().Zoom = 0.8;
   ship.hp = 17;
   ship.StartTakeOff(MakePlanet());
-  room.Step(23);
+  room.Step(kSecond - 1);
   EXPECT_EQ(ship.flight, Flight::TakingOff);
   EXPECT_FALSE(hud.IsInPlay());
 
@@ -165,10 +169,13 @@ TEST_F(Ship, AWarpArrivalBrakesOntoItsPoint) {
 
   // Carried over a border and knocked aside on the way, it still comes out where it was going.
   ship.StartWarpArrival(kStart, 45, 3000);
-  room.Step(5);
+  // On its way, and then arrived well within this.
+  constexpr int kOnItsWay = 5;
+  constexpr int kArrived = 60;
+  room.Step(kOnItsWay);
   ship.Shift({-5000, 0});
   ship.y += 600;
-  ASSERT_TRUE(room.StepUntil([&] { return ship.flight == Flight::Floating; }, 60));
+  ASSERT_TRUE(room.StepUntil([&] { return ship.flight == Flight::Floating; }, kArrived));
   EXPECT_LE(Distance(ship.Position(), kStart - Vec2{5000, 0}), 150);
 }
 
@@ -177,14 +184,19 @@ TEST_F(Ship, ItsDroidScansWhatStaysInReach) {
   Launch();
   auto& droid = Order(DroidMode::Scout);
   auto& target = PlaceTarget(kStart + Vec2{300, 0}, kEmpireFaction);
-  room.Step(30);
+  // Part of a scan, and then long enough for one to have ended, had the target stayed.
+  constexpr int kPartOfAScan = 30;
+  constexpr int kLongAfter = 100;
+  room.Step(kPartOfAScan);
   target.x += 1000;
-  room.Step(100);
+  room.Step(kLongAfter);
   EXPECT_FALSE(target.scanned[kPlayerFaction]);
 
   target.x -= 1000;
   ASSERT_TRUE(room.StepUntil([&] { return droid.objective == &target; }));
-  room.Step(69);
+  // The scan ends in the frame after.
+  constexpr int kScanning = 69;
+  room.Step(kScanning);
   EXPECT_FALSE(target.scanned[kPlayerFaction]);
   room.Step();
   EXPECT_TRUE(target.scanned[kPlayerFaction]);
@@ -201,14 +213,15 @@ TEST_F(Ship, ItsDroidHoldsFireInStealthAndGathersOnOrder) {
   auto& droid = Order(DroidMode::Attack);
   const auto& enemy = PlaceTarget(droid.Position() + Vec2{0, droid.slot[0].range / 2}, kEmpireFaction);
   ship.stealthMode = true;
-  room.Step(48);
+  // Long enough for it to have fired, had it been allowed.
+  room.Step(2 * kSecond);
   EXPECT_EQ(droid.attackCln, 0);
   ship.stealthMode = false;
   EXPECT_TRUE(room.StepUntil([&] { return LifeLost(enemy) > 0; }));
 
   Order(DroidMode::Gather);
   const Handle<obj_CrystalDrop> drop = &TheWorld().Create<obj_CrystalDrop>(kStart + Vec2{350, 0}, 5);
-  EXPECT_TRUE(room.StepUntil([&] { return !drop.IsThere(); }, 24));
+  EXPECT_TRUE(room.StepUntil([&] { return !drop.IsThere(); }, kSecond));
 }
 
 TEST_F(Ship, ItsDroidLeavesToHackAndDocksAgain) {
@@ -220,7 +233,7 @@ TEST_F(Ship, ItsDroidLeavesToHackAndDocksAgain) {
   ASSERT_TRUE(room.StepUntil([&] { return device.hacked; }));
   EXPECT_FALSE(droid.attached);
   EXPECT_TRUE(device.selfDestructCount);
-  EXPECT_TRUE(room.StepUntil([&] { return droid.attached; }, 24));
+  EXPECT_TRUE(room.StepUntil([&] { return droid.attached; }, kSecond));
 }
 
 }  // namespace

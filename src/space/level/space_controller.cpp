@@ -21,8 +21,6 @@ namespace {
 constexpr int kSettlingSteps = 2;
 constexpr double kFirstSpawnDelay = 3 * kSecond;
 
-// More carcass parts than this draw the Leviatron.
-constexpr int kLeviatronBait = 20;
 constexpr int kLeviatronCheckFrames = 72;
 
 Achievement StartAchievement(PlayMode mode) {

@@ -15,6 +15,9 @@ inline constexpr double kSectorPeriod = 72500;
 // spawn director picks, and the Leviatron.
 class obj_SpaceController : public obj_ControllerParent {
  public:
+  // More carcass parts than this draw the Leviatron.
+  static constexpr int kLeviatronBait = 20;
+
   void OnCreate() override;
   void OnBeginStep() override;
   void OnTimer(int index) override;

@@ -25,7 +25,6 @@ constexpr double kDepth = 90;
 
 constexpr double kScentRange = 1500;
 constexpr int kPatience = 120;
-constexpr double belowSpeed = 1.0 / 120;
 constexpr double kShrinkPerDepth = 0.6;
 constexpr double kSoundDistancePerDepth = 100;
 // In body lengths: the way from the head round by the rim of its wake to the tail.

@@ -8,6 +8,9 @@ namespace kelvoran {
 // shoving everything else aside, and sinks away when nothing is left.
 class obj_Leviatron : public obj_SpaceEnemy {
  public:
+  // The depth that it rises or sinks in a frame; at 0 it is on the surface.
+  static constexpr double belowSpeed = 1.0 / 120;
+
   // Brings it toward the ship from afar, unless it is here already.
   static void Call();
 

@@ -13,7 +13,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr double kTakeOffFrames = 3 * kSecond;
 constexpr double kWingSpeed = 0.5;
 constexpr double kLastWingFrame = 9;
 constexpr int kGlideFrames = 48;

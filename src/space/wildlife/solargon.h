@@ -9,6 +9,9 @@ namespace kelvoran {
 // until it is provoked, and then follows it even down to a planet: set `fleeing` and `planet` for that.
 class obj_Solargon : public obj_SpaceEnemy {
  public:
+  // Frames that it takes to climb out of a planet.
+  static constexpr double kTakeOffFrames = 3 * kSecond;
+
   // One climbs out of the planet, after a ship that has just left it.
   static obj_Solargon& TakeOffFrom(Instance& body);
 
