@@ -62,7 +62,9 @@ TEST(Hub, ThePadWorksTheDoorsAndBackOpensTheOptions) {
   TheWorld().GoTo(rm_Admin);
   play.Step();
   play.SetPadAxis(engine::PadControl::LeftY, 1);
-  play.Step(7);
+  // Long enough for the cursor to have come onto the research door.
+  constexpr int kOnTheDoor = 7;
+  play.Step(kOnTheDoor);
   play.SetPadAxis(engine::PadControl::LeftY, 0);
   play.TapPad(engine::PadControl::A);
   EXPECT_TRUE(InRoom(rm_Research));

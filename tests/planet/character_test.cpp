@@ -60,7 +60,9 @@ TEST_F(OnFoot, ASweepIsWideAndALungeIsLong) {
     const auto& far = PlaceTarget(shoulder + Polar(95, 10), kEmpireFaction);
     const auto& ally = PlaceTarget(shoulder + Polar(60, 0), kPlayerFaction);
     character.attacking = true;
-    room.Step(13);
+    // Long enough for one blow to land.
+    constexpr int kOneBlow = 13;
+    room.Step(kOneBlow);
     EXPECT_EQ(LifeLost(aside) > 0, !walking);
     EXPECT_EQ(LifeLost(far) > 0, walking);
     EXPECT_EQ(LifeLost(ally), 0);
@@ -75,10 +77,12 @@ TEST_F(OnFoot, ABlowLostToAStunLeavesTheWeaponReady) {
   character.attacking = true;
   room.Step();
   character.stunned = 1000;
-  room.Step(40);
+  // Long enough for the blow to have come due while it was stunned, and then for the next to land.
+  constexpr int kDue = 40;
+  room.Step(kDue);
   EXPECT_EQ(LifeLost(target), 0);
   character.stunned = 0;
-  EXPECT_TRUE(room.StepUntil([&] { return LifeLost(target) > 0; }, 40));
+  EXPECT_TRUE(room.StepUntil([&] { return LifeLost(target) > 0; }, kDue));
 }
 
 TEST_F(OnFoot, TheFistPullsToARockAndDrawsACreatureHalfWay) {
@@ -102,7 +106,8 @@ TEST_F(OnFoot, TheFistLetsGoWhenRocksWedgeTheCharacter) {
   for (const Vec2 place : {Vec2{400, -105}, Vec2{400, 105}, Vec2{900, 0}})
     TheWorld().Create<obj_CircularObstacle>(kCentre + place, SceneryLook{spr_CircularBlocker, 200});
   character.LaunchFist(kCentre + Vec2{900, 0});
-  EXPECT_TRUE(room.StepUntil([&] { return !character.fistOut; }, 72));
+  // Back well within three seconds.
+  EXPECT_TRUE(room.StepUntil([&] { return !character.fistOut; }, 3 * kSecond));
   EXPECT_NEAR(character.x - kCentre.x, 300, 100);
 }
 
@@ -123,13 +128,16 @@ TEST_F(OnFoot, AFistThatMeetsNothingTurnsBackAtItsReachEvenAcrossAWrap) {
   Order(DroidMode::Protect);
   auto& drop = TheWorld().Create<obj_CrystalDrop>(kCentre + Vec2{0, 600}, 5);
   character.LaunchFist(kCentre + Vec2{9000, 0});
-  room.Step(9);
+  // On its way out, and then out to its reach.
+  constexpr int kOnItsWay = 9;
+  constexpr int kAtItsReach = 65;
+  room.Step(kOnItsWay);
   drop.MoveTo(character.fistAt);
   room.Step();
   EXPECT_EQ(drop.nearest, &character);
 
   character.Shift({-10000, 0});
-  room.Step(65);
+  room.Step(kAtItsReach);
   EXPECT_NEAR(character.fistAt.x - character.x, 4500, 1e-6);
   EXPECT_TRUE(room.StepUntil([&] { return !character.fistOut; }));
 }
@@ -204,7 +212,7 @@ TEST_F(OnFoot, TheShipFliesInAndOnlyATapFromInsideTakesItOff) {
   character.hp = 10;
   TheWorld().Create<Chaser>(kCentre + Vec2{900, 0}).objective = &character;
   room.RightClick(room.OnDisplay(ship.Position()));
-  ASSERT_TRUE(room.StepUntil([&] { return Droid().reallyAttached; }, 48));
+  ASSERT_TRUE(room.StepUntil([&] { return Droid().reallyAttached; }, 2 * kSecond));
   ASSERT_TRUE(room.StepUntil([] { return InRoom(rm_Space); }));
   EXPECT_TRUE(TheState().TakeOffToSpace);
   EXPECT_EQ(TheState().SolargonTakingOff, 1);

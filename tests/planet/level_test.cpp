@@ -115,7 +115,9 @@ TEST(PlanetLevel, AnArrivalReadsTheEclipse) {
 TEST(PlanetLevel, AFallenRodiderozBeamsInAgain) {
   Surface surface([](GameState& state) { state.SunTimeToEclipse = 0; });
   TheWorld().RemoveAll<Dummy>();
-  surface.Step(100);
+  // Long enough for the eclipse to have brought the Rodideroz.
+  constexpr int kCome = 100;
+  surface.Step(kCome);
   EXPECT_EQ(CountOf(CreatureKind::Rodideroz), 5);
   for (const Dummy& dummy : TheWorld().All<Dummy>()) {
     EXPECT_EQ(dummy.beaming, dummy.kind == CreatureKind::Rodideroz);
@@ -126,7 +128,9 @@ TEST(PlanetLevel, ASolargonFollowsTheShipDownAndIsStillThereNextTime) {
   {
     Surface surface([](GameState& state) { state.SolargonLanding = true; });
     EXPECT_EQ(CountOf(CreatureKind::SolargonPlanet), 0);
-    surface.Step(192);
+    // Long enough for it to have landed.
+    constexpr int kLanded = 192;
+    surface.Step(kLanded);
     EXPECT_EQ(CountOf(CreatureKind::SolargonPlanet), 1);
     EXPECT_TRUE(TheState().SolargonOnPlanet && !TheState().SolargonLanding);
   }
@@ -157,14 +161,15 @@ TEST(PlanetLevel, ALandingAndATakeOffCarryTheVisitsChangesIntoTheSave) {
   const PlaceKey key = "PlanetSpawn" + Surface::Level().layout.coordenates;
 
   TheWorld().First<obj_LandedShip>()->StartTakeOff();
-  ASSERT_TRUE(surface.StepUntil([] { return InRoom(rm_Space); }, 480));
+  // A take-off is over well within twenty seconds.
+  ASSERT_TRUE(surface.StepUntil([] { return InRoom(rm_Space); }, 20 * kSecond));
   FlushChangeLists();
   EXPECT_EQ(SaveOpen()->ReadNumber("map", key), 6);
 }
 
 TEST(PlanetLevel, BehindTheTitleThePlayerSleepsAndTheSquaresAreFull) {
   Surface surface([](GameState& /*state*/) { TheStage().OnTitleScreen = true; });
-  surface.Step(48);
+  surface.Step(2 * kSecond);
   EXPECT_FALSE(Surface::Character().IsInPlay() || TheStage().MainrUrivo.IsInPlay() ||
                TheStage().LandedShip.IsInPlay());
   EXPECT_GE(TheWorld().Count<Dummy>(), 18);

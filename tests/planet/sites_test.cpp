@@ -12,6 +12,7 @@
 #include "planet/sites/crystal_deposit.h"
 #include "planet/sites/escape_pod.h"
 #include "planet/sites/mine_field.h"
+#include "planet/sites/signal_station.h"
 #include "surface.h"
 
 namespace kelvoran {
@@ -49,7 +50,8 @@ TEST(SignalStation, AFallenTurretCallsTheArmyAndIsReplaced) {
   obj_AutoTurret& turret = *TheWorld().First<obj_AutoTurret>();
   const Vec2 place = turret.Position();
   turret.hp = 0;
-  surface.Step(241);
+  // Its replacement warps in once the station's wait has run out.
+  surface.Step(obj_SignalPlanet::turretWarpMax + 1);
   EXPECT_TRUE(TheState().ArmyOnPlanet);
   EXPECT_EQ(TheWorld().Count<obj_AutoTurret>(), 2);
   surface.Step();
@@ -69,7 +71,8 @@ TEST(SignalStation, ATurretFiresEvery25Frames) {
   target.SetSprite(TheWorld().First<obj_AutoTurret>()->sprite, 100);
   ASSERT_TRUE(room.StepUntil([&] { return target.hp < 1000; }));
   const double afterOne = target.hp;
-  room.Step(4 * 25);
+  constexpr int kFireEvery = 25;
+  room.Step(4 * kFireEvery);
   EXPECT_NEAR(1000 - target.hp, 5 * (1000 - afterOne), 0.001);
 }
 
@@ -92,7 +95,9 @@ TEST(SignalStation, ItFallsForGoodAndOnlyAHackRevealsSecrets) {
       surface.Step();
       ASSERT_EQ(TheWorld().Count<obj_AutoTurret>(), 3);
       EXPECT_EQ(TheWorld().First<obj_AutoTurret>()->faction, hack ? kPlayerFaction : kEmpireFaction);
-      surface.Step(400);
+      // Long enough for the station to have gone with all its turrets.
+      constexpr int kGone = 400;
+      surface.Step(kGone);
       EXPECT_FALSE(TheWorld().Any<obj_AutoTurret>() || TheWorld().Any<obj_Antenna>() ||
                    TheWorld().Any<obj_AntennaTop>());
       EXPECT_EQ(TheState().ArmyOnPlanet, !hack);
@@ -154,10 +159,13 @@ TEST(PlanetSites, AMineSparesTheEmpireAlone) {
   auto& walker = TheWorld().Create<obj_AliveParent>({520, 500});
   walker.hp = walker.maxHp = 100;
   walker.faction = kEmpireFaction;
-  room.Step(12);
+  // Long enough for it to have gone off at anyone else, and then to have gone off.
+  constexpr int kWouldHaveGoneOff = 12;
+  constexpr int kGoneOff = 6;
+  room.Step(kWouldHaveGoneOff);
   EXPECT_TRUE(TheWorld().Any<obj_PlanetMine>());
   walker.faction = kPlayerFaction;
-  room.Step(6);
+  room.Step(kGoneOff);
   EXPECT_FALSE(TheWorld().Any<obj_PlanetMine>());
   EXPECT_LT(walker.hp, 100);
 }
@@ -189,16 +197,18 @@ TEST(EscapePod, AFreedChronianFollowsTheCharacterAboard) {
 
 // Left alone, nothing that a site builds wastes away.
 TEST(PlanetSites, PodsMinesAndStationsKeepTheirLife) {
+  // Long enough at each for its sites to have come into play.
+  constexpr int kLooked = 2 * kSecond;
   Surface surface;
   surface.TravelTo(Layout().chests[0].square.Centre());
-  surface.Step(48);
+  surface.Step(kLooked);
   ASSERT_TRUE(TheWorld().Any<obj_PlanetMine>());
   for (const obj_PlanetMine& mine : TheWorld().All<obj_PlanetMine>()) EXPECT_EQ(mine.hp, 5);
   surface.TravelTo(Layout().pods[0].square.Centre() + Vec2{600, 0});
-  surface.Step(48);
+  surface.Step(kLooked);
   EXPECT_EQ(TheWorld().Nearest<obj_PlanetEscapePod>(Surface::Character().Position())->hp, 100);
   obj_Antenna& antenna = VisitStation(surface);
-  surface.Step(48);
+  surface.Step(kLooked);
   EXPECT_EQ(antenna.hp, 100);
 }
 
@@ -206,7 +216,8 @@ TEST(EscapePod, ShotToPiecesItEndsItsSignalAllTheSame) {
   Surface surface;
   surface.TravelTo(Layout().pods[0].square.Centre() + Vec2{600, 0});
   TheWorld().Nearest<obj_PlanetEscapePod>(Surface::Character().Position())->hp = 0;
-  surface.Step(3);
+  constexpr int kTold = 3;
+  surface.Step(kTold);
   EXPECT_FALSE(TheWorld().Any<obj_Chronian>());
   // Its own twice over, and its passenger's.
   EXPECT_EQ(TheWorld().Count<obj_MobPart>(), 15);

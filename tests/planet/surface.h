@@ -53,7 +53,9 @@ class Surface : private DummyFactory, public Play {
       Step();
     }
     Character().MoveTo(goal);
-    Step(2);
+    // For the squares round the goal to be filled.
+    constexpr int kFilled = 2;
+    Step(kFilled);
   }
 
  private:

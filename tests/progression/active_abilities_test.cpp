@@ -2,6 +2,7 @@
 
 #include "actors/pickups/drops.h"
 #include "actors/shots/proyectile.h"
+#include "core/ability_table.h"
 #include "core/saves/save_game.h"
 #include "core/toolkit/explosion.h"
 #include "progression/active/active_ability.h"
@@ -30,14 +31,16 @@ TEST(ActiveAbilities, HealGivesATenthOfLifeALevelAndThenRests) {
     arena.Fire();
     EXPECT_EQ(player.hp, 22) << NameOf(level);
     EXPECT_FALSE(HotbarArena::Case().abilityReady);
-    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(), 720);
+    const double cooldown = AbilityCooldown(Heal);
+    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(), cooldown);
 
     // A press during the cooldown does nothing.
+    constexpr int kShortOfIt = 20;
     player.invulnerable = true;
-    arena.Step(700);
+    arena.Step(cooldown - kShortOfIt);
     arena.Fire();
     EXPECT_EQ(player.hp, 22);
-    arena.Step(19);
+    arena.Step(kShortOfIt - 1);
     EXPECT_TRUE(HotbarArena::Case().abilityReady);
   }
 }
@@ -63,13 +66,13 @@ TEST(ActiveAbilities, NixClearsARingRoundThePlayerAndDrawsInItsLoot) {
 
     // It holds them out for the whole of its active time, and no longer.
     creature.MoveTo(home + Vec2{100, 0});
-    arena.Step(95);
+    arena.Step(AbilityActiveTime(Nix, 2) - 1);
     EXPECT_GT(arena.player.DistanceTo(creature), 500);
     creature.MoveTo(home + Vec2{100, 0});
     arena.Step();
     EXPECT_NEAR(arena.player.DistanceTo(creature), 100, 0.01);
     // The cooldown has begun in the same frame, and has counted it.
-    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(), 1439);
+    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(), AbilityCooldown(Nix) - 1);
   }
 }
 
@@ -87,16 +90,18 @@ TEST(ActiveAbilities, ChronoSlowsAllButThePlayersSideFromTheNextFrame) {
     const Vec2 from = enemy.Position();
     const Vec2 shotFrom = shot.Position();
 
+    constexpr int kSlowed = 10;
     arena.Fire();
     EXPECT_NEAR(enemy.x - from.x, 10, 0.01) << NameOf(level);
     EXPECT_NEAR(shot.x - shotFrom.x, 20, 0.01);
-    arena.Step(10);
-    EXPECT_NEAR(enemy.x - from.x, 10 + 10 * 5, 0.01);
-    EXPECT_NEAR(shot.x - shotFrom.x, 20 + 10 * 10, 0.01);
+    arena.Step(kSlowed);
+    EXPECT_NEAR(enemy.x - from.x, 10 + kSlowed * 5, 0.01);
+    EXPECT_NEAR(shot.x - shotFrom.x, 20 + kSlowed * 10, 0.01);
     // One frame in two is given back.
-    EXPECT_EQ(enemy.timer[3].Left(), 100 - 11 + 5);
+    EXPECT_EQ(enemy.timer[3].Left(), 100 - (kSlowed + 1) + kSlowed / 2);
     EXPECT_TRUE(HotbarArena::Ability().IsActive());
-    arena.Step(62);
+    // The rest of its active time, which counted the frame of the press, and one more.
+    arena.Step(AbilityActiveTime(Chrono, 1) - kSlowed);
     EXPECT_TRUE(HotbarArena::Ability().IsCooling());
   }
 }
@@ -123,12 +128,13 @@ TEST(ActiveAbilities, BerserkSpeedsUpAndStrengthensEveryWeaponAndGivesThemBack) 
     arena.Step(kSecond);
     EXPECT_TRUE(TheWorld().Any<obj_ProyectileParent>());
 
-    arena.Step(240 - kSecond);
+    arena.Step(AbilityActiveTime(Berserk, 2) - kSecond);
     EXPECT_FALSE(player.berserk);
     EXPECT_DOUBLE_EQ(player.spd, spd);
     EXPECT_DOUBLE_EQ(player.slot[kRightSlot].fireRate, before.fireRate);
     EXPECT_DOUBLE_EQ(player.slot[kRightSlot].dmg, before.dmg);
-    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(), 1439);
+    EXPECT_EQ(HotbarArena::Ability().timer[HotbarAbility::kCooldownTimer].Left(),
+              AbilityCooldown(Berserk) - 1);
   }
 }
 
@@ -139,7 +145,8 @@ TEST(ActiveAbilities, AHighBerserkStillWaitsAFrameBetweenShots) {
     const double rate = arena.player.slot[index].fireRate;
     EXPECT_TRUE(rate == 0 || rate >= 1) << index;
   }
-  arena.Step(48);
+  // Long enough for a frame without a wait between shots to have shown.
+  arena.Step(2 * kSecond);
   EXPECT_TRUE(arena.player.berserk);
 }
 
@@ -157,7 +164,7 @@ TEST(ActiveAbilities, EtherPassesThroughAndComesOutClearOfSolids) {
     // It ends the phase inside a rock.
     auto& rock = HotbarArena::Dummy(player.Position(), 60);
     rock.solid = true;
-    arena.Step(96);
+    arena.Step(AbilityActiveTime(Ether, 1));
     EXPECT_FALSE(player.ethereal || player.invulnerable) << NameOf(level);
     EXPECT_TRUE(player.canCollide);
     EXPECT_EQ(player.solid, level == Level::Planet);
@@ -170,9 +177,11 @@ TEST(ActiveAbilities, CooldownsRunOnThroughALandingAndASave) {
   HotbarArena arena(Level::Space, {{Heal, 1}, {Berserk, 1}, {Nix, 1}});
   // As the skills room would have left it.
   SaveAbilities();
+  // A little into their cooldowns.
+  constexpr int kALittle = 10;
   arena.Fire(0);
   arena.Fire(1);
-  arena.Step(10);
+  arena.Step(kALittle);
 
   const obj_Planet& planet = *TheWorld().First<obj_Planet>();
   Pilot().MoveTo(planet.Position());
@@ -186,20 +195,21 @@ TEST(ActiveAbilities, CooldownsRunOnThroughALandingAndASave) {
   // Heal had 708 frames left when the ship touched down, more or less the landing; Berserk, cut short, its
   // whole cooldown. Nix was never fired.
   const double heal = TheState().Ability(Heal).AbilityCln;
-  EXPECT_NEAR(heal, 720 - 12 - landing, 2 * kSecond);
-  EXPECT_EQ(TheState().Ability(Berserk).AbilityCln, 1440);
+  EXPECT_NEAR(heal, AbilityCooldown(Heal) - 12 - landing, 2 * kSecond);
+  EXPECT_EQ(TheState().Ability(Berserk).AbilityCln, AbilityCooldown(Berserk));
   EXPECT_EQ(TheState().Ability(Nix).AbilityCln, -1);
   EXPECT_FALSE(HotbarArena::Case(0).abilityReady || HotbarArena::Case(1).abilityReady);
   EXPECT_TRUE(HotbarArena::Case(2).abilityReady);
   EXPECT_FALSE(Pilot().berserk);
 
   // A save in the middle of the level keeps what the last level left.
-  arena.Step(100);
+  constexpr int kAWhile = 100;
+  arena.Step(kAWhile);
   InGameSave(Pilot());
   ASSERT_TRUE(arena.StepUntil([] { return !Pilot().beaming; }, 10 * kSecond));
   arena.Relaunch();
   EXPECT_EQ(TheState().Ability(Heal).AbilityCln, heal);
-  EXPECT_EQ(TheState().Ability(Berserk).AbilityCln, 1440);
+  EXPECT_EQ(TheState().Ability(Berserk).AbilityCln, AbilityCooldown(Berserk));
 
   // The kept cooldown runs out in the next level, and the case can be fired again.
   const double left = HotbarArena::Ability(0).timer[HotbarAbility::kCooldownTimer].Left();
@@ -214,7 +224,7 @@ TEST(ActiveAbilities, ACooldownThatEndsWhileTheHudIsAsideStillReadiesItsCase) {
   arena.player.invulnerable = true;
   arena.Fire();
   TheStage().GUI.Get()->SetActive(false);
-  arena.Step(720);
+  arena.Step(AbilityCooldown(Heal));
   ASSERT_NE(FindHud(), nullptr);
   EXPECT_TRUE(HotbarArena::Case().abilityReady);
 }
@@ -223,9 +233,12 @@ TEST(ActiveAbilities, AnAbilityWhoseHudOrPlayerIsGoneLeavesThemAlone) {
   HotbarArena arena(Level::Planet, {{Heal, 1}, {Berserk, 1}, {Nix, 1}, {Ether, 1}});
   for (int number = 0; number < 4; ++number) arena.Fire(number);
   arena.player.Remove();
-  arena.Step(60);
+  constexpr int kAWhile = 60;
+  arena.Step(kAWhile);
   TheStage().GUI.Get()->Remove();
-  arena.Step(2 * kMinute + 150);
+  // Past the longest cooldown.
+  constexpr int kPast = 150;
+  arena.Step(AbilityCooldown(Ether) + kPast);
   // Each has run through the end of its effect and of its cooldown.
   for (auto& ability : TheWorld().All<obj_ActiveAbilityParent>()) {
     EXPECT_FALSE(ability.IsActive() || ability.IsCooling()) << ability.name;

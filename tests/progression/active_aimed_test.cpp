@@ -2,6 +2,7 @@
 
 #include "actors/range_target.h"
 #include "actors/shots/throwables.h"
+#include "core/ability_table.h"
 #include "progression/active/active_teleport.h"
 #include "progression/active/kinetics_worm_hole.h"
 #include "support/hotbar_arena.h"
@@ -21,7 +22,8 @@ double ActiveTime() { return HotbarArena::Ability().timer[HotbarAbility::kActive
 TEST(AimedAbilities, WaitForAPointOnceFiredAndShowTheirReach) {
   HotbarArena arena(Level::Planet, {Bomb, 1});
   arena.Fire();
-  arena.Step(100);
+  constexpr int kAWhile = 100;
+  arena.Step(kAWhile);
   EXPECT_TRUE(HotbarArena::Ability().selected);
   EXPECT_FALSE(HotbarArena::Case().abilityReady || HotbarArena::Ability().IsActive() ||
                HotbarArena::Ability().IsCooling());
@@ -61,7 +63,7 @@ TEST(AimedAbilities, AHigherWarpJumpsItsLevelOfTimesInARow) {
   }
   EXPECT_NEAR(arena.player.x - from.x, 300, 0.01);
   EXPECT_FALSE(HotbarArena::Ability().selected);
-  EXPECT_EQ(Cooldown(), 1440);
+  EXPECT_EQ(Cooldown(), AbilityCooldown(Warp));
 }
 
 TEST(AimedAbilities, ConfuseTurnsTheEnemyNearestThePlayerForAWhile) {
@@ -75,9 +77,9 @@ TEST(AimedAbilities, ConfuseTurnsTheEnemyNearestThePlayerForAWhile) {
     EXPECT_TRUE(near.confused) << NameOf(level);
     EXPECT_EQ(near.faction, kPlayerFaction);
     EXPECT_FALSE(onPoint.confused);
-    EXPECT_EQ(ActiveTime(), 120);
+    EXPECT_EQ(ActiveTime(), AbilityActiveTime(Confuse, 1));
 
-    arena.Step(120);
+    arena.Step(AbilityActiveTime(Confuse, 1));
     EXPECT_FALSE(near.confused);
     EXPECT_EQ(near.faction, kEmpireFaction);
     EXPECT_TRUE(HotbarArena::Ability().IsCooling());
@@ -90,7 +92,7 @@ TEST(AimedAbilities, ConfuseWithNobodyInReachCoolsDownAtOnce) {
   arena.FireAt({-300, 0});
   EXPECT_FALSE(beyond.confused);
   EXPECT_FALSE(HotbarArena::Ability().IsActive());
-  EXPECT_EQ(Cooldown(), 1440);
+  EXPECT_EQ(Cooldown(), AbilityCooldown(Confuse));
 }
 
 TEST(AimedAbilities, AConfusedEnemyThatRisesAsAGhostKeepsItsNewSide) {
@@ -99,7 +101,7 @@ TEST(AimedAbilities, AConfusedEnemyThatRisesAsAGhostKeepsItsNewSide) {
   arena.FireAt({200, 0});
   ASSERT_TRUE(enemy.confused);
   enemy.SetHaunted(kRodiderozFaction, true);
-  arena.Step(120);
+  arena.Step(AbilityActiveTime(Confuse, 1));
   EXPECT_EQ(enemy.faction, kRodiderozFaction);
 }
 
@@ -120,7 +122,7 @@ TEST(AimedAbilities, ChargeRunsAtThePointHowEverFarAndHitsTheFirstEnemy) {
       arena.FireAt({0, -2000});
       EXPECT_TRUE(player.charge) << NameOf(level);
       EXPECT_NEAR(player.chargeDir, 90, 0.01);
-      EXPECT_EQ(Cooldown(), 720);
+      EXPECT_EQ(Cooldown(), AbilityCooldown(Charge));
 
       ASSERT_TRUE(arena.StepUntil([&] { return !player.charge; }, kSecond)) << NameOf(level);
       EXPECT_EQ(LifeLost(enemy), lost) << NameOf(level) << " " << armour;
@@ -139,8 +141,8 @@ TEST(AimedAbilities, ABombFliesToThePointAndBurstsWhenItsFuseIsOut) {
     enemy.armor = 1000;
     arena.FireAt({300, 0});
     EXPECT_TRUE(TheWorld().Any<obj_PlayerGranade>()) << NameOf(level);
-    EXPECT_EQ(ActiveTime(), 72);
-    arena.Step(71);
+    EXPECT_EQ(ActiveTime(), AbilityActiveTime(Bomb, 2));
+    arena.Step(AbilityActiveTime(Bomb, 2) - 1);
     EXPECT_EQ(LifeLost(enemy), 0);
     arena.Step();
     EXPECT_FALSE(TheWorld().Any<obj_PlayerGranade>());
@@ -159,7 +161,7 @@ TEST(AimedAbilities, AVortexGrowsPullsEnemiesInAndShrinksAway) {
     const auto* vortex = TheWorld().First<obj_KineticsWormHole>();
     ASSERT_NE(vortex, nullptr) << NameOf(level);
     EXPECT_NEAR(Distance(vortex->Position(), home + Vec2{560, 0}), 0, 0.01);
-    EXPECT_EQ(ActiveTime(), 240);
+    EXPECT_EQ(ActiveTime(), AbilityActiveTime(Vortex, 2));
 
     arena.Step(kSecond);
     EXPECT_NEAR(vortex->Width(), 300, 0.01);
@@ -170,7 +172,7 @@ TEST(AimedAbilities, AVortexGrowsPullsEnemiesInAndShrinksAway) {
     arena.Step(2 * kSecond);
     EXPECT_LT(enemy.DistanceTo(*vortex), 20);
 
-    arena.Step(240 - 3 * kSecond);
+    arena.Step(AbilityActiveTime(Vortex, 2) - 3 * kSecond);
     ASSERT_TRUE(vortex->dying);
     EXPECT_TRUE(arena.StepUntil([] { return !TheWorld().Any<obj_KineticsWormHole>(); }, kSecond + 1));
   }

@@ -35,6 +35,10 @@
 namespace kelvoran {
 namespace {
 
+// Enough for a room just entered to have settled, and for a tap to be taken in.
+constexpr int kSettled = 10;
+constexpr int kTakenIn = 2;
+
 using enum EquipmentSlot;
 
 constexpr std::array<std::string_view, 4> kDroidKeys{kBoostingKey, kScoutingKey, kGatheringKey, kHackingKey};
@@ -240,7 +244,7 @@ class Quartermaster {
     if (InRoom(rm_Workshop)) {
       // The overlay's craft shortcut, which lies over the stats button. The player looks and comes back.
       TheWorld().GoTo(rm_Equipment);
-      game_->Step(10);
+      game_->Step(kSettled);
       happened.insert("workshop");
     }
     ASSERT_TRUE(InRoom(rm_Equipment))
@@ -284,7 +288,7 @@ class Quartermaster {
   void Enter(const StartOptions& options) {
     game_.reset();
     game_.emplace(options);
-    game_->Step(10);
+    game_->Step(kSettled);
   }
 
   void Reload(bool saved) {
@@ -318,12 +322,12 @@ class Quartermaster {
         TheState().SpaceHp = dice_.Real(1);
         TheState().PlanetHp = dice_.Real(1);
         TheWorld().GoTo(rm_Equipment);
-        game_->Step(10);
+        game_->Step(kSettled);
         break;
     }
     // The screen reads the inventory afresh; a new visit would show the same.
     ASSERT_NO_FATAL_FAILURE(ExpectSound(Take()));
-    game_->Step(2);
+    game_->Step(kTakenIn);
   }
 
   using Step = std::function<std::optional<Vec2>()>;
@@ -368,7 +372,8 @@ class Quartermaster {
     const Memo icon = std::make_shared<std::optional<Vec2>>();
     const Memo button = std::make_shared<std::optional<Vec2>>();
     // The cases wait a moment after the overlay closes.
-    game_->Step(8);
+    constexpr int kUntilCasesListen = 8;
+    game_->Step(kUntilCasesListen);
     switch (dice_.Whole(9)) {
       case 0:
         plan_ = {Pick<obj_ShowInventoryButton>(), Pick<obj_ItemIcon>(), Pick<obj_RecycleButton>(),
@@ -457,7 +462,9 @@ class Quartermaster {
     }
     if (target.Is<ConfirmRing>()) return game_->Tap(*Half(dice_.Whole(1) == 0)());
     game_->Tap(target.Position());
-    if (dice_.Whole(4) == 0) game_->Step(6);
+    // Now and then a pause, as a player's.
+    constexpr int kPause = 6;
+    if (dice_.Whole(4) == 0) game_->Step(kPause);
   }
 
   // What a player could press here, but the ways out of the armory.

@@ -97,7 +97,9 @@ class Armory : public Play {
     SetPadAxis(axis, tilt);
     Step();
     SetPadAxis(axis, 0);
-    Step(5);
+    // Enough for the cursor to have come to rest on the next control.
+    constexpr int kAtRest = 5;
+    Step(kAtRest);
   }
 
   bool ShowsDamage(double damage) const {
@@ -115,7 +117,8 @@ TEST(Armory, OpensOnTheRememberedTabOnceAndWarnsWhenFull) {
   EXPECT_EQ(armory.FindText("100 / 100").value_or(SeenText()).style.color, kRed);
   EXPECT_TRUE(armory.StepUntil([&] { return armory.Sees("The inventory is full"); }));
   TheWorld().GoTo(rm_Equipment);
-  armory.Step(2);
+  constexpr int kOpened = 2;
+  armory.Step(kOpened);
   EXPECT_TRUE(armory.Sees("Personal Stats"));
 }
 

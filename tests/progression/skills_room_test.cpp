@@ -328,7 +328,8 @@ TEST(SkillsRoom, TheNextLevelFiresFromTheCaseThatThePlayerChose) {
   });
   LearnAndArrange(room);
   room.TapKey(Key::Escape);
-  room.Step(2);
+  constexpr int kLeft = 2;
+  room.Step(kLeft);
   ASSERT_TRUE(InRoom(rm_Space));
   HudState* hud = FindHud();
   ASSERT_NE(hud, nullptr);

@@ -165,8 +165,10 @@ TEST(Workshop, PointsRaiseTheStatAndThePriceAndASecondDesignStartsAfresh) {
   for (int press = 0; press < 4; ++press) workshop.Tap(Workshop::Button(0, -1).Position());
   EXPECT_EQ(TheWorkshop().chosen->Points(0), 0) << "No count goes below none";
 
+  // Long enough for the held button to have given all the points that it may.
+  constexpr int kHeld = 20;
   workshop.Press(Workshop::Button(1, +1).Position());
-  workshop.Step(20);
+  workshop.Step(kHeld);
   workshop.Release();
   workshop.Step();
   EXPECT_EQ(TheWorkshop().chosen->Points(1), 4);
@@ -267,7 +269,10 @@ TEST(Workshop, EveryWayOutLeadsToTheArmoryOnTheLastTabChosen) {
 
 TEST(Workshop, TheArmorysDoorsOpenItWithOrWithoutASection) {
   Play play({.prepare = [](GameState& state) { state.PlayerRoom = Level::Planet; }, .room = rm_Equipment});
-  play.Step(2);
+  // Enough for the armory to have opened, and for its cases to listen again after the workshop.
+  constexpr int kOpened = 2;
+  constexpr int kUntilCasesListen = 8;
+  play.Step(kOpened);
   ASSERT_TRUE(play.TapText("WORKSHOP"));
   ASSERT_TRUE(InRoom(rm_Workshop));
   play.Step();
@@ -275,7 +280,7 @@ TEST(Workshop, TheArmorysDoorsOpenItWithOrWithoutASection) {
   play.TapKey(Key::Escape);
   ASSERT_TRUE(InRoom(rm_Equipment));
 
-  play.Step(8);
+  play.Step(kUntilCasesListen);
   ASSERT_TRUE(play.TapText("Gear"));
   ASSERT_TRUE(play.TapText("Exo-suit"));
   ASSERT_TRUE(play.TapText("Item"));
@@ -303,7 +308,8 @@ TEST(WorkshopPad, StartsOnTheFirstTabAndCraftsWithOneButton) {
   workshop.SetPadAxis(PadControl::LeftY, 1);
   workshop.StepUntil([] { return TheStage().Cursor.Get()->Is<obj_DesignCreationButton>(); });
   workshop.SetPadAxis(PadControl::LeftY, 0);
-  workshop.Step(5);
+  constexpr int kAtRest = 5;
+  workshop.Step(kAtRest);
   workshop.TapPad(PadControl::A);
   ASSERT_TRUE(TheWorkshop().chosen);
   TheStage().Cursor = TheWorld().First<obj_CreateItemButton>();

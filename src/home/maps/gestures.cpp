@@ -11,7 +11,6 @@ namespace {
 constexpr double kPinchStep = 50;
 constexpr double kZoomPerStep = 0.2;
 constexpr double kLeastZoomFactor = 0.2;
-constexpr int kDoubleTapFrames = 24;
 
 bool IsDown(const engine::Pointer& pointer) { return pointer.held && !pointer.released; }
 

@@ -38,6 +38,9 @@ struct GestureRules {
 // Tells pans, pinches and taps apart, for all three maps.
 class MapGestures {
  public:
+  // Two taps this many frames apart or fewer are a double tap.
+  static constexpr int kDoubleTapFrames = 24;
+
   explicit MapGestures(const GestureRules& rules) : rules_(rules) {}
 
   // Once a frame.

@@ -22,8 +22,9 @@ TEST(GalaxyMap, IsReachedByTheWheelAndOpensANeighbour) {
   EXPECT_EQ(Map().grid.tiles.size(), 25U);
 
   // A slow click is still a click.
+  constexpr int kSlow = 10;
   play.Press(kRightTile);
-  play.Step(10);
+  play.Step(kSlow);
   play.Release();
   play.Step();
   EXPECT_EQ(Map().selected, (Sector{5, -2}));

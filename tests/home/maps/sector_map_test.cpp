@@ -9,6 +9,7 @@
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
 #include "driver/layout_check.h"
+#include "home/maps/gestures.h"
 #include "home/maps/sector/sector_map_controller.h"
 #include "home/maps/sector/travellers.h"
 #include "space/bodies/planet.h"
@@ -17,6 +18,10 @@
 
 namespace kelvoran {
 namespace {
+
+// Enough for the map to have opened, and for a room just entered or left to have settled.
+constexpr int kOpened = 2;
+constexpr int kSettled = 6;
 
 constexpr Vec2 kMiddle{960, 540};
 constexpr Vec2 kBackArrow{1845, 75};
@@ -42,7 +47,7 @@ bool Says(Play& play, std::string_view text) {
 
 TEST(SectorMap, ARouteToAPlanetIsFollowedInSpace) {
   Play play(Exploring({5, 3}));
-  play.Step(2);
+  play.Step(kOpened);
   const auto& planet = *TheWorld().First<obj_SectorMapPlanet>();
   TapInRoom(play, planet.Position());
   const obj_SectorMapAstralParent& picked = *Map().selectedPlanet.Get();
@@ -70,7 +75,7 @@ TEST(SectorMap, ARouteToAPlanetIsFollowedInSpace) {
 
 TEST(SectorMap, PointRoutesLieInTheSectorThatHoldsThem) {
   Play play(Exploring({5, 3}, [](GameState& state) { state.SectorTempX = 6; }));
-  play.Step(2);
+  play.Step(kOpened);
   EXPECT_EQ(TheWorld().First<obj_SectorMapPlayer>()->Position(), (kOpenSpace - Vec2{80000, 0}));
   ASSERT_TRUE(play.TapText("MARK ROUTE"));
   EXPECT_EQ(RouteSector(), (Sector{5, 3}));
@@ -89,13 +94,14 @@ TEST(SectorMap, ARouteKeepsItsBodyWhenTheMapOpensAgain) {
       [](const SectorDescription& each) { return each.wormhole && each.satelliteState == SignalState::Ok; });
   for (const MarkerType type : {MarkerType::Sun, MarkerType::Satellite, MarkerType::WormHole}) {
     Play play(Exploring(system.sector));
-    play.Step(2);
+    play.Step(kOpened);
     for (const auto& marker : TheWorld().All<obj_SectorMapAstralParent>()) {
       if (marker.astralType == type) TapInRoom(play, marker.Position());
     }
     ASSERT_TRUE(play.TapText("MARK ROUTE"));
     TheWorld().GoTo(rm_SectorMap);
-    play.Step(3);
+    constexpr int kBack = 3;
+    play.Step(kBack);
     ASSERT_TRUE(Map().route.routePlanet.IsInPlay());
     EXPECT_EQ(Map().route.routePlanet.Get()->astralType, type);
   }
@@ -103,7 +109,7 @@ TEST(SectorMap, ARouteKeepsItsBodyWhenTheMapOpensAgain) {
 
 TEST(SectorMap, TellsTapsDragsAndPinchesApart) {
   Play play(Exploring({5, 3}));
-  play.Step(2);
+  play.Step(kOpened);
   play.Drag({400, 800}, {440, 800});
   EXPECT_NEAR(play.OnDisplay(Map().selection).x, 440, 0.01);
   const Vec2 selection = Map().selection;
@@ -111,8 +117,11 @@ TEST(SectorMap, TellsTapsDragsAndPinchesApart) {
   EXPECT_LT(TheView().Centre().x, 40000);
   EXPECT_EQ(Map().selection, selection);
 
-  for (const auto& [pause, height] : {std::pair{30, 80000}, {18, 40000}}) {
-    play.Step(30);
+  // Taps too far apart for a double tap, and near enough.
+  constexpr int kApart = MapGestures::kDoubleTapFrames + 6;
+  constexpr int kNear = MapGestures::kDoubleTapFrames - 6;
+  for (const auto& [pause, height] : {std::pair{kApart, 80000}, {kNear, 40000}}) {
+    play.Step(kApart);
     play.Tap({700, 700});
     play.Step(pause);
     play.Tap({700, 700});
@@ -155,7 +164,9 @@ TEST(SectorMap, PansIntoTheNeighboursAtTheSameZoom) {
 
 TEST(SectorMap, ADeathIsChargedOnceAndEndsAtTheWormhole) {
   Play play(InSector(PlayMode::Exploration, {0, 0}));
-  play.Step(80);
+  // Long enough for the player to have beamed in.
+  constexpr int kBeamedIn = 80;
+  play.Step(kBeamedIn);
   TheState().SectorX = 2;
   TheState().PointUlvarin = false;
   TheState().Crystal = 1000;
@@ -172,7 +183,7 @@ TEST(SectorMap, ADeathIsChargedOnceAndEndsAtTheWormhole) {
   play.Tap(kMiddle);
   ASSERT_TRUE(InRoom(rm_SectorMap));
   play.TapKey(Key::Escape);
-  play.Step(6);
+  play.Step(kSettled);
   EXPECT_EQ(TheState().Crystal, left);
   EXPECT_LT(Distance(TheStage().MainPlayer.Get()->Position(), wormhole), 500);
 }
@@ -184,7 +195,7 @@ TEST(SectorMap, AWarpJumpFromAPlanetIsPaidOnce) {
     SaveOpen()->WriteNumber("map", WormholeKey(system.sector), 1);
     state.Crystal = 1000;
   }));
-  play.Step(2);
+  play.Step(kOpened);
   const Instance& player = *TheWorld().First<obj_SectorMapPlayer>();
   EXPECT_EQ(player.Position(), TheWorld().First<obj_SectorMapPlanet>()->Position());
   EXPECT_TRUE(play.Sees("No linked wormhole selected"));
@@ -194,14 +205,16 @@ TEST(SectorMap, AWarpJumpFromAPlanetIsPaidOnce) {
   ASSERT_TRUE(play.TapText("WARP-JUMP"));
   const double cost = Round(Distance(player.Position(), wormhole) / 100);
   ASSERT_TRUE(play.TapText("CONFIRM"));
-  play.Step(5);
+  // Enough for the jump to be made.
+  constexpr int kJumped = 5;
+  play.Step(kJumped);
   play.Tap(kWarpButton);
   EXPECT_NEAR(TheState().Crystal, 1000 - cost, 1);
   EXPECT_EQ(player.Position(), wormhole);
   EXPECT_FALSE(play.Sees("PLANET MAP"));
 
   play.Tap(kBackArrow);
-  play.Step(6);
+  play.Step(kSettled);
   ASSERT_TRUE(InRoom(rm_Space));
   EXPECT_LT(Distance(TheStage().MainPlayer.Get()->Position(), wormhole), 500);
 }
@@ -216,7 +229,7 @@ TEST(SectorMap, AWarpJumpIsRefusedWithoutTheCrystal) {
     state.PlayerY = wormhole.y;
     state.Crystal = 805;
   }));
-  play.Step(2);
+  play.Step(kOpened);
   TapInRoom(play, wormhole);
   EXPECT_TRUE(play.Sees("800 Crystal cost."));
   play.Tap(kWarpButton);
@@ -250,7 +263,8 @@ TEST(SectorMap, AConvoyToursOrLeavesABarePoint) {
     play.Step();
     TapInRoom(play, kSectorCentre);
     ASSERT_EQ(Map().selectedPlanet, TheWorld().First<obj_SectorMapConvoy>());
-    play.Step(48);
+    // Long enough for a convoy that tours to have set off.
+    play.Step(2 * kSecond);
     EXPECT_EQ(Map().selectedPlanet.IsInPlay(), tours);
     ASSERT_TRUE(play.TapText("MARK ROUTE"));
     EXPECT_EQ(TheState().SolarSystemRoute, kNoRoute);
@@ -270,9 +284,11 @@ TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
     const SaveOpen save;
     save->WriteText("map", "SatelliteState" + system.coordenates, "hacked");
   }));
-  play.Step(70);
+  // The notice of the arrival has gone by then, and the labels have stood apart in the second after the tap.
+  constexpr int kNoticeGone = 70;
+  play.Step(kNoticeGone);
   TapInRoom(play, system.wormhole->position);
-  play.Step(24);
+  play.Step(kSecond);
   std::vector<SeenText> labels;
   for (const SeenText& seen : play.Texts()) {
     if (std::ranges::count(std::array<std::string_view, 4>{"S.O.S", "CRYSTAL", "CHEST", "Antenna"},
