@@ -21,11 +21,14 @@ class LevelBase : public testing::Test {
 };
 
 TEST_F(LevelBase, RunsTheClockExceptWhilePaused) {
-  room.Step(11);
-  EXPECT_EQ(TheState().Time, 10);
+  // The clock starts in the second frame.
+  constexpr int kRun = 11;
+  constexpr int kPaused = 10;
+  room.Step(kRun);
+  EXPECT_EQ(TheState().Time, kRun - 1);
   room.TapKey(Key::Escape);
   ASSERT_TRUE(InRoom(rm_Options));
-  room.Step(10);
+  room.Step(kPaused);
   EXPECT_EQ(TheState().Time, 12);
 }
 
@@ -38,7 +41,8 @@ TEST_F(LevelBase, APauseDoesNotCallOffALanding) {
 
 TEST_F(LevelBase, BothCoversLiftTogether) {
   const auto& overlay = TheWorld().Create<OverlayBase>({});
-  room.Step(2);
+  constexpr int kCovered = 2;
+  room.Step(kCovered);
   EXPECT_TRUE(level.blackScreen && overlay.blackScreen);
   BlackScreen();
   EXPECT_FALSE(level.blackScreen || overlay.blackScreen);
@@ -53,16 +57,19 @@ TEST_F(LevelBase, EnterOnlyTogglesTheFullScreen) {
 }
 
 TEST_F(LevelBase, AShakeGivesTheViewBackHoweverItEnds) {
+  // A shake under way, and a shorter one that takes its place: its first frame, and the rest.
+  constexpr int kUnderWay = 2;
+  constexpr int kShake = 6;
   const std::function<void()> endings[] = {
-      [&] { room.Step(5); },
+      [&] { room.Step(kShake - 1); },
       [&] { ShakeScreen(0); },
       [&] { level.OnRoomEnd(); },
   };
   for (const auto& end : endings) {
     SetZoom(0.5);
     ShakeScreen();
-    room.Step(2);
-    ShakeScreen(6);
+    room.Step(kUnderWay);
+    ShakeScreen(kShake);
     room.Step();
     EXPECT_NE(TheView().angle, 0);
     EXPECT_GT(TheStage().Zoom, 0.5);
@@ -73,19 +80,21 @@ TEST_F(LevelBase, AShakeGivesTheViewBackHoweverItEnds) {
 }
 
 TEST_F(LevelBase, AShakeRunsThePadsMotors) {
-  ShakeScreen(3, 0.3, 0.6);
+  // A shake of three frames: its first, and the rest.
+  constexpr int kShake = 3;
+  ShakeScreen(kShake, 0.3, 0.6);
   room.Step();
   EXPECT_EQ(LastRumble(), (Rumble{.left = 0.6, .right = 0.3}));
-  room.Step(2);
+  room.Step(kShake - 1);
   EXPECT_EQ(LastRumble(), Rumble{});
-  ShakeScreen(3);
+  ShakeScreen(kShake);
   room.Step();
   EXPECT_EQ(LastRumble(), (Rumble{.left = 0.9, .right = 0.9}));
-  room.Step(2);
+  room.Step(kShake - 1);
 
   TheSettings().VibrationOn = false;
   room.Platform().haptics.clear();
-  ShakeScreen(3);
+  ShakeScreen(kShake);
   room.Step();
   EXPECT_EQ(LastRumble(), Rumble{});
   EXPECT_TRUE(room.Platform().haptics.empty());

@@ -61,7 +61,8 @@ TEST(GameOverScreen, RestartsAtAClickAfterASecond) {
   room.Tap({100, 100});
   EXPECT_TRUE(room.Sees("GAME OVER"));
   EXPECT_FALSE(room.Sees("CLICK TO END"));
-  room.Step(22);
+  // The rest of its second: the first tap and the one to come take a frame each.
+  room.Step(kSecond - 2);
   ASSERT_TRUE(room.TapText("CLICK TO END"));
   EXPECT_TRUE(TheStage().OnTitleScreen);
 }

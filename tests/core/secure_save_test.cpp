@@ -170,7 +170,8 @@ TEST(SecureSave, TellsOfAFailureInRedEvenWithTheDroidSilent) {
   FilesOf(room).CutAtCall(1);
   EXPECT_FALSE(SaveChapter(1));
   TheWorld().GoTo(rm_SectorMap);
-  room.Step(2);
+  constexpr int kTold = 2;
+  room.Step(kTold);
   ASSERT_TRUE(room.Sees("Saving failed!"));
   EXPECT_EQ(room.FindText("Saving failed!")->style.color, kRed);
 

@@ -63,7 +63,8 @@ TEST_F(Instances, TimersFireOnReachingZeroAndMayRearm) {
     a.timer[0].Set(fired.size() == 1 ? 0.3 : 0);
   };
   a.timer[0].Set(4.8);
-  driver.Step(10);
+  constexpr int kLongEnough = 10;
+  driver.Step(kLongEnough);
   EXPECT_EQ(fired, (std::vector{5, 6}));
 }
 
@@ -74,7 +75,8 @@ TEST_F(Instances, FractionalFramesWrapOnTimeAndFrictionStopsAtZero) {
   a.frameSpeed = 0.1;
   a.speed = -5;
   a.friction = 2;
-  driver.Step(9);
+  // The frame wraps after a whole frame's worth of its speed.
+  driver.Step(1 / a.frameSpeed - 1);
   EXPECT_EQ(Take({"wrap"}), "");
   driver.Step();
   EXPECT_EQ(Take({"wrap"}), "a.wrap");

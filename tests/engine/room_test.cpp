@@ -50,7 +50,8 @@ TEST_F(Rooms, AKeptOneStandsStillUntilItIsEnteredAgain) {
   EXPECT_FALSE(a.IsInPlay());
   EXPECT_FALSE(TheWorld().IsRoomKept());
   EXPECT_EQ(TheWorld().CurrentScenery().view.left, 0);
-  driver.Step(50);
+  constexpr int kAWhile = 50;
+  driver.Step(kAWhile);
   GoTo(kAttic);
   GoTo(kHall);
   EXPECT_EQ(Take(), "doomed.remove attic.build a.roomStart");

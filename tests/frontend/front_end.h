@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/saves/secure_save.h"
+#include "frontend/title/title_overlay.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -16,13 +17,16 @@ class FrontEnd : public testing::Test {
  protected:
   // Beside every panel and button.
   static constexpr Vec2 kNowhere{470, 540};
-  static constexpr int kFade = 26;
+  // The veil's rise or fall, and two frames more.
+  static constexpr int kFade = TitleOverlay::kFadeFrames + 2;
 
   // Leaves a game in the save folder.
   void Save(StartOptions start) {
     start.driver = options;
     Play play(start);
-    play.Step(10);
+    // Enough for the game to have settled before it is saved.
+    constexpr int kSettled = 10;
+    play.Step(kSettled);
     ASSERT_TRUE(SecureSave());
     options.files = play.Files();
   }

@@ -114,7 +114,8 @@ TEST_F(Options, TheArrowSavesARunningGameAndBackspaceDoesNot) {
 TEST_F(Options, TheArrowEndsAPausedHomeScreen) {
   Play play({.room = rm_Admin});
   GoToOptions();
-  play.Step(2);
+  constexpr int kOpened = 2;
+  play.Step(kOpened);
   play.Tap(kBackArrow);
   EXPECT_TRUE(InRoom(rm_Space));
   EXPECT_FALSE(TheWorld().KeptRoom());

@@ -15,6 +15,9 @@ namespace {
 
 class Title : public FrontEnd {
  protected:
+  // Enough for a key's release to be heard.
+  static constexpr int kReleaseHeard = 2;
+
   static const TitleLayout& Layout() { return TheWorld().First<obj_TitleScreenController>()->layout; }
 
   static Vec2 SlotAt(int index) {
@@ -119,7 +122,7 @@ TEST_F(Title, AKeyHeldWhenTheNameKeyboardClosesDoesNothingOnItsRelease) {
   game->SetKey(Key::Backspace, true);
   game->TapKey(Key::Escape);
   game->SetKey(Key::Backspace, false);
-  game->Step(2);
+  game->Step(kReleaseHeard);
   EXPECT_FALSE(InRoom(rm_Options));
 
   Tap("Confirm#Training");
@@ -128,7 +131,7 @@ TEST_F(Title, AKeyHeldWhenTheNameKeyboardClosesDoesNothingOnItsRelease) {
   game->TapKey(Key::Enter);
   ASSERT_TRUE(ReachesPlay());
   game->SetKey(Key::Backspace, false);
-  game->Step(2);
+  game->Step(kReleaseHeard);
   EXPECT_FALSE(InRoom(rm_Options));
   EXPECT_EQ(TheState().SaveName, "J");
   // Pressed afresh, it is heard again.
@@ -270,7 +273,9 @@ TEST_F(Title, APermanentDeathIsRankedOnce) {
   AddScore(TheState(), ScoreKind::Crystal, 2100);
   TheState().Crystal = 0;
   obj_Player& player = *TheStage().MainPlayer.Get();
-  ASSERT_TRUE(game->StepUntil([&] { return (player.hp = 0, TheState().GAMEOVER); }, 1000));
+  // The death, and then the game over's fades, are over well within these.
+  constexpr int kDeath = 1000;
+  ASSERT_TRUE(game->StepUntil([&] { return (player.hp = 0, TheState().GAMEOVER); }, kDeath));
   game->Step(10 * kFade);
   Pause();
   game->Tap({1870, 60});
@@ -299,14 +304,19 @@ TEST_F(Title, TheCreditsTurnBackEarlyOrEndByThemselves) {
   LaunchToMenu();
   Tap("TRAINING");
   Tap("Credits");
-  game->Step(5);
+  // A little into the credits.
+  constexpr int kALittle = 5;
+  game->Step(kALittle);
   game->Tap(kNowhere);
   game->Step(kFade);
   EXPECT_TRUE(game->Sees("Confirm#Training"));
 
   Tap("Credits");
-  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("Special Thanks to:"); }, 1500));
-  EXPECT_TRUE(game->StepUntil([&] { return game->Sees("TRAINING"); }, 500));
+  // The credits roll past their last lines well within these.
+  constexpr int kToTheEnd = 1500;
+  constexpr int kBack = 500;
+  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("Special Thanks to:"); }, kToTheEnd));
+  EXPECT_TRUE(game->StepUntil([&] { return game->Sees("TRAINING"); }, kBack));
 }
 
 TEST_F(Title, TheRatingPromptComesUntilItIsAnswered) {
@@ -314,7 +324,9 @@ TEST_F(Title, TheRatingPromptComesUntilItIsAnswered) {
   Forge("main", "TotalTime", 7200);
   const auto asks = [&] {
     Launch();
-    game->Step(110);
+    // Long enough for the prompt to have come, if it comes.
+    constexpr int kWouldHaveAsked = 110;
+    game->Step(kWouldHaveAsked);
     return game->Sees("NEVER!");
   };
   ASSERT_TRUE(asks());

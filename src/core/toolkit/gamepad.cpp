@@ -13,7 +13,6 @@ namespace {
 
 using engine::PadControl;
 
-constexpr int kHopPause = 4;
 constexpr double kLongestHop = 20000;
 
 // Empty while it rests.

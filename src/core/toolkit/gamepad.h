@@ -11,6 +11,9 @@ inline constexpr double kStickDeadZone = 0.2;
 // The pad in use; an idle one when there is none.
 const engine::Pad& ThePad();
 
+// Frames that a held stick waits between two hops of the menu cursor.
+inline constexpr int kHopPause = 4;
+
 // The menu cursor: either stick hops between the visible, clickable instances, A taps the focus, B goes to
 // BackRoom and Start to the options. A menu's controller runs it in its step.
 void GamepadCursor();

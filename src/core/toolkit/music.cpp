@@ -9,29 +9,12 @@ namespace kelvoran {
 namespace {
 
 constexpr int kStartTimer = 0;
-constexpr double changeCountMax = 10 * kSecond;
 
 constexpr double kFadeInMs = 200;
 constexpr double kFadeOutMs = 24;
 constexpr double kRoomCutMs = 4.8;
 
 constexpr LevelMusic kSpaceMusic{mus_SpaceIntro, mus_SpaceAmbient, mus_SpaceCombat, 15 * kSecond};
-
-std::optional<LevelMusic> BiomeMusic(Biome biome) {
-  switch (biome) {
-    case Biome::Ice:
-      return LevelMusic{mus_IceIntro, mus_IceAmbient, mus_IceCombat, 11 * kSecond};
-    case Biome::Desert:
-      return LevelMusic{mus_DesertIntro, mus_DesertAmbient, mus_DesertCombat, 10 * kSecond};
-    case Biome::Jungle:
-      return LevelMusic{mus_JungleIntro, mus_JungleAmbient, mus_JungleCombat, 12 * kSecond};
-    case Biome::Volcanic:
-      return LevelMusic{mus_VolcanicIntro, mus_VolcanicAmbient, mus_VolcanicCombat, 9 * kSecond};
-    case Biome::None:
-      break;
-  }
-  return std::nullopt;
-}
 
 struct Theme {
   Room room;
@@ -55,6 +38,22 @@ Sound ThemeOf(const Room& room) {
 obj_MusicController* Director() { return TheWorld().First<obj_MusicController>(); }
 
 }  // namespace
+
+std::optional<LevelMusic> BiomeMusic(Biome biome) {
+  switch (biome) {
+    case Biome::Ice:
+      return LevelMusic{mus_IceIntro, mus_IceAmbient, mus_IceCombat, 11 * kSecond};
+    case Biome::Desert:
+      return LevelMusic{mus_DesertIntro, mus_DesertAmbient, mus_DesertCombat, 10 * kSecond};
+    case Biome::Jungle:
+      return LevelMusic{mus_JungleIntro, mus_JungleAmbient, mus_JungleCombat, 12 * kSecond};
+    case Biome::Volcanic:
+      return LevelMusic{mus_VolcanicIntro, mus_VolcanicAmbient, mus_VolcanicCombat, 9 * kSecond};
+    case Biome::None:
+      break;
+  }
+  return std::nullopt;
+}
 
 obj_MusicController::obj_MusicController() { outlivesRooms = true; }
 

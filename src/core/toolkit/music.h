@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/game_object.h"
+#include "core/places.h"
 
 namespace kelvoran {
 
@@ -14,10 +15,16 @@ struct LevelMusic {
   double introLength = 0;
 };
 
+// The music of a planet of that biome, if it has any.
+std::optional<LevelMusic> BiomeMusic(Biome biome);
+
 // The music director, made once at start-up. It gives every room its music, and in a level plays the intro,
 // then the ambient track, and the combat track while the player fights.
 class obj_MusicController : public GameObject {
  public:
+  // Frames for which a shot holds the combat track.
+  static constexpr double changeCountMax = 10 * kSecond;
+
   obj_MusicController();
 
   void OnBeginStep() override;

@@ -7,7 +7,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kFadeFrames = 24;
 constexpr double kCreditsSpeed = 100 / kSecond;
 
 }  // namespace

@@ -10,6 +10,9 @@ enum class TitlePage { Credits, Leaderboard };
 // A page that takes the menu's place for a while, with a fade through white each way.
 class TitleOverlay {
  public:
+  // Frames that the veil over the menu takes to rise, and to fall.
+  static constexpr int kFadeFrames = 24;
+
   // The scores are the title's, which it keeps from its start.
   TitleOverlay(TitlePage page, const LocalLeaderboards& scores) : page(page), scores(scores) {}
 

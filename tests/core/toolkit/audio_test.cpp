@@ -16,14 +16,19 @@ bool Plays(Sound sound) { return TheAudio().IsPlaying(sound); }
 
 Voice CurrentTrack() { return TheWorld().First<obj_MusicController>()->currentTrack; }
 
+// Frames for the music of a room made afresh to have begun, and for a room just entered to have chosen its
+// own.
+constexpr int kStarted = 2;
+constexpr int kEntered = 3;
+
 void Enter(Driver& driver, const Room& room) {
   TheWorld().GoTo(room);
-  driver.Step(3);
+  driver.Step(kEntered);
 }
 
 TEST(Music, ALevelsIntroGivesWayToItsAmbient) {
   EmptyRoom room(rm_Planet, {.prepare = [](GameState& state) { state.Planet = Biome::Volcanic; }});
-  room.Step(1 + 216);
+  room.Step(1 + BiomeMusic(Biome::Volcanic)->introLength);
   EXPECT_TRUE(Plays(mus_VolcanicIntro));
   EXPECT_EQ(TheAudio().Gain(CurrentTrack()), TheSettings().MusicVolume);
   room.Step();
@@ -33,7 +38,7 @@ TEST(Music, ALevelsIntroGivesWayToItsAmbient) {
 
 TEST(Music, AListedRoomRestartsItsThemeAndAnyOtherLetsItPlayOn) {
   EmptyRoom room(rm_Map);
-  room.Step(2);
+  room.Step(kStarted);
   const Voice first = CurrentTrack();
   Enter(room, rm_SectorMap);
   const Voice second = CurrentTrack();
@@ -51,13 +56,14 @@ TEST(Music, OneShotBringsTenSecondsOfCombat) {
       room.Step();
     }
   };
-  play(2, false);
+  // A change of track starts it a second later; the shot holds the combat track from its start.
+  play(kStarted, false);
   play(1, true);
-  play(23, false);
+  play(kSecond - 1, false);
   EXPECT_FALSE(Plays(mus_SpaceCombat));
   play(1, false);
   EXPECT_TRUE(Plays(mus_SpaceCombat));
-  play(239, false);
+  play(obj_MusicController::changeCountMax - 1, false);
   EXPECT_TRUE(Plays(mus_SpaceCombat));
   play(1, false);
   EXPECT_TRUE(Plays(mus_SpaceIntro));
@@ -66,20 +72,23 @@ TEST(Music, OneShotBringsTenSecondsOfCombat) {
   TheWorld().GoTo(rm_Admin);
   play(1, false);
   SetPlayerAttacking(true);
-  room.Step(100);
+  constexpr int kAWhile = 100;
+  room.Step(kAWhile);
   EXPECT_TRUE(Plays(mus_Hub));
 }
 
 TEST(Pause, HoldsAPendingTrackAndRestartsNothing) {
   EmptyRoom room(rm_Equipment);
-  room.Step(2);
+  room.Step(kStarted);
   const Voice before = CurrentTrack();
   PlayMusic(mus_Parts);
   GoToOptions();
-  room.Step(100);
+  constexpr int kPaused = 100;
+  room.Step(kPaused);
   Enter(room, rm_Equipment);
   EXPECT_EQ(CurrentTrack(), before);
-  room.Step(21);
+  // The pending track starts a second after the return.
+  room.Step(kSecond - kEntered);
   EXPECT_TRUE(Plays(mus_Parts));
 }
 
@@ -89,7 +98,8 @@ TEST(Pause, ReturningThawsTheRoomAndLeavingEndsIt) {
     TheStage().GUI = &TheWorld().Create<HudBase>({});
     const Voice bang = PlayEffect(snd_ExplosionSpace);
     GoToOptions();
-    room.Step(200);
+    constexpr int kPaused = 200;
+    room.Step(kPaused);
     GoToOptions();
     EXPECT_EQ(TheStage().PausedRoom, rm_Admin);
     EXPECT_TRUE(TheAudio().IsPlaying(bang));

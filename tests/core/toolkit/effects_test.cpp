@@ -25,7 +25,9 @@ TEST(FloatingText, EachAnimationLastsItsTime) {
 
   auto& host = TheWorld().Create<GameObject>({70, 80});
   auto& fixed = ShowText({}, "Here", kRed, {.animation = TextAnimation::Fix, .objective = &host, .scale = 1});
-  room.Step(100);
+  // Long enough for it to have grown to its full size.
+  constexpr int kGrown = 100;
+  room.Step(kGrown);
   EXPECT_NEAR(fixed.scale, 2.2, 1e-9);
   EXPECT_EQ(fixed.Position(), host.Position());
   host.Remove();

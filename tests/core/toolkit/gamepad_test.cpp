@@ -49,7 +49,7 @@ TEST_F(PadCursor, AHeldStickHopsEveryFifthFrameOverWhatCannotBeClicked) {
   const auto& third = Add({700, 500});
   const auto& second = Add({600, 500});
   Push({1, 0});
-  room.Step(5);
+  room.Step(kHopPause + 1);
   EXPECT_EQ(TheStage().Cursor.Id(), second.Id());
   room.Step();
   EXPECT_EQ(TheStage().Cursor.Id(), third.Id());
