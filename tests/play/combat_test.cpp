@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actors/combat/self_destruct.h"
 #include "actors/droid/hack_particle.h"
 #include "creatures/base/planet_enemy.h"
 #include "creatures/make_creature.h"
@@ -124,7 +125,8 @@ class HackingAPod : public testing::Test {
 
 TEST_F(HackingAPod, CarefulClicksOpenItEarly) {
   EXPECT_LT(PlayOut(false), 300);
-  arena.Step(2);
+  constexpr int kOpened = 2;
+  arena.Step(kOpened);
   EXPECT_FALSE(wreck.IsInPlay());
   EXPECT_TRUE(TheWorld().Any<obj_Chronian>());
 }
@@ -132,9 +134,11 @@ TEST_F(HackingAPod, CarefulClicksOpenItEarly) {
 TEST_F(HackingAPod, AClickUnderTheRingBlowsItUp) {
   PlayOut(true);
   EXPECT_FALSE(pod.hackable || pod.hacked);
-  arena.Step(120);
+  // It blows up at the end of its countdown.
+  constexpr int kAround = 12;
+  arena.Step(kCountdownFrames - kAround);
   EXPECT_TRUE(wreck.IsInPlay());
-  arena.Step(14);
+  arena.Step(kAround + 2);
   EXPECT_FALSE(wreck.IsInPlay());
 }
 

@@ -29,7 +29,8 @@ bool Arrived(const Room& room) {
 void BeamOut(Driver& play, Vec2 button, const Room& room) {
   play.Tap(button);
   ASSERT_TRUE(play.StepUntil([&] { return InRoom(room); }, 10 * kSecond));
-  play.Step(2);
+  constexpr int kOpened = 2;
+  play.Step(kOpened);
 }
 
 void Hit(Driver& play, std::string_view text) { ASSERT_TRUE(play.TapText(text)) << text; }
@@ -102,7 +103,9 @@ TEST(HomeAndBack, AnAbilityLearnedAndMovedFiresAfterARestartAndCoolsDownThroughA
   arena.Relaunch();
   arena.Step();
   arena.Tap({470, 540});
-  arena.Step(26);
+  // Long enough for the menu to have come up.
+  constexpr int kMenuUp = 26;
+  arena.Step(kMenuUp);
   Hit(arena, "Agent 1");
   Hit(arena, "Agent 1");
   ASSERT_TRUE(arena.StepUntil([] { return !TheStage().OnTitleScreen && Arrived(rm_Space); }, 10 * kSecond));

@@ -40,7 +40,7 @@ TEST(Piloting, LandsWalksOutAndBackAndRisesOverTheSamePlanet) {
   const auto& ship = *TheWorld().First<obj_LandedShip>();
   Pilot().invulnerable = true;
   play.SetKey(Key::Right, true);
-  play.Step(24);
+  play.Step(kSecond);
   EXPECT_NEAR(Pilot().DistanceTo(ship), 250, 25);
   EXPECT_FALSE(play.Sees("To Enter"));
   ASSERT_TRUE(SteerTo(play, ship, 50));
@@ -48,7 +48,9 @@ TEST(Piloting, LandsWalksOutAndBackAndRisesOverTheSamePlanet) {
 
   Point(play, ship.Position());
   ASSERT_TRUE(play.StepUntil([] { return InRoom(rm_Space); }));
-  play.Step(36);
+  // Long enough for the take-off to be over and the HUD back.
+  constexpr int kTakenOff = 36;
+  play.Step(kTakenOff);
   EXPECT_TRUE(TheStage().GUI.IsInPlay());
   // One of its moons may be passing nearer to the ship than the planet itself.
   const obj_Planet* below = nullptr;

@@ -19,6 +19,10 @@
 namespace kelvoran {
 namespace {
 
+// Enough for a game just started to have settled.
+constexpr int kStarted = 2;
+constexpr int kRelaunched = 3;
+
 constexpr int kArrival = 3 * kSecond;
 
 obj_Ship& TheShip() { return *TheWorld().First<obj_Ship>(); }
@@ -50,14 +54,14 @@ TEST(Saves, TheTitleKeepsAGameWhoseSaveWasCutOffAnywhere) {
     SCOPED_TRACE(nth);
     Play play;
     auto& files = static_cast<engine::MemoryFileSystem&>(*play.Files());
-    play.Step(2);
+    play.Step(kStarted);
     TheState().Score = 500;
     files.CutAtCall(nth);
     const bool saved = SecureSave();
     struck = files.Recover();
 
     play.Relaunch();
-    play.Step(2);
+    play.Step(kStarted);
     EXPECT_EQ(TheSettings().SavesUsed, 2);
     EXPECT_EQ(CheckSlot(1), SlotStatus::Running);
     EXPECT_TRUE(TheState().Score == 500 || (!saved && TheState().Score == 0));
@@ -115,7 +119,7 @@ TEST(Saves, AHostileSlotCrashesNeitherLevelNorTheTitle) {
       play.Step(kSecond);
       EXPECT_TRUE(SecureSave());
       play.Relaunch();
-      play.Step(3);
+      play.Step(kRelaunched);
       EXPECT_NE(CheckSlot(1), SlotStatus::Tampered);
     }
   }
@@ -156,7 +160,7 @@ TEST(Saves, AHostileSettingsFileCrashesNothingAndLosesNoGame) {
   for (const std::string wild : {"-1", "0", "1e15", "-1e15", "1e300", "nan", "", "Señal#\n#"}) {
     SCOPED_TRACE(wild);
     Play play;
-    play.Step(2);
+    play.Step(kStarted);
     ASSERT_TRUE(SecureSave());
     GarbleSettings(*play.Files(), wild);
 

@@ -29,6 +29,9 @@
 namespace kelvoran {
 namespace {
 
+// Enough for a screen just reached to have opened.
+constexpr int kOpened = 2;
+
 constexpr Vec2 kNowhere{470, 540};
 constexpr int kFade = 26;
 constexpr int kAxe = 14;
@@ -205,7 +208,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     const double scrap = TheState().RefinedScrap;
     game.Tap(FindHud()->layout.armoryIcon);
     ASSERT_TRUE(game.StepUntil([] { return InRoom(rm_Equipment); }, 10 * kSecond));
-    game.Step(2);
+    game.Step(kOpened);
     Hit(game, "WORKSHOP");
     ASSERT_TRUE(InRoom(rm_Workshop));
     game.Step();
@@ -228,7 +231,7 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     SCOPED_TRACE("learn");
     game.Tap(FindHud()->layout.skillsIcon);
     ASSERT_TRUE(game.StepUntil([] { return InRoom(rm_Abilities); }, 10 * kSecond));
-    game.Step(2);
+    game.Step(kOpened);
     const auto node = [] {
       for (auto& shown : TheWorld().All<obj_AbilityNode>()) {
         if (shown.index == AbilityId::Heal) return shown.Position();
@@ -252,7 +255,9 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     EXPECT_TRUE(game.Sees("To Enter"));
     Point(game, ship.Position());
     ASSERT_TRUE(game.StepUntil([] { return Arrived(rm_Space); }, 10 * kSecond));
-    game.Step(36);
+    // Long enough for the take-off to be over and the HUD back.
+    constexpr int kTakenOff = 36;
+    game.Step(kTakenOff);
     ASSERT_TRUE(game.StepUntil(Floating, 10 * kSecond));
     Pilot().invulnerable = true;
   }
@@ -309,12 +314,13 @@ TEST(Walk, OneVoyageFromTheTitleAndBack) {
     // A beam-out waits for a ship at rest: moving, fighting or being hit breaks it off.
     game.Tap(FindHud()->layout.mapIcon);
     ASSERT_TRUE(game.StepUntil([] { return InRoom(rm_SectorMap); }, 10 * kSecond));
-    game.Step(2);
+    game.Step(kOpened);
     const Vec2 wormhole = TheWorld().First<obj_SectorWormHole>()->Position();
     TapInRoom(game, wormhole);
     Hit(game, "WARP-JUMP");
     Hit(game, "CONFIRM");
-    game.Step(5);
+    constexpr int kJumped = 5;
+    game.Step(kJumped);
     game.Tap(kWarpButton);
     EXPECT_LT(TheState().Crystal, crystal);
     EXPECT_EQ(TheWorld().First<obj_SectorMapPlayer>()->Position(), wormhole);
