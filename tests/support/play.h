@@ -33,7 +33,7 @@ struct StartOptions {
 // The whole game, straight in play.
 //
 //   Play play({.mode = PlayMode::Assault, .seed = 7});
-//   play.Step(100);
+//   play.Step(kSecond);
 class Play : public Driver {
  public:
   explicit Play(const StartOptions& options = {});
@@ -44,7 +44,7 @@ class Play : public Driver {
 //
 //   EmptyRoom room(rm_Planet);
 //   auto& crab = TheWorld().Create<obj_Crabma>({500, 500});
-//   room.Step(24);
+//   room.Step(kSecond);
 class EmptyRoom : public Driver {
  public:
   explicit EmptyRoom(const Room& room = rm_Space, const StartOptions& options = {});
