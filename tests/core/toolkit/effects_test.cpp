@@ -18,10 +18,11 @@ int FramesUntilGone(Driver& room, Handle<Instance> instance) {
 
 TEST(FloatingText, EachAnimationLastsItsTime) {
   EmptyRoom room;
-  EXPECT_EQ(FramesUntilGone(room, &ShowText({}, "12", kRed)), 36);
+  // A second at full size, and then its shrinking: in twelve steps as it moves, in fifty as it trembles.
+  EXPECT_EQ(FramesUntilGone(room, &ShowText({}, "12", kRed)), kSecond + 12);
   EXPECT_EQ(
       FramesUntilGone(room, &ShowText({}, "Boom", kCrystalFlicker, {.animation = TextAnimation::Tremble})),
-      74);
+      kSecond + 50);
 
   auto& host = TheWorld().Create<GameObject>({70, 80});
   auto& fixed = ShowText({}, "Here", kRed, {.animation = TextAnimation::Fix, .objective = &host, .scale = 1});
