@@ -17,6 +17,10 @@ std::optional<Vec2> Control::TipDot() const {
 
 bool ShowsModes(const Cockpit& cockpit) { return !cockpit.rUrivo.selected || !cockpit.hud.layout.touch; }
 
+bool ShowsOptions(const Cockpit& cockpit) {
+  return !cockpit.hud.layout.touch || !(ShowsModes(cockpit) && cockpit.hud.playerSelected);
+}
+
 std::vector<Control> LiveControls(const Cockpit& cockpit) {
   using Disc = Control::Disc;
   constexpr double kRight = 0, kAbove = 90, kBelow = 270;
@@ -67,7 +71,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
       {droidOpen,                  entry(DroidCommand::Collect)},
       {tips && droidOpen,          entryTip(TipTopic::rUrivoProtect, DroidCommand::Shield)},
       {droidOpen,                  entry(DroidCommand::Shield)},
-      {true,                       button(HudButton::Options, layout.optionsIcon)},
+      {ShowsOptions(cockpit),      button(HudButton::Options, layout.optionsIcon)},
       {true,                       button(HudButton::Save, layout.saveIcon)},
       {tips,                       tip(TipTopic::ChangeWeapons, layout.weaponIcon, kAbove)},
       {cockpit.hud.weaponCln <= 0, button(HudButton::Weapon, layout.weaponIcon)},

@@ -4,6 +4,7 @@
 #include "actors/shots/proyectile_parent.h"
 #include "assets/sprites.h"
 #include "bridge.h"
+#include "driver/layout_check.h"
 
 namespace kelvoran {
 namespace {
@@ -209,6 +210,25 @@ TEST(Buttons, TipDotsKeepOffTheNextButtonsAtEveryScale) {
   }
   // Where there is room, a dot stands where it always did.
   EXPECT_DOUBLE_EQ(HudLayout({1920, 1080}, 1.28, false, {}).tipDist, 165 * 1.28 / 2.5);
+}
+
+// On a touch screen the modes menu opens up over the options button, which gives way to it as the modes
+// button gives way to the droid's menu: it is not drawn beneath the menu, nor does it take a press there.
+TEST(Buttons, TheOptionsButtonGivesWayToTheOpenModesMenu) {
+  Bridge bridge(rm_Space, ByTouch());
+  const auto covered = [&] {
+    bridge.Step();
+    const auto faults = FindLayoutFaults(bridge.Texts(), bridge.Buttons(),
+                                         {.display = DisplaySize(), .buttonsCovered = true});
+    return std::ranges::count(faults, LayoutFault::Kind::Covered, &LayoutFault::kind);
+  };
+  EXPECT_EQ(covered(), 0);
+  bridge.Tap(bridge.layout.changeIcon);
+  ASSERT_TRUE(bridge.hud.playerSelected);
+  EXPECT_EQ(covered(), 0);
+  bridge.Tap(bridge.layout.changeIcon);
+  bridge.Tap(bridge.layout.optionsIcon);
+  EXPECT_TRUE(InRoom(rm_Options));
 }
 
 TEST(Buttons, AHeldZoomButtonStepsEveryEighthFrame) {

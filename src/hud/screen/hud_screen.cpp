@@ -27,7 +27,7 @@ void DrawPlainButtons(Canvas& canvas, const Cockpit& cockpit) {
   const double scale = ReducedScale(cockpit.hud);
   canvas.Draw(spr_ZoomIn, layout.zoomInGUI);
   canvas.Draw(spr_ZoomOut, layout.zoomOutGUI);
-  canvas.Draw(spr_Options, layout.optionsIcon, {.scale = scale, .alpha = 0.25});
+  if (ShowsOptions(cockpit)) canvas.Draw(spr_Options, layout.optionsIcon, {.scale = scale, .alpha = 0.25});
   canvas.Draw(spr_Save, layout.saveIcon, {.scale = scale, .alpha = 0.25});
   canvas.Draw(spr_Ask, layout.rurivoAsk, {.scale = {-layout.iconScale, layout.iconScale}, .alpha = 0.5});
 
