@@ -182,7 +182,7 @@ TEST(SpaceLevel, AHackedSatelliteBlowsItselfUpAndStaysHacked) {
 }
 
 TEST(SpaceLevel, TheDarknessStopsASystemForGoodUnlessTheUnfadingFalls) {
-  // The darkness comes eclipseDuration before the sun's eclipse, ten frames after the start.
+  // The darkness comes eclipseDuration before the sun's eclipse, a few frames after the start.
   constexpr int kBeforeTheDark = 10;
   Play play(
       InSector(PlayMode::Darkness, {1, 0}, kOpenSpace, 450 * kSecond - eclipseDuration - kBeforeTheDark));
