@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "actors/bases/enemy_parent.h"
 #include "actors/items/inventory.h"
@@ -14,6 +16,7 @@
 #include "assets/sprites.h"
 #include "core/controller_parent.h"
 #include "core/hud_base.h"
+#include "engine/random.h"
 #include "planet/sites/antenna.h"
 #include "planet/sites/auto_turret.h"
 #include "planet/sites/escape_pod.h"
@@ -193,6 +196,46 @@ TEST_F(Loot, FeedsACreatureOnlyWhatItLikes) {
   EXPECT_NEAR(eater.hunger, 8, kTolerance);
   EXPECT_NEAR(eater.hp, 60, kTolerance);
   EXPECT_EQ(TheState().UnprocessedProtoplasm, 0);
+}
+
+// Opens the search to a test.
+struct Crumb : obj_DropParent {
+  using obj_DropParent::FindCollector;
+};
+
+// The first actor in creation order that wants it and whose centre is within reach, as a walk over every
+// actor finds it, also among bodies of every size, some out of play, while they move.
+TEST_F(Loot, InACrowdTheOldestHungryActorInReachCollects) {
+  const auto firstOfAll = [](const obj_DropParent& drop) -> const obj_AliveParent* {
+    for (const auto& actor : TheWorld().All<obj_AliveParent>()) {
+      const bool wants = actor.hunger > 0 && (!actor.haunted || actor.faction == kRodiderozFaction) &&
+                         (!actor.enemyTypePreference || actor.enemyTypePreference == drop.type);
+      if (wants && drop.DistanceTo(actor) < drop.HalfWidth() + 50) return &actor;
+    }
+    return nullptr;
+  };
+  Random random(7);
+  std::vector<obj_AliveParent*> crowd;
+  for (int n = 0; n < 300; ++n) {
+    auto& actor = Body(kHere + Vec2{random.Real(-800, 800), random.Real(-800, 800)});
+    actor.SetScale(random.Pick({0.1, 1.0, 4.0, 12.0}));
+    actor.hunger = random.Pick({-1.0, 0.0, 2.0});
+    if (random.Whole(0, 3) == 0) actor.enemyTypePreference = ResearchType::Bio;
+    actor.haunted = random.Whole(0, 5) == 0;
+    if (random.Whole(0, 9) == 0) actor.SetActive(false);
+    crowd.push_back(&actor);
+  }
+  auto& crumb = TheWorld().Create<Crumb>(kHere);
+  int found = 0;
+  for (int question = 0; question < 400; ++question) {
+    crumb.MoveTo(kHere + Vec2{random.Real(-900, 900), random.Real(-900, 900)});
+    crumb.type = random.Pick({std::optional<ResearchType>{}, std::optional{ResearchType::Bio}});
+    const obj_AliveParent* collector = crumb.FindCollector();
+    ASSERT_EQ(collector, firstOfAll(crumb)) << "question " << question;
+    found += collector != nullptr;
+    for (obj_AliveParent* actor : crowd) actor->MoveBy({random.Real(-30, 30), random.Real(-30, 30)});
+  }
+  EXPECT_GT(found, 40);
 }
 
 TEST_F(Loot, FliesToANinjaInReachAndFallsIfItsCollectorGoes) {

@@ -91,10 +91,12 @@ void obj_DropParent::SetBaseScale(double base) {
   SetScale(base);
 }
 
+// Only the actors whose centre lies within reach can collect it, so only those near are met, in the same
+// order.
 obj_AliveParent* obj_DropParent::FindCollector() const {
   const double reach = HalfWidth() + kPickUpReach;
-  for (auto& actor : TheWorld().All<obj_AliveParent>()) {
-    if (Wants(actor, type) && DistanceTo(actor) < reach) return &actor;
+  for (auto* actor : TheWorld().Around<obj_AliveParent>(Rect::Around(Position(), 0, 0).Grown(reach))) {
+    if (Wants(*actor, type) && DistanceTo(*actor) < reach) return actor;
   }
   return nullptr;
 }
