@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "actors/bases/hunting_party.h"
 #include "actors/combat/collisions.h"
 #include "actors/combat/self_destruct.h"
 #include "actors/combat/teleport.h"
 #include "actors/combat/tractor_beam.h"
 #include "actors/pickups/drops.h"
+#include "actors/terrain/obstacles.h"
+#include "engine/random.h"
 #include "level_scene.h"
 
 namespace kelvoran {
@@ -197,6 +201,73 @@ TEST(Collisions, WalkersPartByWeightAndNeverLoseTheirPlace) {
     EXPECT_NEAR(Distance(body.Position(), {expected.bodyEndsAt, 0}), 0, kExact);
     EXPECT_NEAR(Distance(other.Position(), {expected.otherEndsAt, 0}), 0, kExact);
   }
+}
+
+struct Creature : obj_AliveParent {
+  bool IsPlanetCreature() const override { return true; }
+};
+
+// The walk over every body and every rock, as the pushing was written first.
+void PushEveryone(obj_AliveParent& body) {
+  if (!body.solid || body.fixed) return;
+  constexpr double kElbowRoom = 5;
+  for (auto& other : TheWorld().All<obj_AliveParent>()) {
+    if (!other.solid || &other == &body || (other.Id() > body.Id() && other.IsPlanetCreature())) continue;
+    const double overlap = kElbowRoom - body.EdgeDistanceTo(other);
+    if (overlap <= 0) continue;
+    const Vec2 push = Polar(overlap, body.DirectionTo(other));
+    const double share = other.fixed ? 1 : other.mass / (body.mass + other.mass);
+    body.MoveBy(-push * share);
+    other.MoveBy(push * (1 - share));
+  }
+  for (const auto& rock : TheWorld().All<obj_CircularObstacle>()) {
+    const double overlap = kElbowRoom - body.EdgeDistanceTo(rock);
+    if (overlap > 0) body.MoveBy(Polar(overlap + kElbowRoom, rock.DirectionTo(body)));
+  }
+}
+
+// A packed crowd of walkers of every size among rocks, each pushing in turn: every body ends where the walk
+// over everyone would have left it, to the bit, pushes thrown into pushes included.
+TEST(Collisions, ACrowdPartsAsTheWalkOverEveryBodyPartsIt) {
+  EmptyRoom room(rm_Planet);
+  Random random(11);
+  std::vector<obj_AliveParent*> crowd;
+  for (int n = 0; n < 160; ++n) {
+    const Vec2 at{random.Real(-700, 700), random.Real(-700, 700)};
+    const double radius = random.Pick({3.0, 20.0, 60.0, 150.0});
+    auto& body = random.Whole(0, 2) == 0 ? PlaceTarget<Creature>(at, kEmpireFaction, radius)
+                                         : PlaceTarget(at, kPlayerFaction, radius);
+    body.solid = random.Whole(0, 7) != 0;
+    body.fixed = random.Whole(0, 9) == 0;
+    body.mass = random.Pick({0.5, 1.0, 4.0});
+    if (random.Whole(0, 11) == 0) body.SetActive(false);
+    crowd.push_back(&body);
+    if (n % 3 == 0) {
+      TheWorld().Create<obj_CircularObstacle>(
+          Vec2{random.Real(-700, 700), random.Real(-700, 700)},
+          SceneryLook{spr_CircularBlocker, random.Pick({20.0, 80.0, 400.0})});
+    }
+  }
+  std::vector<Vec2> start;
+  for (const obj_AliveParent* body : crowd) start.push_back(body->Position());
+  const auto play = [&](void (*collide)(obj_AliveParent&)) {
+    for (std::size_t n = 0; n < crowd.size(); ++n) crowd[n]->MoveTo(start[n]);
+    for (obj_AliveParent* body : crowd) {
+      if (body->IsInPlay()) collide(*body);
+    }
+    std::vector<Vec2> end;
+    for (const obj_AliveParent* body : crowd) end.push_back(body->Position());
+    return end;
+  };
+  const std::vector<Vec2> walked = play(PushEveryone);
+  const std::vector<Vec2> pushed = play(PlanetCollision);
+  int moved = 0;
+  for (std::size_t n = 0; n < crowd.size(); ++n) {
+    ASSERT_EQ(pushed[n].x, walked[n].x) << "body " << n;
+    ASSERT_EQ(pushed[n].y, walked[n].y) << "body " << n;
+    moved += pushed[n] != start[n];
+  }
+  EXPECT_GT(moved, 100);
 }
 
 TEST(Collisions, TheFasterShipGivesWayLessAndBothAreHit) {
