@@ -151,7 +151,11 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
       const auto cell = cells_.find(CellKey(column, row));
       if (cell == cells_.end()) continue;
       for (const std::uint32_t index : cell->second) {
-        if (isNear(index)) mark(index);
+        // Where the index has it rules out, without a look at the body, those of the cell beyond any reach.
+        const Entry& entry = entries_[index];
+        const bool far =
+            entry.x < grown.left || entry.x > grown.right || entry.y < grown.top || entry.y > grown.bottom;
+        if (!far && isNear(index)) mark(index);
       }
     }
   }
