@@ -1,0 +1,26 @@
+/* Loaded with LD_PRELOAD into the game by tools/window-rate: writes the time of every presented frame, that is
+ * of every return from SDL_GL_SwapWindow, to the file that SWAP_TIMES names, one a line, in nanoseconds of the
+ * monotonic clock. A line is written as each frame is presented, so a game that is killed leaves them all. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+typedef void (*SwapWindow)(void *window);
+
+void SDL_GL_SwapWindow(void *window) {
+  static SwapWindow real;
+  static int file = -1;
+  if (real == NULL) {
+    real = (SwapWindow)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    const char *path = getenv("SWAP_TIMES");
+    if (path != NULL) file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  }
+  if (real != NULL) real(window);
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (file >= 0) dprintf(file, "%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+}
