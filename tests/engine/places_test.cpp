@@ -14,10 +14,14 @@ bool Reaches(const Instance& body, Rect area, double stretch = 1) {
   return Distance(nearest, body.Position()) <= stretch * PlaceIndex::Reach(body);
 }
 
+// A class of bodies that some questions pass over.
+struct Rock : Instance {};
+
 class Places : public ProbeTest {
  protected:
   Instance& Body(Random& random) {
-    Instance& body = TheWorld().Create<Instance>({random.Real(-3000, 3000), random.Real(-3000, 3000)});
+    const Vec2 at{random.Real(-3000, 3000), random.Real(-3000, 3000)};
+    Instance& body = random.Whole(0, 2) == 0 ? TheWorld().Create<Rock>(at) : TheWorld().Create<Instance>(at);
     // Mostly small, some as wide as a cell or a few, a huge one now and then.
     const int size = random.Pick({4, 20, 60, 115, 250, 600, 3000});
     body.sprite.originX = random.Whole(0, size);
@@ -26,17 +30,20 @@ class Places : public ProbeTest {
     return body;
   }
 
-  // Ids of those that reach the area, by the plain walk and through the places, in the order met.
-  std::vector<InstanceId> Walked(Rect area, double stretch = 1) {
+  // Ids of those that reach the area, by the plain walk and through the places, in the order met; with
+  // `butRocks`, of those that are no rocks.
+  std::vector<InstanceId> Walked(Rect area, double stretch = 1, bool butRocks = false) {
     std::vector<InstanceId> ids;
     for (const Instance& body : TheWorld().All<Instance>()) {
-      if (Reaches(body, area, stretch)) ids.push_back(body.Id());
+      if (Reaches(body, area, stretch) && !(butRocks && body.Is<Rock>())) ids.push_back(body.Id());
     }
     return ids;
   }
-  std::vector<InstanceId> Found(Rect area, double stretch = 1) {
+  std::vector<InstanceId> Found(Rect area, double stretch = 1, bool butRocks = false) {
     std::vector<InstanceId> ids;
-    for (const Instance* body : TheWorld().Around<Instance>(area, stretch)) {
+    const auto near = butRocks ? TheWorld().AroundBut<Instance, Rock>(area, stretch)
+                               : TheWorld().Around<Instance>(area, stretch);
+    for (const Instance* body : near) {
       EXPECT_TRUE(body->IsInPlay());
       if (Reaches(*body, area, stretch)) ids.push_back(body->Id());
     }
@@ -59,6 +66,8 @@ TEST_F(Places, TheNeighbourhoodHoldsWhatThePlainWalkFindsInItsOrder) {
         const double stretch = random.Pick({1.0, 1.0, 1.4, 5.0});
         ASSERT_EQ(Found(area, stretch), Walked(area, stretch))
             << "round " << round << ", question " << question;
+        ASSERT_EQ(Found(area, stretch, true), Walked(area, stretch, true))
+            << "round " << round << ", question " << question << ", no rocks";
       }
       // Between questions the crowd changes as a frame changes it: bodies move a little or jump, grow or
       // shrink, leave play, come back, go and are born; now and then the whole room shifts, as at a wrap.

@@ -102,14 +102,13 @@ class World {
   // `stretch`, bodies count that many times their size.
   template <class T>
   std::vector<T*> Around(Rect area, double stretch = 1) {
-    const ClassIndex::Test test = &IsA<T>;
-    const auto& list = ListOf(test);
-    std::vector<T*> near;
-    const std::uint64_t epoch = (index_.Generation() << 32) + frames_;
-    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area, stretch)) {
-      near.push_back(static_cast<T*>(list[index]));
-    }
-    return near;
+    return AroundOf<T>(&IsA<T>, area, stretch);
+  }
+  // The same of the T that are no U, for a walk that passes over every U: the Us of a crowd are then not
+  // even met.
+  template <class T, class U>
+  std::vector<T*> AroundBut(Rect area, double stretch = 1) {
+    return AroundOf<T>(&IsAButNot<T, U>, area, stretch);
   }
   // The oldest one that is there, inactive or not.
   template <class T>
@@ -185,6 +184,21 @@ class World {
   template <class T>
   static bool IsA(const Instance& instance) {
     return instance.Is<T>();
+  }
+  template <class T, class U>
+  static bool IsAButNot(const Instance& instance) {
+    return instance.Is<T>() && !instance.Is<U>();
+  }
+  // Those of the class that the test picks, which must be true of all or none of every concrete class.
+  template <class T>
+  std::vector<T*> AroundOf(ClassIndex::Test test, Rect area, double stretch) {
+    const auto& list = ListOf(test);
+    std::vector<T*> near;
+    const std::uint64_t epoch = (index_.Generation() << 32) + frames_;
+    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area, stretch)) {
+      near.push_back(static_cast<T*>(list[index]));
+    }
+    return near;
   }
 
   Instance& Add(std::unique_ptr<Instance> instance, Vec2 at);

@@ -98,14 +98,15 @@ void obj_Asteroid::ShedCrystals() {
   }
 }
 
-// Only the bodies within reach can touch it, taken in creation order. A collision pushes bodies apart and may
-// destroy or make some, so after each the neighbours are looked for again, among those that come later and
-// were there when the walk began.
+// Only the bodies within reach can touch it, taken in creation order, and rocks pass through each other, so
+// that the others of a field are not even met. A collision pushes bodies apart and may destroy or make some,
+// so after each the neighbours are looked for again, among those that come later and were there when the walk
+// began.
 void obj_Asteroid::Collide() {
   const double halfWidth = HalfWidth();
   auto& world = TheWorld();
   const auto near = [&] {
-    return world.Around<obj_AliveParent>(Rect::Around(Position(), 0, 0).Grown(halfWidth));
+    return world.AroundBut<obj_AliveParent, obj_Asteroid>(Rect::Around(Position(), 0, 0).Grown(halfWidth));
   };
   const auto last = world.NewestId();
   std::vector<obj_AliveParent*> others = near();
@@ -113,8 +114,7 @@ void obj_Asteroid::Collide() {
     obj_AliveParent& other = *others[next];
     if (!other.IsInPlay() || !other.canCollide) continue;
     const double touching = halfWidth + other.HalfWidth();
-    // The distance first: it is cheaper than asking, and rules out nearly all.
-    if (DistanceSquared(Position(), other.Position()) > touching * touching || other.IsAsteroid()) continue;
+    if (DistanceSquared(Position(), other.Position()) > touching * touching) continue;
     SpaceCollision(*this, other);
     if (TheStage().MainPlayer == &other) ShakeFrom(other.DirectionTo(*this));
     const auto after = other.Id();
