@@ -380,6 +380,32 @@ TEST(Slots, AHandMadeSlotLoadsOnlyIfTheGameCanSaveItAgainAndAgain) {
   EXPECT_TRUE(saveAll());
 }
 
+// The room in which a game goes on adds to its first save by itself: the spawn of its sector or of its
+// planet, or, where the ship waits for its respawn, the research and the designs that every arrival in the
+// home dimension writes. A hand-made slot as large as the game loads still saves there at once.
+TEST(Slots, TheLargestSlotThatLoadsSavesAtOnceInTheRoomWhereItGoesOn) {
+  for (const std::string_view place : {"PlayerRoom=space", "PlayerRoom=planet", "Respawn=1\nSectorX=3"}) {
+    SCOPED_TRACE(place);
+    const std::string head = "[main]\nTime=5\n[map]\n" + std::string(place) + "\n[junk]\n";
+    SlotTexts largest;
+    {
+      EmptyRoom scratch(rm_Space, {.driver = {.files = std::make_shared<TemporaryFolder>()}});
+      SaveTexts bare;
+      bare.Load({head, ""});
+      const std::size_t fill = kLargestSlotTexts - MostSavedSize(bare) - IniDocument::LineSize("j", 0);
+      largest = {head + "j=" + std::string(fill, 'x') + "\n", ""};
+      bare.Load(largest);
+      ASSERT_EQ(MostSavedSize(bare), kLargestSlotTexts);
+    }
+    const auto folder = std::make_shared<TemporaryFolder>();
+    ASSERT_TRUE(engine::SaveMapFile(*folder, SlotFileName(1),
+                                    {{"main:main", EncodeBase64(largest.SaveString)}, {"items:items", ""}}));
+    Play play({.continueSlot = true, .driver = {.files = folder}});
+    play.Step(24);
+    EXPECT_TRUE(SecureSave());
+  }
+}
+
 TEST(Slots, AFileFarLargerThanASaveIsSetAsideUnread) {
   const auto folder = std::make_shared<TemporaryFolder>();
   EmptyRoom room(rm_Space, {.driver = {.files = folder}});

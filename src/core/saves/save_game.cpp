@@ -1,6 +1,8 @@
 #include "core/saves/save_game.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,14 +101,16 @@ class MissingLines {
  public:
   explicit MissingLines(const IniDocument* text) : text_(text) {}
 
-  void Add(std::string_view section, std::string_view key, std::size_t width) {
+  // The key counts as at least `keyWidth` bytes wide.
+  void Add(std::string_view section, std::string_view key, std::size_t width, std::size_t keyWidth = 0) {
     if (text_ != nullptr && text_->HasKey(section, key)) return;
     if ((text_ == nullptr || !text_->HasSection(section)) &&
         std::ranges::find(begun_, section) == begun_.end()) {
       begun_.emplace_back(section);
       size_ += IniDocument::SectionSize(section);
     }
-    size_ += IniDocument::LineSize(key, std::max(width, kWidestValue));
+    size_ +=
+        IniDocument::LineSize(key, std::max(width, kWidestValue)) + keyWidth - std::min(keyWidth, key.size());
   }
 
   std::size_t Size() const { return size_; }
@@ -144,10 +148,41 @@ class LineCounter {
   std::string_view section_;
 };
 
+// What every arrival in the home dimension writes, besides the abilities: the research of every kind, those
+// known from the start included, the essence earned, and the designs found.
+void AddHomeWrites(MissingLines& lines, const GameState& state) {
+  const auto series = [&](std::string_view section, std::string_view key, std::size_t length) {
+    for (int i = 0; i < static_cast<int>(length); ++i) lines.Add(section, Numbered(key, i), 0);
+  };
+  for (const std::string_view key : {kProtoplasmKey, kBioResearchLvlKey, kBioResearchUncheckedKey})
+    series("research", key, state.bio.size());
+  for (const std::string_view key : {kScrapKey, kTechResearchLvlKey, kTechResearchUncheckedKey})
+    series("research", key, state.tech.size());
+  lines.Add("abilities", kPlayerPowerKey, 0);
+  series("items", kDiscoveredItemKey, state.DiscoveredItem.size());
+  series("items", kDiscoveredItemNewKey, state.DiscoveredItemNew.size());
+  series("items", kDiscoveredTypeKey, state.DiscoveredType.size());
+  series("items", kDiscoveredCaseKey, state.DiscoveredCase.size());
+}
+
+// What the room in which a game goes on adds to a save by itself, without a thing done: the spawn of its
+// sector, and of its planet. A respawn may move the ship to another sector, so that one counts as the widest.
+void AddRoomsOwn(MissingLines& lines, const IniDocument& save, const GameState& where) {
+  // Two whole numbers, each with its sign, and a comma.
+  constexpr std::size_t kWidestSector = 2 * (std::numeric_limits<int>::digits10 + 2) + 1;
+  const bool placed = save.HasKey("map", "SectorX") && save.HasKey("map", "SectorY");
+  // Without them, an Assault mission begins in a sector of its own, which the text does not name.
+  const std::string sector = placed ? SectorKey(where.CurrentSector()) : std::string(kWidestSector, ' ');
+  lines.Add("map", kSpaceSpawnKey + sector, 0, std::strlen(kSpaceSpawnKey) + kWidestSector);
+  if (where.PlayerRoom == Level::Planet) lines.Add("map", kPlanetSpawnKey + where.PlanetCoordenates, 0);
+}
+
 // The lines that a save adds to texts that hold `save` and `items`, or to nothing where they are null.
 std::size_t MissingSize(const SaveTexts& texts, const IniDocument* save, const IniDocument* items) {
   GameState widest;
   static_cast<Mission&>(widest) = TheState();
+  VisitWhereabouts<FieldReader>(texts.save, widest);
+  VisitLanding<FieldReader>(texts.save, widest);
   widest.linked.resize(ReadLength(texts.save, "main", kLinkedTotalKey, kLinkedXKey));
   widest.SectorDiscovered.resize(
       ReadLength(texts.save, "map", kSectorDiscoveredSizeKey, kSectorDiscoveredKey));
@@ -159,6 +194,8 @@ std::size_t MissingSize(const SaveTexts& texts, const IniDocument* save, const I
   // What the loader and the scores may add: a world seed, and the mark of a game offered to the top ten.
   LineCounter(saveLines, "main")(kSeedKey, widest.SEED);
   LineCounter(saveLines, "score")(kRankedKey, 1);
+  AddHomeWrites(saveLines, widest);
+  AddRoomsOwn(saveLines, texts.save, widest);
   return saveLines.Size() + itemsLines.Size();
 }
 

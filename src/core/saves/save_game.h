@@ -13,10 +13,11 @@ enum class SavedRoom;
 // Writes the game state and flushes the change lists. The room is stored by its name.
 void SaveGame(SavedRoom room);
 // The most that the texts can come to when the game has loaded them and saves them at once: as they stand,
-// but with every key that they hold or that a save writes as wide as a save can write it. A save brings a key
-// only to that width, so the figure never grows from one save to the next but by what was played in between;
-// a game whose figure fits under the largest texts that the game writes is one that it can save again, and
-// load again, for ever.
+// but with every key that they hold or that a save writes as wide as a save can write it, and with what the
+// home dimension and the room where the game goes on write on their own. A save brings a key only to that
+// width, so the figure never grows from one save to the next but by what was played in between; a game whose
+// figure fits under the largest texts that the game writes is one that it can save again, and load again, for
+// ever.
 std::size_t MostSavedSize(const SaveTexts& texts);
 // MostSavedSize(texts) <= most, where `written` is what texts.ToTexts() made; for a real game, far below the
 // limit, without weighing every key.
