@@ -163,6 +163,11 @@ TEST(LayoutCheck, LetsAScrollingTextRunPastTheTopAndTheBottomButNotTheSides) {
   EXPECT_EQ(FaultsOf({Scrolling{true}, low, high}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({Scrolling{true}, Words{"Falcon", {995, 250}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Scrolling{true}, Scrolling{false}, low}), std::vector{Kind::CutOff});
+  // A slot of a list that scrolls, likewise.
+  const Face slot{{300, 450, 700, 560}};
+  EXPECT_EQ(FaultsOf({Scrolling{true}, slot, Scrolling{false}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Scrolling{true}, Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
+  EXPECT_EQ(FaultsOf({slot}), std::vector{Kind::CutOff});
 }
 
 TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {

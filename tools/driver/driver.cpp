@@ -71,7 +71,7 @@ struct Driver::Launch {
     input.Latch();
     machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
     machine.canvas.onButton = [this](const engine::Rect& box, engine::Canvas::Press press, engine::Vec2 aim) {
-      buttons.push_back({box, covers, press, aim});
+      buttons.push_back({box, covers, press, aim, scrolling});
     };
     machine.canvas.onCover = [this] { ++covers; };
     machine.canvas.onEffects = [this](bool on) { effects = on; };

@@ -60,6 +60,8 @@ struct SeenButton {
   engine::Canvas::Press press = engine::Canvas::Press::Face;
   // Where a player presses it: its picture, in the box's middle unless that stands elsewhere.
   engine::Vec2 aim;
+  // It scrolls up and down, past the top or the bottom.
+  bool scrolls = false;
 };
 
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for

@@ -89,9 +89,11 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
     }
   }
   for (auto first = buttons.begin(); first != buttons.end(); ++first) {
-    // A control may reach past the edge, so long as what it draws does not.
+    // A control may reach past the edge, so long as what it draws does not; what scrolls, past the top and
+    // the bottom.
     const bool face = first->press == engine::Canvas::Press::Face;
-    if (face && CutOff(first->box, rules.display))
+    const Rect seen = first->scrolls ? Rect{first->box.left, 0, first->box.right, rules.display.y} : first->box;
+    if (face && CutOff(seen, rules.display))
       faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {

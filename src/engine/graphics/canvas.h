@@ -131,8 +131,8 @@ class Canvas {
   // Says whether the texts that follow are passing effects, such as damage numbers, which come and go at
   // points of the world rather than stand in a layout.
   void MarkEffects(bool effects);
-  // Says whether the texts that follow scroll up and down under the player's wheel or finger, and so may run
-  // past the top or the bottom of the display.
+  // Says whether the texts and buttons that follow scroll up and down under the player's wheel or finger, and
+  // so may run past the top or the bottom of the display.
   void MarkScrolling(bool scrolling);
 
   // Told of every text that is drawn in sight, with its box in display units: how tests read the screen.

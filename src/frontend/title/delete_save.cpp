@@ -19,6 +19,9 @@ void obj_DeleteSave::OnDrawScreen(Canvas& canvas) {
   const double scale = w / spr_DeleteCross.width;
   canvas.Draw(spr_DeleteCross, Place() + Vec2{5, 5}, {.scale = scale, .tint = kBlack});
   canvas.Draw(spr_DeleteCross, Place(), {.scale = scale, .tint = confirm ? kRed : kWhite});
+  canvas.MarkScrolling(true);
+  canvas.MarkButton(Rect::Around(Place(), w, w));
+  canvas.MarkScrolling(false);
 }
 
 void obj_DeleteSave::Tap(Vec2 point) {

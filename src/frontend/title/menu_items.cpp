@@ -88,17 +88,24 @@ void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
   const double s = layout.side;
   for (const ServiceIcon& icon : kServiceIcons) {
     DrawWithShadow(canvas, icon.sprite, icon.at * s, kIconShadow, {.scale = s});
+    canvas.MarkButton(Rect::Around(icon.at * s, 2 * kServiceReach * s, 2 * kServiceReach * s),
+                      Canvas::Press::Reach);
     if (!AchievementsAvailable())
       DrawTextShadow(canvas, icon.at * s, "Unvailable", {.color = kRed, .scale = s});
   }
-  for (const SocialIcon& icon : kSocialIcons)
+  for (const SocialIcon& icon : kSocialIcons) {
     DrawWithShadow(canvas, icon.sprite, icon.At(layout), kIconShadow,
                    {.scale = layout.s, .tint = LinkColor(icon.link)});
+    canvas.MarkButton(
+        Rect::Around(icon.At(layout), 2 * kSocialReach * layout.s, 2 * kSocialReach * layout.s));
+  }
   for (const TextItem& item : TextItems(layout)) {
     TextLook look =
         item.smallPrint ? TextLook{.scale = s / 2, .font = font_Label} : TextLook{.scale = 1.5 * s};
     look.color = item.link ? LinkColor(*item.link, item.color) : item.color;
     DrawTextShadow(canvas, item.at, item.label, look);
+    if (item.link || item.page)
+      canvas.MarkButton(Rect::Around(item.at, kTextItemWidth * s, item.height * s), Canvas::Press::Reach);
   }
 }
 

@@ -21,6 +21,7 @@ std::string ScoreAndTime(const SlotCaption& caption) {
 }  // namespace
 
 void obj_SaveButton::OnDrawScreen(Canvas& canvas) {
+  canvas.MarkScrolling(true);
   const SlotSummary summary = Summary();
   if (summary.status == SlotStatus::Empty) {
     DrawEmpty(canvas);
@@ -36,8 +37,11 @@ void obj_SaveButton::OnDrawScreen(Canvas& canvas) {
   if (index == kTrainingSlot) {
     DrawBig(canvas, AboveFace(kTrailerLift), "Trailer", LinkColor(kTrailerLink));
     DrawBig(canvas, AboveFace(kTutorialLift), "Video Tutorial", LinkColor(kTutorialLink));
+    for (const double lift : {kTrailerLift, kTutorialLift})
+      canvas.MarkButton(Rect::Around(AboveFace(lift), layout.bW, layout.bH / 2), Canvas::Press::Reach);
   }
   DrawBig(canvas, {x - layout.bW / 2 - 50 * layout.s, y}, std::to_string(index + 1));
+  canvas.MarkScrolling(false);
 }
 
 void obj_SaveButton::DrawEmpty(Canvas& canvas) const {

@@ -50,6 +50,7 @@ void TitleLayout::DrawFace(Canvas& canvas, Vec2 centre, Color color) const {
   DrawRomboid(canvas, centre, bW, bH, kSmokedGlass);
   DrawRing(canvas, centre + kShadow, bW, bH, kBlack);
   DrawRing(canvas, centre, bW, bH, color);
+  canvas.MarkButton(Rect::Around(centre, bW, bH));
 }
 
 bool TitleLayout::OnFace(Vec2 point, Vec2 centre) const { return PointInRomboid(point, centre, bW, bH); }
