@@ -4,6 +4,7 @@
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "core/scores/scores.h"
+#include "driver/layout_check.h"
 #include "engine/storage/map_file.h"
 #include "front_end.h"
 #include "frontend/title/save_button.h"
@@ -334,6 +335,33 @@ TEST_F(Title, TheRatingPromptComesUntilItIsAnswered) {
   ASSERT_TRUE(asks());
   Tap("NEVER!");
   EXPECT_FALSE(asks());
+}
+
+// At the largest GUI scale the rating prompt's answers keep off "PRESS TO CONTINUE" and the question, the
+// leaderboard's column titles keep within the display, and the answers still answer where they are drawn.
+TEST_F(Title, AtTheLargestScaleThePromptAndTheLeaderboardStandApart) {
+  Save({.mode = PlayMode::Exploration});
+  Forge("main", "TotalTime", 7200);
+  Forge("main", "GlobalScale", 2);
+  const auto faults = [&] {
+    std::vector<std::string> found;
+    for (const LayoutFault& fault :
+         FindLayoutFaults(game->Texts(), game->Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+      found.push_back(fault.what);
+    return found;
+  };
+  Launch();
+  game->Step(110);
+  ASSERT_TRUE(game->Sees("NEVER!"));
+  EXPECT_EQ(faults(), std::vector<std::string>{});
+  Tap("NEVER!");
+  game->Step(kFade);
+  EXPECT_FALSE(TheSettings().AskRate);
+
+  Tap("Local#Leaderboard");
+  game->Step(2 * kFade);
+  ASSERT_TRUE(game->Sees("EXPLORATION"));
+  EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
 TEST_F(Title, OnlyLinksWithATargetOpen) {

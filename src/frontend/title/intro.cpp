@@ -1,5 +1,6 @@
 #include "frontend/title/intro.h"
 
+#include <string_view>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -22,9 +23,33 @@ constexpr double kPlayTimeBeforeRating = 5 * kMinute;
 
 enum class Answer { Okey = -1, Never = 1 };
 
+constexpr std::string_view kQuestion = "Would you like to rate KELVORAN?#It could help a lot!";
+constexpr std::string_view kContinue = "PRESS TO CONTINUE";
+
+Rect ButtonAt(Answer answer, const TitleLayout& layout, double scale) {
+  const Vec2 centre{layout.w / 2 + static_cast<int>(answer) * layout.w / 5, layout.h - 75 * scale};
+  return Rect::Around(centre, 300 * scale, 100 * scale);
+}
+
+// The scale of the last intro screen's texts and buttons: the GUI scale, unless the answers would then lie on
+// "PRESS TO CONTINUE" between them or on the question above them.
+double PromptScale(const TitleLayout& layout) {
+  const auto fits = [&](double scale) {
+    const Rect okey = ButtonAt(Answer::Okey, layout, scale);
+    const Rect never = ButtonAt(Answer::Never, layout, scale);
+    // The question's two lines: the last one's glyphs stop a fifth of a line above its box.
+    const double line = MeasureText(kQuestion, {.scale = 1.5 * scale}).y / 2;
+    const double questionBottom = 0.8 * layout.h + 0.8 * line;
+    return MeasureText(kContinue, {.scale = scale}).x <= never.left - okey.right &&
+           questionBottom <= okey.top;
+  };
+  double scale = layout.s;
+  while (!fits(scale) && scale > layout.s / 4) scale *= 0.98;
+  return scale;
+}
+
 Rect ButtonOf(Answer answer, const TitleLayout& layout) {
-  const Vec2 centre{layout.w / 2 + static_cast<int>(answer) * layout.w / 5, layout.h - 75 * layout.s};
-  return Rect::Around(centre, 300 * layout.s, 100 * layout.s);
+  return ButtonAt(answer, layout, PromptScale(layout));
 }
 
 bool Gives(Answer answer, const TitleLayout& layout, Vec2 point) {
@@ -36,7 +61,7 @@ void DrawAnswer(Canvas& canvas, Answer answer, const TitleLayout& layout, std::s
                 Color color) {
   const Rect box = ButtonOf(answer, layout);
   DrawButton(canvas, box.Centre(), box.Width(), box.Height(), kWhite);
-  DrawTextShadow(canvas, box.Centre(), label, {.color = color, .scale = layout.s});
+  DrawTextShadow(canvas, box.Centre(), label, {.color = color, .scale = PromptScale(layout)});
 }
 
 // White letters on the white screen: their shadow goes all the way round them.
@@ -101,14 +126,14 @@ void Intro::Draw(Canvas& canvas, const TitleLayout& layout) const {
 void Intro::DrawPrompt(Canvas& canvas, const TitleLayout& layout) const {
   const double w = layout.w;
   const double h = layout.h;
-  const double s = layout.s;
+  const double s = askRating ? PromptScale(layout) : layout.s;
   canvas.OnSurface({0, h / 2, w, h}, 1 - count / kFade, [&] {
     if (askRating) {
-      DrawOnWhite(canvas, {w / 2, 0.8 * h}, "Would you like to rate KELVORAN?#It could help a lot!", 1.5 * s);
+      DrawOnWhite(canvas, {w / 2, 0.8 * h}, kQuestion, 1.5 * s);
       DrawAnswer(canvas, Answer::Okey, layout, "OKEY!", LinkColor(kStoreLink));
       DrawAnswer(canvas, Answer::Never, layout, "NEVER!", kWhite);
     }
-    DrawOnWhite(canvas, {w / 2, h - 75 * s}, "PRESS TO CONTINUE", s);
+    DrawOnWhite(canvas, {w / 2, h - 75 * s}, kContinue, s);
   });
 }
 

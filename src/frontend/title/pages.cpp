@@ -1,5 +1,7 @@
 #include "frontend/title/pages.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/toolkit/texts.h"
 
@@ -46,10 +48,24 @@ constexpr Column kColumns[] = {
 // Keeps white lettering clear of a bright level.
 constexpr Paint kShade{kBlack, 0.45};
 
+// The columns' titles, all at one scale, as large as the GUI scale makes them unless the widest would then
+// reach past its column.
+double TitleScale(const TitleLayout& layout) {
+  const double room = layout.w / 3 - 20 * layout.s;
+  const auto width = [](const Column& column, double scale) {
+    return MeasureText(column.title, {.scale = scale}).x;
+  };
+  const Column& widest =
+      *std::ranges::max_element(kColumns, {}, [&](const Column& c) { return width(c, 1.5); });
+  double scale = 1.5 * layout.s;
+  while (width(widest, scale) > room && scale > layout.s / 4) scale *= 0.98;
+  return scale;
+}
+
 void DrawColumn(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores,
-                const Column& column) {
+                const Column& column, double titleScale) {
   const double x = column.x * layout.w;
-  DrawTextShadow(canvas, {x, 0.2 * layout.h}, column.title, {.scale = 1.5 * layout.s});
+  DrawTextShadow(canvas, {x, 0.2 * layout.h}, column.title, {.scale = titleScale});
 
   double y = 0.3 * layout.h;
   const auto cell = [&](double offset, std::string_view text, Align align) {
@@ -71,10 +87,12 @@ double CreditsLength(const TitleLayout& layout) {
 void DrawCredits(Canvas& canvas, const TitleLayout& layout, double creditsY) {
   canvas.Fill(kShade);
   Vec2 at{layout.w / 2, layout.h - creditsY};
+  canvas.MarkScrolling(true);
   for (const std::string_view entry : kCredits) {
     if (!entry.empty()) DrawTextShadow(canvas, at, entry, {.scale = 1.5 * layout.s});
     at.y += kCreditsSpacing * layout.s;
   }
+  canvas.MarkScrolling(false);
 }
 
 void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores) {
@@ -82,7 +100,8 @@ void DrawLeaderboard(Canvas& canvas, const TitleLayout& layout, const LocalLeade
   DrawTextShadow(canvas, {layout.w / 2, 0.1 * layout.h}, "LEADERBOARDS", {.scale = 1.75 * layout.s});
   for (const double x : {layout.w / 3, layout.w * 2 / 3})
     canvas.RoundRectangle({x - 5, 0.3 * layout.h, x + 5, 0.9 * layout.h}, kWhite);
-  for (const Column& column : kColumns) DrawColumn(canvas, layout, scores, column);
+  const double titleScale = TitleScale(layout);
+  for (const Column& column : kColumns) DrawColumn(canvas, layout, scores, column, titleScale);
 }
 
 }  // namespace kelvoran
