@@ -1,7 +1,9 @@
 #include "actors/player/player.h"
+#include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
 #include "core/toolkit/music.h"
 #include "core/toolkit/pause.h"
+#include "driver/layout_check.h"
 #include "front_end.h"
 
 namespace kelvoran {
@@ -63,6 +65,29 @@ TEST_F(Options, EveryRowIsAppliedAndStoredThoughTheWindowIsClosed) {
   EXPECT_EQ(settings.AntiAliasing, 4);
   EXPECT_TRUE(settings.Vsync);
   EXPECT_FALSE(settings.ShowTips || settings.RurivoTalk || settings.VibrationOn || settings.Interpolation);
+}
+
+// At the touch platforms' default GUI scale and at the largest, "BACK TO GAME" keeps off the first row, and
+// "Good Graphics", the long labels and the warning beside the armed end button stay on the screen and off
+// each other. Every way out still answers.
+TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
+  for (const double scale : {1.536, 2.0}) {
+    options = {};
+    Save({});
+    StoreFile(*options.files, kSettingsFile).vruk_sini_write_real("main", "GlobalScale", scale);
+    LaunchToMenu();
+    Continue("Agent 1");
+    Pause();
+    Tap("BACK TO TITLE");
+    ASSERT_TRUE(game->Sees("All unsaved progress will be lost!"));
+    for (const LayoutFault& fault :
+         FindLayoutFaults(game->Texts(), game->Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+      ADD_FAILURE() << scale << ": " << fault.what;
+    game->Tap(kNowhere);
+    EXPECT_FALSE(game->Sees("CONFIRM"));
+    Tap("BACK TO GAME");
+    EXPECT_TRUE(InRoom(rm_Space)) << scale;
+  }
 }
 
 TEST_F(Options, ADisplayWithoutAntiAliasingKeepsTheStoredLevel) {

@@ -1,5 +1,6 @@
 #include "core/toolkit/buttons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sprites.h"
@@ -77,11 +78,14 @@ void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textCo
                    CalloutSide side) {
   // The box reaches a little into the triangle, which hides its rounded corners.
   constexpr double kOverlap = 5;
-  const double scale = TheSettings().GlobalScale;
+  const double outward = side == CalloutSide::Left ? -1 : 1;
   const Vec2 textSize = MeasureText(text);
+  // At a large GUI scale it is set smaller rather than run past the display's edge.
+  const double room = side == CalloutSide::Left ? tip.x : DisplaySize().x - tip.x;
+  const double reach = 1.5 * textSize.y + textSize.x + 2 * font_Bubble.size;
+  const double scale = std::min(TheSettings().GlobalScale, (room - kOverlap) / reach);
   const double height = 2 * textSize.y * scale;
   const double length = (textSize.x + 2 * font_Bubble.size) * scale;
-  const double outward = side == CalloutSide::Left ? -1 : 1;
   const Vec2 base = tip + Vec2{outward * 0.75 * height, 0};
   const Rect box = Rect::Around(base + Vec2{outward * (length / 2 - kOverlap), 0}, length, height);
 

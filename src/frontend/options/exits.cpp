@@ -9,10 +9,15 @@ void ResumePausedRoom() {
   if (const std::optional<Room> paused = TheStage().PausedRoom) TheWorld().GoTo(*paused);
 }
 
-obj_Resume::obj_Resume() : obj_GoToAdminButton("BACK TO GAME") { borderColor = kGreen; }
+obj_Resume::obj_Resume(double scale) : obj_GoToAdminButton("BACK TO GAME"), scale(scale) {
+  borderColor = kGreen;
+}
 
 void obj_Resume::OnCreate() {
   obj_GoToAdminButton::OnCreate();
+  width *= scale / mainScale;
+  height *= scale / mainScale;
+  mainScale = scale;
   rm = TheStage().PausedRoom;
 }
 

@@ -10,9 +10,13 @@ void ResumePausedRoom();
 
 class obj_Resume : public obj_GoToAdminButton {
  public:
-  obj_Resume();
+  // Where a large GUI scale leaves no room for it, it is made at a smaller one.
+  explicit obj_Resume(double scale);
 
   void OnCreate() override;
+
+ private:
+  double scale;
 };
 
 // Saves and goes to the player's level, where there is a game to save. Otherwise it only resumes.

@@ -74,7 +74,12 @@ std::optional<double> OptionRow::PollSlider() {
 }
 
 void OptionRow::DrawLabel(Canvas& canvas, std::string_view label, double at, Align align) const {
-  DrawTextShadow(canvas, {at, y}, label, {.scale = 1.5 * mainScale, .align = align});
+  TextLook look{.scale = 1.5 * mainScale, .align = align};
+  // At a large GUI scale a long label would run under its slider's frame: it is set smaller.
+  const double room = x - 20 * mainScale - at;
+  while (scroller.IsSet() && MeasureText(label, look).x > room && look.scale > mainScale / 4)
+    look.scale *= 0.98;
+  DrawTextShadow(canvas, {at, y}, label, look);
 }
 
 void OptionRow::DrawAlert(Canvas& canvas, std::string_view label, std::string_view alert) const {
@@ -125,7 +130,7 @@ void obj_CheckRow::OnCreate() {
   OptionRow::OnCreate();
   if (IsMirrored()) textX = x - MeasureText(option.label, {.scale = 1.5 * mainScale}).x;
   const double offset = (IsMirrored() ? 35 : -35) * mainScale;
-  box = &TheWorld().Create<obj_CheckBox>({x + offset, y}, TheSettings().*option.value);
+  box = &TheWorld().Create<obj_CheckBox>({x + offset, y}, TheSettings().*option.value, mainScale);
 }
 
 void obj_CheckRow::OnStep() { TheSettings().*option.value = box.Get()->checkBox; }

@@ -40,6 +40,9 @@ inline constexpr CheckOption kInterpolation{
 
 // A label, and perhaps a slider that runs from the row's position to the right.
 class OptionRow : public obj_OptionsButton {
+ public:
+  using obj_OptionsButton::obj_OptionsButton;
+
  protected:
   void AddSlider(double start, double maximum);
   // The slider's value, if it has moved since the last call.
@@ -78,7 +81,8 @@ class obj_AntiAliasing : public OptionRow {
 
 class obj_CheckRow : public OptionRow {
  public:
-  explicit obj_CheckRow(const CheckOption& option) : option(option) {}
+  explicit obj_CheckRow(const CheckOption& option, std::optional<double> scale = {})
+      : OptionRow(scale), option(option) {}
 
   void OnCreate() override;
   void OnStep() override;

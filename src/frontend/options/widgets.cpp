@@ -16,7 +16,7 @@ constexpr double kKnobWidth = 10;
 }  // namespace
 
 void obj_OptionsButton::OnCreate() {
-  mainScale = TheSettings().GlobalScale;
+  mainScale = scale_.value_or(TheSettings().GlobalScale);
   textX = x - 400 * mainScale;
 }
 
@@ -63,7 +63,10 @@ obj_Scroller& CreateScroller(Vec2 at, double position, double width, double maxi
   return TheWorld().Create<obj_Scroller>(at, position, width, maximum);
 }
 
-obj_CheckBox::obj_CheckBox(bool checked) : checkBox(checked) { clickable = true; }
+obj_CheckBox::obj_CheckBox(bool checked, std::optional<double> scale)
+    : obj_OptionsButton(scale), checkBox(checked) {
+  clickable = true;
+}
 
 void obj_CheckBox::OnPointer(const PointerEvent& event) {
   if (event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel) return;
@@ -74,6 +77,7 @@ void obj_CheckBox::OnDraw(Canvas& canvas) {
   canvas.Circle(Position() + Vec2{5, 5} * mainScale, Radius(), kShadow);
   canvas.Circle(Position(), Radius(), kWhite);
   canvas.Circle(Position(), Radius() - 5, checkBox ? kWhite : kBlack, checkBox ? kGreen : kWhite);
+  canvas.MarkButton(Bounds());
 }
 
 }  // namespace kelvoran

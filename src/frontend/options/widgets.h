@@ -11,12 +11,18 @@ namespace kelvoran {
 // The base of the option rows and their widgets. They keep the GUI scale at which they were made.
 class obj_OptionsButton : public GameObject {
  public:
+  // A row that would not fit at the GUI scale is made at a smaller one.
+  explicit obj_OptionsButton(std::optional<double> scale = {}) : scale_(scale) {}
+
   void OnCreate() override;
 
  protected:
   double mainScale = 1;
   // The left edge of the label.
   double textX = 0;
+
+ private:
+  std::optional<double> scale_;
 };
 
 // A slider, whose position is the middle of its track.
@@ -47,7 +53,7 @@ obj_Scroller& CreateScroller(Vec2 at, double position, double width = 400, doubl
 // A round box that a press switches.
 class obj_CheckBox : public obj_OptionsButton {
  public:
-  explicit obj_CheckBox(bool checked);
+  explicit obj_CheckBox(bool checked, std::optional<double> scale = {});
 
   void OnPointer(const PointerEvent& event) override;
   void OnDraw(Canvas& canvas) override;
