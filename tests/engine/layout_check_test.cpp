@@ -155,6 +155,9 @@ TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}, Canvas::Press::Reach}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({Words{"Falcon", {500, 250}}, Face{{0, 0, 1000, 500}}}), std::vector<Kind>{});
+  // Set on the bottom edge, half of it shows, as its screen means it to; not when its middle has gone too.
+  EXPECT_EQ(FaultsOf({Face{{300, 450, 700, 550}, Canvas::Press::OnEdge}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Face{{300, 490, 700, 590}, Canvas::Press::OnEdge}}), std::vector{Kind::CutOff});
 }
 
 TEST(LayoutCheck, LetsAScrollingTextRunPastTheTopAndTheBottomButNotTheSides) {

@@ -90,10 +90,14 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
   }
   for (auto first = buttons.begin(); first != buttons.end(); ++first) {
     // A control may reach past the edge, so long as what it draws does not; what scrolls, past the top and
-    // the bottom.
-    const bool face = first->press == engine::Canvas::Press::Face;
-    const Rect seen = first->scrolls ? Rect{first->box.left, 0, first->box.right, rules.display.y} : first->box;
-    if (face && CutOff(seen, rules.display))
+    // the bottom; a button set on the edge, so long as its middle is in sight.
+    using Press = engine::Canvas::Press;
+    const bool face = first->press == Press::Face;
+    const Rect seen =
+        first->scrolls ? Rect{first->box.left, 0, first->box.right, rules.display.y} : first->box;
+    const bool edgeLost =
+        first->press == Press::OnEdge && CutOff(Rect::Around(first->box.Centre(), 0, 0), rules.display);
+    if (edgeLost || (face && CutOff(seen, rules.display)))
       faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {

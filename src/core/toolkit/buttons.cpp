@@ -35,14 +35,14 @@ bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at) {
 
 }  // namespace
 
-void DrawButton(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
+void DrawButton(Canvas& canvas, Vec2 centre, double w, double h, Color rim, Canvas::Press press) {
   const double shade = 3 * TheSettings().GlobalScale;
   const Vec2 shifted = centre + Vec2{shade, shade};
   DrawRomboid(canvas, shifted, w, h, {kBlack, ShadowA});
   DrawRomboid(canvas, centre, w, h, rim);
   DrawRomboid(canvas, centre, 0.9 * w, 0.9 * h, kDarkGrey);
   DrawRomboid(canvas, shifted, 0.9 * w - 2 * shade, 0.9 * h - 2 * shade, kGloss);
-  canvas.MarkButton(Rect::Around(centre, w, h));
+  canvas.MarkButton(Rect::Around(centre, w, h), press);
 }
 
 void DrawRoundRect(Canvas& canvas, Vec2 centre, double w, double h, Color rim) {
@@ -75,13 +75,14 @@ void DrawArrowBack(Canvas& canvas, Vec2 at) {
 }
 
 void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor, Color boxColor,
-                   CalloutSide side) {
+                   CalloutSide side, std::optional<double> edge) {
   // The box reaches a little into the triangle, which hides its rounded corners.
   constexpr double kOverlap = 5;
   const double outward = side == CalloutSide::Left ? -1 : 1;
   const Vec2 textSize = MeasureText(text);
   // At a large GUI scale it is set smaller rather than run past the display's edge.
-  const double room = side == CalloutSide::Left ? tip.x : DisplaySize().x - tip.x;
+  const double room =
+      side == CalloutSide::Left ? tip.x - edge.value_or(0) : edge.value_or(DisplaySize().x) - tip.x;
   const double reach = 1.5 * textSize.y + textSize.x + 2 * font_Bubble.size;
   const double scale = std::min(TheSettings().GlobalScale, (room - kOverlap) / reach);
   const double height = 2 * textSize.y * scale;

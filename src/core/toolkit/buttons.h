@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/palette.h"
@@ -9,7 +10,8 @@ namespace kelvoran {
 
 // Faces only: the caller tests the tap. The rim shows the state: white as a rule, green when ready or
 // selected, red for a warning, grey when disabled, a crystal colour when waiting to be confirmed.
-void DrawButton(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, Color rim = kBlack);
+void DrawButton(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, Color rim = kBlack,
+                Canvas::Press press = Canvas::Press::Face);
 void DrawRoundRect(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, Color rim = kBlack);
 // A key of a keyboard.
 void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color background = kBlack);
@@ -18,8 +20,10 @@ void DrawArrowBack(Canvas& canvas, Vec2 at);
 enum class CalloutSide { Right, Left };
 
 // A label that lies to one side of `tip` and points at it.
+// It stays short of `edge`, the display's edge unless given, and shrinks if it must.
 void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor = kWhite,
-                   Color boxColor = kRed, CalloutSide side = CalloutSide::Right);
+                   Color boxColor = kRed, CalloutSide side = CalloutSide::Right,
+                   std::optional<double> edge = std::nullopt);
 
 // These also test the pointer, in display units, so they belong in a screen pass (or in the world pass of a
 // screen whose view is the display). They do nothing while a panel is open.

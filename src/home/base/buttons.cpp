@@ -1,5 +1,6 @@
 #include "home/base/buttons.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/sounds.h"
@@ -60,10 +61,14 @@ void RomboidButton::OnPointer(const PointerEvent& event) {
 
 void RomboidButton::OnDraw(Canvas& canvas) {
   const Vec2 label{x, y - labelLift * height};
-  DrawButton(canvas, Position(), width, height, borderColor);
-  DrawTextShadow(canvas, label, text, LabelLook(text, mainScale, width));
+  DrawButton(canvas, Position(), width, height, borderColor, press);
+  // A label that would reach past the display's bottom edge is lifted.
+  const TextLook look = LabelLook(text, mainScale, width);
+  const double lifted = std::min(label.y, DisplaySize().y - MeasureText(text, look).y / 2);
+  DrawTextShadow(canvas, {label.x, lifted}, text, look);
   if (tip.empty()) return;
-  DrawTextArrow(canvas, label + Vec2{width / 2 + 10, -labelLift * height}, tip);
+  DrawTextArrow(canvas, label + Vec2{width / 2 + 10, -labelLift * height}, tip, kWhite, kRed,
+                CalloutSide::Right, calloutEdge);
 }
 
 obj_GoToAdminButton::obj_GoToAdminButton(std::string text, std::optional<Room> rm)

@@ -52,8 +52,9 @@ class RomboidButton : public RomboidParent {
   void OnDraw(Canvas& canvas) override;
 
   std::string text;
-  // A callout to the right of it.
+  // A callout to the right of it, which stays short of the edge when one is given.
   std::string tip;
+  std::optional<double> calloutEdge;
   Color borderColor = kBlack;
 
  protected:
@@ -61,6 +62,7 @@ class RomboidButton : public RomboidParent {
 
   // Of the label and the callout above the centre, as a share of the height.
   double labelLift = 0;
+  Canvas::Press press = Canvas::Press::Face;
 };
 
 // Leads to another home screen.

@@ -1,5 +1,6 @@
 #include "home/hub/admin_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/sprites.h"
@@ -48,7 +49,7 @@ void obj_AdminController::OnCreate() {
   SetBackdrop(spr_BackdropHub);
   CreateMenuChronians();
   CreateDoors();
-  TheWorld().Create<obj_MissionInfo>({w / 2, h});
+  TheWorld().Create<obj_MissionInfo>({w / 2, h}).calloutEdge = CalloutEdge();
   TheStage().Cursor = TheStage().FirstCursor = TheWorld().First<obj_GoToAdminButton>();
 }
 
@@ -77,6 +78,15 @@ void obj_AdminController::OnDrawScreen(Canvas& canvas) {
 
 void obj_AdminController::GoBack() { GoToOptions(); }
 
+// The callouts stop short of the badges along the right edge, and of the options gear above them.
+double obj_AdminController::CalloutEdge() const {
+  const GameState& state = TheState();
+  const double reach =
+      std::max({ResourceBadges::Reach(state.PointsLeft), ResourceBadges::Reach(state.Crystal),
+                ResourceBadges::Reach(state.RefinedScrap)});
+  return w - 80 * mainScale - reach - 10 * mainScale;
+}
+
 void obj_AdminController::CreateDoors() const {
   struct Door {
     std::string label;
@@ -97,12 +107,15 @@ void obj_AdminController::CreateDoors() const {
     auto& button = TheWorld().Create<obj_GoToAdminButton>(at, door.label, door.room);
     button.borderColor = kWhite;
     button.tip = door.tip;
+    button.calloutEdge = CalloutEdge();
   }
 }
 
 obj_MissionInfo::obj_MissionInfo() : RomboidButton("Mission Briefing", {400, 100}) {
   borderColor = kGreen;
   labelLift = 0.2;
+  // It stands on the bottom edge, with its upper half in sight.
+  press = Canvas::Press::OnEdge;
 }
 
 void obj_MissionInfo::OnCreate() {

@@ -19,6 +19,7 @@ class obj_AdminController : public obj_AdminRoomControllerParent {
  private:
   void GoBack() override;
   void CreateDoors() const;
+  double CalloutEdge() const;
 
   // Frames to the eclipse. The clock stands still here.
   double sunEclipseTime = 0;

@@ -83,7 +83,7 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
   }
 
   // Only its upper half shows.
-  DrawButton(canvas, mission_.centre, mission_.width, mission_.height, kWhite);
+  DrawButton(canvas, mission_.centre, mission_.width, mission_.height, kWhite, Canvas::Press::OnEdge);
   DrawButtonLabel(canvas, mission_.centre - Vec2{0, mission_.height / 4}, "Mission Info", 1.5 * mainScale,
                   kLabelRoom * mission_.width);
 }

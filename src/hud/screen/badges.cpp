@@ -1,5 +1,7 @@
 #include "hud/screen/badges.h"
 
+#include <algorithm>
+
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/respawn.h"
@@ -86,6 +88,12 @@ void ResourceBadges::DrawCrystal(Canvas& canvas, Vec2 at, double size) const {
       {.color = crystal > GetRespawnCost() ? kWhite : kRed, .scale = kFigureScale * scale, .font = font});
   DrawTextBorder(canvas, at - Vec2{0, 20 * scale}, RespawnCostText(),
                  {.color = kRed, .scale = scale, .font = font});
+}
+
+double ResourceBadges::Reach(double figure, double size) {
+  const double scale = ScaleOf(size);
+  return std::max(kPressRadius * scale,
+                  MeasureText(ShownNumber(figure), {.scale = kFigureScale * scale}).x / 2);
 }
 
 void ResourceBadges::DrawTech(Canvas& canvas, Vec2 at, double size) {

@@ -25,6 +25,10 @@ class ResourceBadges {
   // A line of text in place of an icon, with a trembling skull when the crystal would not pay for a respawn.
   void DrawRespawnCost(Canvas& canvas, Vec2 at, double scale = 1) const;
 
+  // How far to the right of its place the scrap or the essence badge reaches with this figure: its icon, or
+  // its figure if that is wider.
+  static double Reach(double figure, double size = 1);
+
  private:
   // Where the pointer has just gone down, unless a panel is open.
   std::optional<Vec2> Press() const;
