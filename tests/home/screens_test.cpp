@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "actors/bases/alive_parent.h"
 #include "core/game.h"
 #include "core/saves/save_texts.h"
 #include "creatures/species/species.h"
+#include "driver/layout_check.h"
 #include "home/base/chronian_menu.h"
 #include "home/research/research_icon.h"
 #include "support/play.h"
@@ -53,6 +57,39 @@ TEST(Hub, BriefsAndLeadsOn) {
   play.Tap({10, 500});
   ASSERT_TRUE(play.TapText("RESEARCH"));
   EXPECT_TRUE(play.StepUntil([&] { return play.Sees("Progress Saved!"); }));
+}
+
+std::vector<std::string> LayoutFaults(const Driver& driver) {
+  std::vector<std::string> found;
+  for (const LayoutFault& fault :
+       FindLayoutFaults(driver.Texts(), driver.Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+    found.push_back(fault.what);
+  return found;
+}
+
+// The mission button stands half in sight on the bottom edge, as it should, with its whole label above it;
+// and at the largest scale the callouts stop short of the badges beside them.
+TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
+  for (const std::optional<double> scale : {std::optional<double>(), std::optional<double>(2)}) {
+    Play play({.prepare =
+                   [&](GameState& state) {
+                     if (scale) TheSettings().GlobalScale = *scale;
+                     state.Crystal = 400;
+                     state.RefinedScrap = 1250;
+                     state.NewRangedAddons = 3;
+                     state.DiscoveredType[2] = 12;
+                   },
+               .room = rm_Admin});
+    play.Step();
+    if (!scale) {
+      EXPECT_EQ(LayoutFaults(play), std::vector<std::string>{});
+    }
+    for (const std::string_view callout : {"New mission info", "3 new relics! & 12 new craftables!"}) {
+      const Rect box = play.FindText(callout).value().box;
+      for (const std::string_view figure : {"400", "1250"})
+        EXPECT_LE(box.right, play.FindText(figure).value().box.left) << callout << " " << figure;
+    }
+  }
 }
 
 TEST(Hub, ThePadWorksTheDoorsAndBackOpensTheOptions) {
@@ -106,6 +143,23 @@ TEST(ResearchScreen, GatheredPartsBecomeLoreAndAStatSheet) {
   ASSERT_TRUE(life);
   play.Tap({life->box.left - 50 * TheSettings().GlobalScale, life->box.Centre().y});
   EXPECT_TRUE(TheStage().OnPanel);
+}
+
+// At the largest scale the tabs' labels keep clear of their badges, the level stands under the entry's
+// name, and a long lore runs on below the bottom, where the page scrolls.
+TEST(ResearchScreen, AtTheLargestScaleNothingLiesOnAnother) {
+  Play play({.prepare =
+                 [](GameState& state) {
+                   TheSettings().GlobalScale = 2;
+                   state.PlayerRoom = Level::Planet;
+                   state.RefinedScrap = 1250;
+                   state.UnprocessedProtoplasm = state.bio[kLeviatron].parts = 3;
+                 },
+             .room = rm_Research});
+  play.Tap(kSecondCell);
+  play.Tap(kSecondCell);
+  ASSERT_TRUE(play.Sees("Leviatron"));
+  EXPECT_EQ(LayoutFaults(play), std::vector<std::string>{});
 }
 
 TEST(ResearchScreen, EverySheetIsExplainedAndWeakerInTraining) {

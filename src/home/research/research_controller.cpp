@@ -7,6 +7,7 @@
 #include "home/base/arrival.h"
 #include "home/base/buttons.h"
 #include "home/research/research_icon.h"
+#include "hud/screen/badges.h"
 
 namespace kelvoran {
 namespace {
@@ -63,8 +64,11 @@ void obj_ResearchController::OnDraw(Canvas& canvas) {
 void obj_ResearchController::OnDrawScreen(Canvas& canvas) {
   const double inset = TabBarHeight() / 2;
   canvas.Rectangle({0, 0, w / 2, TabBarHeight()}, kBlack);
-  DrawTab(canvas, ResearchType::Tech, 0, "Scrap");
-  DrawTab(canvas, ResearchType::Bio, w / 4, "Essence");
+  const GameState& state = TheState();
+  DrawTab(canvas, ResearchType::Tech, 0, "Scrap",
+          inset + ResourceBadges::Reach(state.RefinedScrap, mainScale));
+  DrawTab(canvas, ResearchType::Bio, w / 4, "Essence",
+          w / 4 + inset + ResourceBadges::Reach(state.PointsLeft, mainScale));
   badges.DrawTech(canvas, {inset, inset});
   badges.DrawPower(canvas, {w / 4 + inset, inset});
 }
@@ -129,14 +133,22 @@ void obj_ResearchController::Scroll(Vec2 pointer, double by) {
 
 double obj_ResearchController::TabBarHeight() const { return 100 * mainScale; }
 
-void obj_ResearchController::DrawTab(Canvas& canvas, ResearchType tab, double left,
-                                     std::string_view label) const {
+void obj_ResearchController::DrawTab(Canvas& canvas, ResearchType tab, double left, std::string_view label,
+                                     double badgeRight) const {
   const Rect cell{left, 0, left + w / 4, TabBarHeight()};
   Rect face = cell.Grown(-3 * mainScale);
   const bool selected = tab == selectedTab;
   if (selected) face.bottom = cell.bottom;
   canvas.Rectangle(face, selected ? TabColor(tab) : kWhite);
-  DrawTextBorder(canvas, cell.Centre(), label, {.scale = 1.5 * mainScale});
+  // The label keeps the middle of its tab unless the badge before it reaches there, as a large GUI scale
+  // makes it: then it stands in the middle between the badge and the tab's edge, and shrinks if it must.
+  const double gap = 10 * mainScale;
+  TextLook look{.scale = 1.5 * mainScale};
+  const double room = cell.right - gap - (badgeRight + gap);
+  while (MeasureText(label, look).x > room && look.scale > mainScale / 4) look.scale *= 0.98;
+  const double clear = badgeRight + gap + MeasureText(label, look).x / 2;
+  const double x = cell.Centre().x >= clear ? cell.Centre().x : (badgeRight + cell.right) / 2;
+  DrawTextBorder(canvas, {x, cell.Centre().y}, label, look);
 }
 
 }  // namespace kelvoran

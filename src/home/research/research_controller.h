@@ -28,7 +28,9 @@ class obj_ResearchController : public obj_AdminRoomControllerParent {
   // The half in which the pointer is.
   void Scroll(Vec2 pointer, double by);
   double TabBarHeight() const;
-  void DrawTab(Canvas& canvas, ResearchType tab, double left, std::string_view label) const;
+  // `badgeRight`: how far the badge on the tab reaches.
+  void DrawTab(Canvas& canvas, ResearchType tab, double left, std::string_view label,
+               double badgeRight) const;
 
   ResearchType selectedTab = ResearchType::Bio;
   std::optional<ResearchPage> page;

@@ -49,7 +49,10 @@ void obj_ResearchIcon::OnDraw(Canvas& canvas) {
   style.scale = scaleX * floatingScaleFactor;
   DrawWithShadow(canvas, sprite, Position() + floatingOffset,
                  ShadowOffset(kHoverHeight * floatingScaleFactor), style);
+  // The grid scrolls up and down.
+  canvas.MarkScrolling(true);
   DrawLabels(canvas);
+  canvas.MarkScrolling(false);
 }
 
 void obj_ResearchIcon::Select() {

@@ -1,5 +1,8 @@
 #include "home/research/research_page.h"
 
+#include <algorithm>
+#include <string>
+
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/toolkit/buttons.h"
@@ -51,9 +54,16 @@ void ResearchPage::Press(Vec2 at) {
 
 void ResearchPage::Draw(Canvas& canvas, Color tabColor) const {
   const double middle = 0.75 * DisplaySize().x;
-  DrawTextShadow(canvas, {middle, RowY(1)}, entry->name, {.scale = 1.5 * mainScale});
-  DrawTextShadow(canvas, {middle, RowY(2)}, "Researh lvl: " + std::to_string(lvl),
-                 DataLook(mainScale, kCentre));
+  // The page scrolls up and down as a whole.
+  canvas.MarkScrolling(true);
+  const TextLook nameLook{.scale = 1.5 * mainScale};
+  DrawTextShadow(canvas, {middle, RowY(1)}, entry->name, nameLook);
+  // The level stands under the name, lower than its row when a large GUI scale makes the name taller. The
+  // top of its line, above its letters, may lie under the name's.
+  const std::string level = "Researh lvl: " + std::to_string(lvl);
+  const double levelHeight = MeasureText(level, DataLook(mainScale, kCentre)).y;
+  const double underName = RowY(1) + MeasureText(entry->name, nameLook).y / 2 + 0.35 * levelHeight;
+  DrawTextShadow(canvas, {middle, std::max(RowY(2), underName)}, level, DataLook(mainScale, kCentre));
   if (!sheet.empty()) {
     DrawSwitch(canvas, InfoButton(), "Info", showInfo ? tabColor : kWhite);
     DrawSwitch(canvas, StatsButton(), "Stats", showInfo ? kWhite : tabColor);
@@ -63,6 +73,7 @@ void ResearchPage::Draw(Canvas& canvas, Color tabColor) const {
   } else {
     DrawSheet(canvas);
   }
+  canvas.MarkScrolling(false);
 }
 
 double ResearchPage::RowY(double row) const { return row * kRowHeight * mainScale + textHeight; }
