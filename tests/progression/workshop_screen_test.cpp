@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "actors/items/inventory.h"
 #include "core/saves/save_texts.h"
+#include "driver/layout_check.h"
 #include "progression/armory/category_tab.h"
 #include "progression/armory_state.h"
 #include "progression/workshop/craft_button.h"
@@ -339,6 +342,39 @@ TEST(Workshop, AtTheLargestScaleNoButtonLiesOnItsNeighbour) {
   EXPECT_EQ(designs.size(), 8U);
   apart(tabs);
   apart(designs);
+}
+
+// A sheet of four rows and one of five, with points bought, at the largest GUI scale: it stands between the
+// designs and the craft button and inside the screen, and the rows' buttons keep apart.
+TEST(Workshop, AtTheLargestScaleTheSheetFitsOverTheCraftButton) {
+  constexpr int kAvalanche = 28;
+  const std::tuple<CraftSection, std::string_view, std::string_view> kSheets[] = {
+      {CraftSection::PersonalGear, "Big Weapon", "Katana"},
+      {CraftSection::ShipParts, "Small gun", "Avalanche"}};
+  for (const auto& [section, kind, design] : kSheets) {
+    SCOPED_TRACE(design);
+    Workshop workshop(section, [](GameState& state) {
+      TheSettings().GlobalScale = 2;
+      Research(state, kAvalanche);
+    });
+    workshop.Hit(kind);
+    workshop.Hit(design);
+    workshop.Step();
+    workshop.Tap(Workshop::Button(1, 1).Position());
+    workshop.Step();
+    for (const LayoutFault& fault : FindLayoutFaults(workshop.Texts(), workshop.Buttons(),
+                                                     {.display = DisplaySize(), .buttonsCovered = true}))
+      ADD_FAILURE() << fault.what;
+    ASSERT_TRUE(workshop.Sees("Total Cost"));
+    EXPECT_LE(workshop.FindText("Total Cost")->box.bottom,
+              TheWorld().First<obj_CreateItemButton>()->Bounds().top);
+    for (const auto& one : TheWorld().All<PointsButton>()) {
+      for (const auto& other : TheWorld().All<PointsButton>()) {
+        if (&one == &other) continue;
+        EXPECT_GE(Distance(one.Position(), other.Position()), one.Bounds().Width());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ const StatRow* RowStat(int row) {
 }
 
 TextLook SheetText(Align align = kCentre, Color color = kWhite) {
-  return {.color = color, .scale = 1.2 * TheSettings().GlobalScale, .font = font_Normal, .align = align};
+  return {.color = color, .scale = 1.2 * WorkshopLayout().sheet, .font = font_Normal, .align = align};
 }
 
 }  // namespace
 
-void obj_ItemCreationInfo::OnCreate() { SetScale(0.4 * TheSettings().GlobalScale); }
+void obj_ItemCreationInfo::OnCreate() { SetScale(0.4 * WorkshopLayout().sheet); }
 
 void obj_ItemCreationInfo::OnPointerOver(const PointerEvent& event) {
   if (!content || event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel) return;
@@ -81,7 +81,7 @@ void obj_SpecialItemInfo::OnStep() {
   text = chosen ? "Special: " + name : std::string(kNone);
   if (obj_ItemCreationInfo* info = dot.Get()) {
     info->SetName(name);
-    info->MoveTo({x - MeasureText(text, SheetText()).x / 2 - 30 * TheSettings().GlobalScale, y});
+    info->MoveTo({x - MeasureText(text, SheetText()).x / 2 - 30 * WorkshopLayout().sheet, y});
   }
 }
 
@@ -94,7 +94,7 @@ void obj_SpecialItemInfo::OnRemove() {
 }
 
 void obj_PointsParent::OnCreate() {
-  const double s = TheSettings().GlobalScale;
+  const double s = WorkshopLayout().columns;
   dot = &TheWorld().Create<obj_ItemCreationInfo>({x + kDotX * s, y});
   if (First()) mainMark = &TheWorld().Create<obj_ItemExclamation>({x + kMainMarkX * s, y});
 }
@@ -107,7 +107,7 @@ std::string obj_PointsParent::Name() const {
 void obj_PointsParent::OnStep() {
   const bool named = RowStat(row) != nullptr;
   if (named && !plus.IsThere()) {
-    const double s = TheSettings().GlobalScale;
+    const double s = WorkshopLayout().columns;
     minus = &TheWorld().Create<obj_MinusPoints>({x + kMinusX * s, y}, row);
     plus = &TheWorld().Create<obj_PlusPoints>({x + kPlusX * s, y}, row);
   } else if (!named) {
@@ -120,9 +120,8 @@ void obj_PointsParent::OnDraw(Canvas& canvas) {
   const StatRow* stat = RowStat(row);
   if (stat == nullptr) return;
   const CraftingOrder& order = *TheWorkshop().chosen;
-  const double s = TheSettings().GlobalScale;
   const WorkshopLayout layout;
-  const auto at = [&](double offset) { return Vec2{x + offset * s, y}; };
+  const auto at = [&](double offset) { return Vec2{x + offset * layout.columns, y}; };
 
   if (First()) {
     const Rect band{layout.w / 4, y - 0.45 * layout.rowHeight, layout.w, y + 0.45 * layout.rowHeight};
@@ -141,14 +140,16 @@ void obj_PointsParent::OnDraw(Canvas& canvas) {
 
 void obj_PointsParent::DrawTotals(Canvas& canvas) const {
   const CraftingOrder& order = *TheWorkshop().chosen;
-  const double s = TheSettings().GlobalScale;
-  const double rowHeight = WorkshopLayout().rowHeight;
+  const WorkshopLayout layout;
+  const double s = layout.sheet;
+  const double rowHeight = layout.rowHeight;
+  const double across = layout.columns;
   const auto rule = [&](double lineY) {
-    canvas.Line({x + kRuleLeft * s, lineY}, {x + kRuleRight * s, lineY}, 2 * s, {kWhite, 0.8});
+    canvas.Line({x + kRuleLeft * across, lineY}, {x + kRuleRight * across, lineY}, 2 * s, {kWhite, 0.8});
   };
   const auto total = [&](double lineY, std::string_view label, double amount) {
-    DrawTextShadow(canvas, {x + kEqualsX * s, lineY}, label, SheetText(kMiddleRight));
-    DrawTextShadow(canvas, {x + kCostX * s, lineY}, ShownNumber(amount), SheetText());
+    DrawTextShadow(canvas, {x + kEqualsX * across, lineY}, label, SheetText(kMiddleRight));
+    DrawTextShadow(canvas, {x + kCostX * across, lineY}, ShownNumber(amount), SheetText());
   };
   rule(y + 0.65 * rowHeight);
   total(y + 1.15 * rowHeight, "Base cost", order.BaseCost());
@@ -169,7 +170,7 @@ void obj_PointsParent::RemoveButtons() {
 }
 
 void PointsButton::OnCreate() {
-  radius *= TheSettings().GlobalScale;
+  radius *= WorkshopLayout().sheet;
   clickable = true;
 }
 

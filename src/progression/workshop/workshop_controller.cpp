@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/toolkit/camera.h"
 #include "core/toolkit/gamepad.h"
+#include "core/toolkit/texts.h"
 #include "progression/armory_state.h"
 #include "progression/workshop/craft_button.h"
 #include "progression/workshop/crafting_sheet.h"
@@ -30,6 +31,25 @@ void RemoveAll() {
 
 // The height that the whole screen takes at a gap scale of 1.
 constexpr double kLayoutHeight = 843;
+// How far the crafting sheet reaches right of its centre at a column scale of 1: past the main stat's mark.
+constexpr double kSheetReach = 400;
+// At a row scale of 1, from the designs to the middle of the first row, and from there to the middle of the
+// total of five rows.
+constexpr double kSheetDrop = 120;
+constexpr double kSheetRows = 4 * 50 + 2.15 * 50;
+// The most that the sheet's scale may exceed the rows' scale, so that the buttons of neighbouring rows stay
+// apart.
+constexpr double kSheetToRows = 1.2;
+// The craft button's height before the GUI scale.
+constexpr double kCraftHeight = 70;
+
+// The gap scale, or less where the total's line would reach the craft button.
+double RowScale(double room, double s, double v) {
+  const double halfTotal = MeasureText("0", {.scale = 1.2, .font = font_Normal}).y / 2;
+  double rows = room / (kSheetDrop + kSheetRows + kSheetToRows * halfTotal);
+  if (kSheetToRows * rows > s) rows = (room - s * halfTotal) / (kSheetDrop + kSheetRows);
+  return std::min({v, s, rows});
+}
 
 WorkshopLayout::WorkshopLayout()
     : w(DisplaySize().x),
@@ -40,8 +60,15 @@ WorkshopLayout::WorkshopLayout()
       kindsY(tabsY + 75 * s + 15 * v),
       designsY(kindsY + 50 * s + 15 * v),
       sheetX(2 * w / 3),
-      firstRowY(designsY + 25 * s + 120 * v),
-      rowHeight(50 * v) {}
+      rows(RowScale(CraftTop() - (designsY + 25 * s), s, v)),
+      sheet(std::min(s, kSheetToRows * rows)),
+      columns(std::min(sheet, (w - sheetX) / kSheetReach)),
+      firstRowY(designsY + 25 * s + kSheetDrop * rows),
+      rowHeight(50 * rows) {}
+
+double WorkshopLayout::CraftY() const { return h - 15 * v - kCraftHeight / 2 * s; }
+
+double WorkshopLayout::CraftTop() const { return CraftY() - kCraftHeight / 2 * s; }
 
 void obj_EquipmentCreationController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
@@ -111,7 +138,7 @@ void CreateCreationButtons(int rows) {
     TheWorld().Create<obj_PointsParent>({layout.sheetX, layout.firstRowY + row * layout.rowHeight}, row,
                                         row == rows - 1);
   }
-  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.h - 15 * layout.v - 35 * layout.s});
+  TheWorld().Create<obj_CreateItemButton>({layout.w / 2, layout.CraftY()});
 }
 
 void ClearItemCreation() {

@@ -56,6 +56,10 @@ class obj_BackToEquipment : public obj_AdminBack {
 struct WorkshopLayout {
   WorkshopLayout();
 
+  // The craft button's middle, and its top.
+  double CraftY() const;
+  double CraftTop() const;
+
   double w;
   double h;
   double s;
@@ -66,6 +70,13 @@ struct WorkshopLayout {
   double designsY;
   // The centre of the sheet, and the middle of its first row.
   double sheetX;
+  // The scale of the sheet's rows, and of its texts and buttons: the gap scale and the GUI scale, or less
+  // where the sheet would not fit between the designs and the craft button.
+  double rows;
+  double sheet;
+  // The scale of the distances across the sheet: the sheet's scale, or less where its columns would reach
+  // past the screen's right edge.
+  double columns;
   double firstRowY;
   double rowHeight;
 };
