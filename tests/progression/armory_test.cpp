@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "actors/droid/droid.h"
+#include "driver/layout_check.h"
 #include "progression/armory/confirm_ring.h"
 #include "progression/armory/droid_upgrades.h"
 #include "progression/armory/fusion.h"
@@ -205,6 +206,24 @@ TEST(Armory, SlotCasesAndItemIconsAreSeenAsButtons) {
   ASSERT_EQ(Armory::Listed().size(), 2U);
   for (const auto& icon : TheWorld().All<obj_ItemIcon>())
     EXPECT_TRUE(marked(icon.Position())) << icon.itemIndex;
+}
+
+// The ring over the cases and the inventory over the left half hide what lies beneath them, and what they
+// show stands apart.
+TEST(Armory, NothingLiesOnAnotherUnderTheRingOrTheInventory) {
+  Armory armory;
+  armory.Step(kUntilCasesListen);
+  const auto clear = [&] {
+    for (const LayoutFault& fault :
+         FindLayoutFaults(armory.Texts(), armory.Buttons(), {.display = DisplaySize()}))
+      ADD_FAILURE() << fault.what;
+  };
+  armory.Hit("Exo-suit");
+  ASSERT_TRUE(TheWorld().Any<ConfirmRing>());
+  clear();
+  armory.Hit("Item");
+  ASSERT_TRUE(IsInventoryOpen());
+  clear();
 }
 
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {

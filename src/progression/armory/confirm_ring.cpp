@@ -52,6 +52,8 @@ void ConfirmRing::OnCreate() {
 
 void ConfirmRing::OnDrawOverWorld(Canvas& canvas) {
   canvas.Circle(Position(), confirmRadius, kWhite);
+  // It hides the cases beneath it, and takes the presses there.
+  canvas.MarkCover();
   canvas.Circle(Position(), 0.9 * confirmRadius, kBlack, kDarkGrey);
   canvas.Rectangle(Rect::Around(Position(), 1.9 * confirmRadius, 0.2 * confirmRadius), kWhite);
   DrawChoice(canvas, -confirmRadius / 2, "Item", itemHalf);

@@ -88,6 +88,8 @@ void obj_ItemSelectionMenu::OnDraw(Canvas& canvas) {
   const Vec2 display = DisplaySize();
   canvas.Rectangle(Rect::Around(display / 2, 10 * mainScale, display.y), kDarkGrey);
   canvas.Rectangle({0, 0, display.x / 2, display.y}, kWhite);
+  // The sheet hides the left half, whose controls wait while it is open.
+  canvas.MarkCover();
   if (noItems) DrawEmptyNotice(canvas);
   DrawGamepadCursor(canvas);
 }
