@@ -37,6 +37,11 @@ class InventoryTest : public testing::Test {
   static CraftResult Craft(int design) { return TheInventory().Craft(CraftingOrder(TemplateOf(design))); }
 
   static int StoreRelic(double damageBoost, double level = 1) {
+    Inventory running = TheInventory();
+    return MeleRelic(running, damageBoost, level);
+  }
+
+  static int MeleRelic(Inventory& inventory, double damageBoost, double level = 1) {
     obj_Item relic;
     relic.SUPERTYPE = ItemFamily::Addon;
     relic.CASE = ItemCase::Addon;
@@ -45,7 +50,7 @@ class InventoryTest : public testing::Test {
     relic.LVL = level;
     relic.DAMAGEBOOST = damageBoost;
     relic.STUN = 20;
-    return TheInventory().Store(relic).value();
+    return inventory.Store(relic).value();
   }
 
   std::optional<EmptyRoom> room_{std::in_place, rm_Admin};
@@ -150,6 +155,19 @@ TEST_F(InventoryTest, OneOnAGameOfItsOwnPaysFromThatGameAlone) {
   ASSERT_EQ(inventory.StoreFoundRelics(1), 0);
   ASSERT_TRUE(inventory.Recycle(0));
   EXPECT_EQ(game.Crystal, kRelicRefundPerLevel);
+  EXPECT_EQ(stored("Crystal"), game.Crystal);
+
+  // Fitting a relic and fusing two pay crystal from it too.
+  game.Crystal = 5000;
+  ASSERT_EQ(inventory.Craft(CraftingOrder(TemplateOf(kMachete))), CraftResult::Done);
+  const std::vector picks{MeleRelic(inventory, 2), MeleRelic(inventory, 4)};
+  ASSERT_TRUE(inventory.Attach(picks[0], 0));
+  EXPECT_EQ(game.Crystal, 5000 - kAttachCost);
+  EXPECT_EQ(stored("Crystal"), game.Crystal);
+  const double fitted = game.Crystal;
+  const double cost = inventory.PreviewFusion(picks)->cost;
+  ASSERT_EQ(inventory.Fuse(picks), FuseResult::Done);
+  EXPECT_EQ(game.Crystal, fitted - cost);
   EXPECT_EQ(stored("Crystal"), game.Crystal);
   EXPECT_EQ(TheState().RefinedScrap, running[0]);
   EXPECT_EQ(TheState().Crystal, running[1]);
