@@ -110,9 +110,10 @@ TEST(AimedAbilities, ChargeRunsAtThePointHowEverFarAndHitsTheFirstEnemy) {
     double trueArmor;
     double lost;
   };
+  constexpr int kChargeLevel = 2;
   for (const Level level : kLevels) {
     for (const auto& [armour, lost] : {Hit{5, 15}, Hit{25, 0}}) {
-      HotbarArena arena(level, {Charge, 2});
+      HotbarArena arena(level, {Charge, kChargeLevel});
       obj_Player& player = arena.player;
       player.shield = 0;
       // Where a step of the charge brings it into reach.
@@ -126,7 +127,8 @@ TEST(AimedAbilities, ChargeRunsAtThePointHowEverFarAndHitsTheFirstEnemy) {
 
       ASSERT_TRUE(arena.StepUntil([&] { return !player.charge; }, kSecond)) << NameOf(level);
       EXPECT_EQ(LifeLost(enemy), lost) << NameOf(level) << " " << armour;
-      EXPECT_GE(enemy.stunned, 2 * 48 - 2);
+      // Less the frames that it has counted down since the hit.
+      EXPECT_GE(enemy.stunned, kChargeLevel * obj_Player::kChargeStunPerLevel - 2);
       EXPECT_FALSE(player.invulnerable);
       EXPECT_EQ(player.speed, 0);
     }

@@ -22,6 +22,8 @@ class obj_Player : public obj_AliveParent,
  public:
   // A decoy stands for so many frames a level of the ability.
   static constexpr double kDecoyFramesPerLevel = 2 * kSecond;
+  // A charge stuns what it hits for so many frames a level of the ability.
+  static constexpr double kChargeStunPerLevel = 2 * kSecond;
 
   obj_Player();
 

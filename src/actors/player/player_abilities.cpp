@@ -52,7 +52,7 @@ void obj_Player::ApplyAbilities(const Skills& skills) {
   abilityElecDamage = skills.AbilityCount(AbilityId::Shock);
 
   if (const int level = skills.AbilityCount(AbilityId::Charge); level > 0) {
-    chargeStun = 2 * kSecond * level;
+    chargeStun = kChargeStunPerLevel * level;
     chargeTrueDamage = 20 * level;
     chargePush = 10 * level;
     FillChargeSlot(slot[kBodySlot], skills);
