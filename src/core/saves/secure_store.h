@@ -13,6 +13,7 @@ inline constexpr std::string_view kSettingsFile = "Kelvoran.ini";
 inline constexpr std::string_view kTotalTimeKey = "TotalTime";
 inline constexpr std::string_view kSaveIndexKey = "SaveIndex";
 inline constexpr std::string_view kAskRateKey = "AskRate";
+inline constexpr std::string_view kGlobalScaleKey = "GlobalScale";
 
 // An open file of the secure store: sections and keys over one flat map, loaded whole and saved whole. It
 // closes with its scope; close it by hand to learn whether that worked. Once closed, it reads as empty and

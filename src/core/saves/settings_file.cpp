@@ -68,7 +68,7 @@ void ReadMainSection(const StoreFile& file, Settings& settings) {
   const auto flag = [&](std::string_view key, bool& value) {
     value = file.vruk_sini_read_real("main", key, value) != 0;
   };
-  number("GlobalScale", settings.GlobalScale, kScales);
+  number(kGlobalScaleKey, settings.GlobalScale, kScales);
   number("AnalogicSensibility", settings.AnalogicSensibility, kSensibilities);
   number("MusicVolume", settings.MusicVolume, kVolumes);
   number("EffectsVolume", settings.EffectsVolume, kVolumes);
@@ -110,7 +110,7 @@ void StoreOptions() {
   write("MasterVolume", TheAudio().MasterGain());
   write("MusicVolume", settings.MusicVolume);
   write("EffectsVolume", settings.EffectsVolume);
-  write("GlobalScale", settings.GlobalScale);
+  write(kGlobalScaleKey, settings.GlobalScale);
   write("AnalogicSensibility", settings.AnalogicSensibility);
   write("AntiAliasing", settings.AntiAliasing);
   write("Vsync", settings.Vsync);

@@ -23,7 +23,7 @@ std::optional<Look> walking;
 std::shared_ptr<engine::FileSystem> FilesWithScale(double scale) {
   auto files = std::make_shared<engine::MemoryFileSystem>();
   kelvoran::StoreFile settings(*files, kelvoran::kSettingsFile);
-  settings.vruk_sini_write_real("main", "GlobalScale", scale);
+  settings.vruk_sini_write_real("main", kelvoran::kGlobalScaleKey, scale);
   if (!settings.vruk_sini_close()) throw std::runtime_error("The settings cannot be written.");
   return files;
 }
