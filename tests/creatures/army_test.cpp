@@ -80,8 +80,9 @@ TEST(Army, ABoltStrikesOnceOnItsThirtiethStep) {
     victim.hp = kTargetLife;
     int steps = 0;
     for (; LifeLost(victim) == 0 && steps < 100; ++steps) beam.Advance(kRing, false);
-    // One to aim, and up to ten of waiting.
-    EXPECT_TRUE(steps >= 31 && steps <= 41) << steps;
+    // One to aim, up to the longest wait, and the fall.
+    constexpr int kSoonest = 1 + OrbitalBeam::kFallSteps;
+    EXPECT_TRUE(steps >= kSoonest && steps <= kSoonest + OrbitalBeam::kLongestAimedWait) << steps;
     EXPECT_EQ(LifeLost(victim), 75);
   }
 }

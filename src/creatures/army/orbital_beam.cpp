@@ -9,8 +9,7 @@ namespace kelvoran {
 namespace {
 
 // A bolt, 3 long, falls from a height of 40.
-constexpr int kFallSteps = 30;
-constexpr double heightMod = 40.0 / kFallSteps;
+constexpr double heightMod = 40.0 / OrbitalBeam::kFallSteps;
 constexpr double kBoltLength = 3;
 constexpr double kBoltWidth = 10;
 // The further from the player, the more it slants.
@@ -19,7 +18,6 @@ constexpr double kSlantDist = 1500;
 constexpr double kAimRadius = 500;
 constexpr double kSearchRadius = 850;
 constexpr double kLongestWait = 40;
-constexpr double kLongestAimedWait = 10;
 constexpr double kBlastRadius = 100;
 
 AttackSlot Blast() {

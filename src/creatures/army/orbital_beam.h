@@ -8,6 +8,10 @@ namespace kelvoran {
 // everyone round the spot. The bolt is seen from above the player, so it slides in from the far side.
 class OrbitalBeam {
  public:
+  // Steps that a bolt takes to fall, and the longest wait between the aim and the fall.
+  static constexpr int kFallSteps = 30;
+  static constexpr double kLongestAimedWait = 10;
+
   // With a wait of its own, so that the guns do not fire together.
   void Stagger();
   // A player in stealth mode is only searched for, over a wider area.
