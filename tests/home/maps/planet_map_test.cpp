@@ -44,7 +44,18 @@ TEST(PlanetMap, AGoalSetAfterPanningRoundThePlanetIsSeenOnFoot) {
 
 TEST(PlanetMap, WarpsToTheShipForCrystal) {
   Play play(Landed(rm_PlanetMap));
+  play.Step();
+  // The button's point stays inside the left edge, armed or not.
+  const auto inside = [&] {
+    for (const SeenButton& button : play.Buttons()) {
+      if (button.box.Centre().x < 400) {
+        EXPECT_GE(button.box.left, 0);
+      }
+    }
+  };
+  inside();
   play.Tap(kWarpButton);
+  inside();
   EXPECT_TRUE(play.Sees("12.34 Crystal cost."));
   ASSERT_TRUE(play.TapText("CONFIRM"));
   ASSERT_TRUE(InRoom(rm_Planet));

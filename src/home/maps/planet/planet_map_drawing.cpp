@@ -1,5 +1,6 @@
 // What the planet map draws round its markers.
 
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -73,12 +74,14 @@ void obj_PlanetMapController::DrawWarpArea(Canvas& canvas) const {
     drawNote(25, 75, "Not enough crytal for teleport", kOrange);
     return;
   }
-  constexpr Vec2 kButton{75, kRow};
   const Color color = warpJumpConfirm ? kRed : kOrange;
   const double width = warpJumpConfirm ? 150 : 200;
-  DrawButton(canvas, kButton, width, kBarHeight, color);
-  DrawButtonLabel(canvas, kButton, warpJumpConfirm ? "CONFIRM" : "WARP TO SHIP", 1, 0.7 * width, color);
-  const double infoAt = kButton.x + width / 2 + 25;
+  // Its place is 75 from the left edge, where the wider button's point would stick out past the edge: that
+  // one stands as far in as its point reaches.
+  const Vec2 button{std::max(75.0, width / 2), kRow};
+  DrawButton(canvas, button, width, kBarHeight, color);
+  DrawButtonLabel(canvas, button, warpJumpConfirm ? "CONFIRM" : "WARP TO SHIP", 1, 0.7 * width, color);
+  const double infoAt = button.x + width / 2 + 25;
   drawNote(infoAt, infoAt + 25, ShownNumber(warpJumpCost) + " Crystal cost.", color);
 }
 
