@@ -271,6 +271,7 @@ TEST_F(Bake, RejectsFaultyAssetsOrDraftsStandIns) {
   const Catalog catalog = Catalog::Load(options.output);
   EXPECT_EQ(catalog.sprites.at(1).frames.size(), 3);
   EXPECT_GT(Peak(LoadOgg(catalog.sounds.at(3).file)), 0.05);
+  EXPECT_NEAR(catalog.sounds.at(3).peak, Peak(LoadOgg(catalog.sounds.at(3).file)), 1e-6);
 }
 
 TEST_F(Bake, LoopsMusicAtTheBarLineWithItsTailFoldedIn) {
@@ -305,6 +306,9 @@ TEST_F(Bake, LevelsMusicButNotEffects) {
   const Catalog catalog = BakeAndLoad();
   EXPECT_NEAR(Peak(LoadOgg(catalog.sounds[0].file)), 0.02, 0.005);
   EXPECT_NEAR(Peak(LoadOgg(catalog.sounds[1].file)), Peak(LoadOgg(catalog.sounds[2].file)), 0.01);
+  // The index gives each sound's loudest sample as it is decoded, for the mixer.
+  for (const Catalog::SoundEntry& sound : catalog.sounds)
+    EXPECT_NEAR(sound.peak, Peak(LoadOgg(sound.file)), 1e-6) << sound.name;
 }
 
 TEST_F(Bake, RemakesWhatChangedAndNothingElse) {

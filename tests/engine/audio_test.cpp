@@ -83,32 +83,71 @@ TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoices) {
   EXPECT_EQ(started, Audio::kVoicesPerSound);
 }
 
-TEST_F(MixerTest, ManyEffectsAtOnceAreTurnedDownTogetherAndALoneOneNever) {
-  const auto sentGain = [&](Voice voice) {
-    return device.channels[voice.id % AudioDevice::kChannels].mix.gain;
+double PeakOf(Sound sound) { return BakedData().Find(sound)->peak; }
+
+// The effect, or the tune, with the loudest sample of all.
+Sound Loudest(bool music) {
+  const auto& sounds = BakedData().sounds;
+  return std::ranges::max(sounds, {},
+                          [music](const auto& entry) { return entry.music == music ? entry.peak : 0; })
+      .sound;
+}
+
+TEST_F(MixerTest, EffectsAreTurnedDownTogetherOnlyWhenTheirPeaksCouldPassFullScale) {
+  const Sound loud = Loudest(false);
+  const Sound tune = Loudest(true);
+  // Alone over the music it could pass the ceiling, which is no reason to turn it down.
+  ASSERT_GT(PeakOf(loud) + PeakOf(tune), Audio::kCeiling);
+  // The quietest effects that are not the loudest, for a pair well under full scale.
+  std::vector<Sound> quiet;
+  for (int i = 0; i < 40; ++i) quiet.push_back(AnotherEffect(i * Audio::kVoicesPerSound));
+  std::erase(quiet, loud);
+  std::ranges::sort(quiet, {}, PeakOf);
+  ASSERT_LT(PeakOf(quiet[0]) + PeakOf(quiet[1]), Audio::kCeiling / 2);
+
+  struct Case {
+    std::string_view what;
+    std::vector<Sound> sounds;
+    double gain;
+    double tuneGain;
+    bool turnedDown;
   };
-  const Voice tune = audio.Play(music);
-  const Voice lone = audio.Play(effect);
-  Run(1);
-  EXPECT_EQ(sentGain(lone), 1);
-
-  // Twice the headroom, a quarter of them at half gain and the last ones far away.
-  const int many = static_cast<int>(2 * Audio::kHeadroom);
-  std::vector<Voice> burst;
-  for (int i = 1; i < many; ++i)
-    burst.push_back(audio.Play(AnotherEffect(i + 3), {.gain = i < many / 4 ? 0.5 : 1}));
-  for (int i = 0; i < 4; ++i) burst.push_back(audio.PlayAt(AnotherEffect(many + 4), {1e6, 0}, kUsualFalloff));
-  Run(1);
-  double heard = 0;
-  for (const Voice voice : burst) heard += sentGain(voice);
-  EXPECT_NEAR(heard + sentGain(lone), Audio::kHeadroom, 1e-9);
-  EXPECT_NEAR(sentGain(burst.back()), 0, 1e-3);
-  EXPECT_NEAR(sentGain(burst[0]), sentGain(lone) / 2, 1e-9);
-  EXPECT_EQ(sentGain(tune), 1);
-
-  for (const Voice voice : burst) audio.Stop(voice);
-  Run(1);
-  EXPECT_EQ(sentGain(lone), 1);
+  const Case cases[] = {
+      {"a lone loud one, over loud music", {loud}, 1, 1, false},
+      {"a quiet pair", {quiet[0], quiet[1]}, 1, 1, false},
+      {"four of the loudest", std::vector(4, loud), 1, 0.5, true},
+      {"four of the loudest, soft enough", std::vector(4, loud), 0.2, 0.5, false},
+      {"thirty others", std::vector(quiet.begin(), quiet.begin() + 30), 1, 0.5, true},
+      {"two loud ones over loud music", {loud, loud}, 1, 1, true},
+  };
+  const auto sent = [&](Voice voice) { return device.channels[voice.id % AudioDevice::kChannels]; };
+  for (const auto& [what, sounds, gain, tuneGain, turnedDown] : cases) {
+    SCOPED_TRACE(what);
+    audio.StopAll();
+    const Voice tuneVoice = audio.Play(tune, {.gain = tuneGain});
+    std::vector<Voice> voices;
+    for (const Sound sound : sounds) voices.push_back(audio.Play(sound, {.gain = gain}));
+    // Where they are turned down, one more so far away that it is hardly heard, and counts for as little.
+    const Voice far =
+        turnedDown ? audio.PlayAt(quiet.back(), {1e6, 0}, kUsualFalloff, {.gain = gain}) : Voice{};
+    Run(1);
+    EXPECT_EQ(sent(tuneVoice).mix.gain, tuneGain);
+    double reach = far ? sent(far).mix.gain * PeakOf(quiet.back()) : 0;
+    EXPECT_NEAR(reach, 0, 1e-3);
+    double loudestAlone = 0;
+    for (const Voice voice : voices) {
+      reach += sent(voice).mix.gain * PeakOf(sent(voice).sound);
+      loudestAlone = std::max(loudestAlone, gain * PeakOf(sent(voice).sound));
+      // All alike.
+      EXPECT_NEAR(sent(voice).mix.gain, sent(voices[0]).mix.gain, 1e-12);
+    }
+    if (turnedDown) {
+      EXPECT_LT(sent(voices[0]).mix.gain, gain);
+      EXPECT_NEAR(reach, std::max(Audio::kCeiling - tuneGain * PeakOf(tune), loudestAlone), 1e-9);
+    } else {
+      EXPECT_EQ(sent(voices[0]).mix.gain, gain);
+    }
+  }
 }
 
 TEST_F(MixerTest, APauseHoldsOnlyTheEffectsThatWerePlaying) {
@@ -193,15 +232,19 @@ TEST_F(LoopbackTest, AnEffectComesFromItsSideAndIsSilentInAPause) {
 }
 
 TEST_F(LoopbackTest, ABurstNeverClipsAndALoneSoundIsAsLoudAsItWasMade) {
-  const auto peak = [&](double gain, int voices) {
+  const auto peak = [&](const std::vector<Sound>& sounds, double gain) {
     audio.StopAll();
-    for (int i = 0; i < voices; ++i) audio.Play(AnotherEffect(i), {.gain = gain});
+    for (const Sound sound : sounds) audio.Play(sound, {.gain = gain});
     const std::vector<float> samples = Record(3);
-    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
   };
-  const float lone = std::abs(peak(1, 1));
-  EXPECT_NEAR(lone, 2 * std::abs(peak(0.5, 1)), 1e-3 * lone);
-  EXPECT_LT(std::abs(peak(1, 40)), 0.99F);
+  const Sound loud = Loudest(false);
+  const float lone = peak({loud}, 1);
+  EXPECT_NEAR(lone, 2 * peak({loud}, 0.5), 1e-3 * lone);
+  EXPECT_LT(peak(std::vector(4, loud), 1), 0.99F);
+  std::vector<Sound> many;
+  for (int i = 0; i < 40; ++i) many.push_back(AnotherEffect(i));
+  EXPECT_LT(peak(many, 1), 0.99F);
 }
 
 TEST_F(LoopbackTest, StreamedMusicRepeatsWithoutLosingASample) {

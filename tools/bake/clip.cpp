@@ -1,6 +1,7 @@
 #include "bake/clip.h"
 
 #include <cmath>
+#include <locale>
 #include <numbers>
 #include <sstream>
 
@@ -12,7 +13,7 @@ namespace bake {
 namespace {
 
 // Raise this with any change that turns the same source into another sound.
-constexpr int kRevision = 2;
+constexpr int kRevision = 3;
 
 constexpr double kSilence = 0.003;  // -50 dB
 constexpr double kFullScale = 0.999;
@@ -56,11 +57,19 @@ Clip BakeClip(const SoundLine& sound, const fs::path& source, const Studio& stud
   const std::string entry = cache.Fetch(ingredients.view(), [&] {
     const Wave wave = Master(
         isScore ? RenderScore(source, studio.soundFont) : RenderRecipe(source, studio.includeFolder), sound);
-    return std::to_string(wave.Seconds()) + '\n' +
-           EncodeOgg(wave, sound.music ? kMusicQuality : kEffectQuality);
+    const std::string ogg = EncodeOgg(wave, sound.music ? kMusicQuality : kEffectQuality);
+    std::ostringstream header;
+    header.imbue(std::locale::classic());
+    header.precision(10);
+    header << wave.Seconds() << ' ' << DecodedPeak(ogg) << '\n';
+    return header.str() + ogg;
   });
   const std::size_t lineEnd = entry.find('\n');
-  return {.ogg = entry.substr(lineEnd + 1), .seconds = std::stod(entry.substr(0, lineEnd))};
+  Clip clip{.ogg = entry.substr(lineEnd + 1)};
+  std::istringstream header(entry.substr(0, lineEnd));
+  header.imbue(std::locale::classic());
+  if (!(header >> clip.seconds >> clip.peak)) throw Error("has a damaged entry in the cache");
+  return clip;
 }
 
 Clip StandInClip(const SoundLine& sound) {
@@ -71,8 +80,10 @@ Clip StandInClip(const SoundLine& sound) {
     beep.samples[i] =
         static_cast<float>(0.2 * std::exp(-20 * time) * std::sin(2 * std::numbers::pi * 660 * time));
   }
-  return {.ogg = EncodeOgg(WithChannels(beep, sound.music ? 2 : 1), kMusicQuality),
-          .seconds = beep.Seconds()};
+  Clip clip{.ogg = EncodeOgg(WithChannels(beep, sound.music ? 2 : 1), kMusicQuality),
+            .seconds = beep.Seconds()};
+  clip.peak = DecodedPeak(clip.ogg);
+  return clip;
 }
 
 }  // namespace bake

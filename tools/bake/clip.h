@@ -11,6 +11,8 @@ namespace bake {
 struct Clip {
   std::string ogg;
   double seconds = 0;
+  // Its loudest sample as decoded, 0 to 1, by which the mixer knows how far a crowd of sounds could reach.
+  double peak = 0;
 };
 
 struct Studio {

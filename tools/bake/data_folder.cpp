@@ -79,7 +79,8 @@ void DataFolder::AddSprites(const std::vector<SpriteLine>& sprites, const std::v
 
 void DataFolder::AddSound(const SoundLine& sound, const Clip& clip) {
   const std::string file = Store((sound.music ? "music/" : "sounds/") + sound.name + ".ogg", clip.ogg);
-  Record(index, "sound", sound.name, AssetId(sound.name), file, clip.seconds, sound.music, sound.loop);
+  Record(index, "sound", sound.name, AssetId(sound.name), file, clip.seconds, sound.music, sound.loop,
+         clip.peak);
 }
 
 void DataFolder::AddFonts(const fs::path& fontFolder, const fs::path& licence) {

@@ -1,8 +1,12 @@
 #include "bake/ogg.h"
 
+#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "bake/error.h"
 
@@ -77,6 +81,20 @@ class Encoder {
   std::string bytes;
 };
 
+// Lets the decoder read an Ogg file held in memory.
+struct Reading {
+  const std::string& bytes;
+  std::size_t at = 0;
+
+  static std::size_t Read(void* into, std::size_t size, std::size_t count, void* source) {
+    auto& reading = *static_cast<Reading*>(source);
+    const std::size_t length = std::min(size * count, reading.bytes.size() - reading.at);
+    std::memcpy(into, reading.bytes.data() + reading.at, length);
+    reading.at += length;
+    return size == 0 ? 0 : length / size;
+  }
+};
+
 }  // namespace
 
 std::string EncodeOgg(const Wave& wave, float quality) {
@@ -86,6 +104,24 @@ std::string EncodeOgg(const Wave& wave, float quality) {
     encoder.Write(&wave.samples[at * wave.channels], static_cast<int>(std::min(kChunk, wave.Length() - at)));
   }
   return encoder.Finish();
+}
+
+double DecodedPeak(const std::string& ogg) {
+  Reading reading{.bytes = ogg};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&reading, &file, nullptr, 0, {.read_func = &Reading::Read}) != 0)
+    throw Error("could not be decoded");
+  const int channels = ov_info(&file, -1)->channels;
+  double peak = 0;
+  float** samples = nullptr;
+  int section = 0;
+  for (long length = 0; (length = ov_read_float(&file, &samples, 4096, &section)) > 0;) {
+    for (int channel = 0; channel < channels; ++channel) {
+      for (long i = 0; i < length; ++i) peak = std::max(peak, std::abs(double{samples[channel][i]}));
+    }
+  }
+  ov_clear(&file);
+  return std::min(peak, 1.0);
 }
 
 }  // namespace bake

@@ -41,6 +41,13 @@ struct Audio::Mixer {
     return voice && channel.voice == voice ? &channel : nullptr;
   }
 
+  // By how much the effects are turned down, given how far all of them together, the loudest alone and the
+  // music could reach.
+  static double EffectsScale(double effects, double loudestEffect, double music) {
+    const double room = std::max(kCeiling - music, loudestEffect);
+    return effects > room ? room / effects : 1;
+  }
+
   // Free channels are taken in turn, which lets a sound that has just ended ring out. Music outranks any
   // effect.
   Channel* ChannelFor(const Catalog::SoundEntry& sound, int priority) {
@@ -134,18 +141,23 @@ struct Audio::Mixer {
     return true;
   }
 
-  // The effects heard at once may add up to kHeadroom sounds at full gain; beyond that all of them are turned
-  // down alike, and the device's limiter takes care of the peaks that are left. One sound alone, or a few,
-  // play as loud as they were made. The music is not counted: it lies well under the effects.
+  // Each voice reaches a speaker at most at its gain times its loudest sample, so while those add up to less
+  // than full scale the mix cannot clip. The music keeps its level and the effects share the room that it
+  // leaves: when they would pass it, all of them are turned down alike, though never below the loudest of
+  // them alone. So a lone sound plays as loud as it was made, and the device's limiter holds what is left.
   void Advance(double seconds) {
     std::array<std::optional<ChannelMix>, AudioDevice::kChannels> heard;
+    double music = 0;
     double effects = 0;
+    double loudestEffect = 0;
     for (Channel& channel : channels) {
       if (!channel.voice || !Fade(channel, seconds)) continue;
-      ChannelMix& mix = heard[NumberOf(channel)].emplace(Heard(channel));
-      if (!channel.sound->music) effects += mix.gain;
+      const ChannelMix& mix = heard[NumberOf(channel)].emplace(Heard(channel));
+      const double reach = mix.gain * channel.sound->peak;
+      (channel.sound->music ? music : effects) += reach;
+      if (!channel.sound->music) loudestEffect = std::max(loudestEffect, reach);
     }
-    const double scale = effects > kHeadroom ? kHeadroom / effects : 1;
+    const double scale = EffectsScale(effects, loudestEffect, music);
     for (Channel& channel : channels) {
       std::optional<ChannelMix>& mix = heard[NumberOf(channel)];
       if (!mix) continue;

@@ -59,8 +59,9 @@ class Audio {
  public:
   // Voices of one effect at once; a new one takes the place of the oldest.
   static constexpr int kVoicesPerSound = 4;
-  // Effects at full gain that may sound at once before all of them are turned down together.
-  static constexpr double kHeadroom = 4;
+  // How near full scale the voices heard at once may reach at their loudest samples before the effects are
+  // turned down together. A little under 1 leaves room for the device's resampling.
+  static constexpr double kCeiling = 0.95;
 
   Audio(AudioDevice& device, const Catalog& catalog);
   ~Audio();

@@ -145,12 +145,15 @@ void ReadOutline(IndexReader& in, Catalog::SpriteEntry& entry) {
 }
 
 Catalog::SoundEntry ReadSound(IndexReader& in) {
-  return {.name = in.Next<std::string>(),
-          .sound = {.id = in.NextAtLeast(0)},
-          .file = in.NextFile(),
-          .seconds = in.Next<double>(),
-          .music = in.Next<bool>(),
-          .loop = in.Next<bool>()};
+  Catalog::SoundEntry entry{.name = in.Next<std::string>(),
+                            .sound = {.id = in.NextAtLeast(0)},
+                            .file = in.NextFile(),
+                            .seconds = in.Next<double>(),
+                            .music = in.Next<bool>(),
+                            .loop = in.Next<bool>(),
+                            .peak = in.Next<double>()};
+  in.Require(entry.peak >= 0 && entry.peak <= 1);
+  return entry;
 }
 
 }  // namespace

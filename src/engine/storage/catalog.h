@@ -73,6 +73,7 @@ class Catalog {
     double seconds = 0;
     bool music = false;
     bool loop = false;  // its end runs into its start without a gap
+    double peak = 1;    // its loudest sample as decoded, 0 to 1
   };
 
   // Throws FatalError when the index, or a file that it names, is missing or damaged.
