@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "actors/shots/casings.h"
@@ -8,6 +9,7 @@
 #include "actors/shots/flash.h"
 #include "actors/shots/hit_test.h"
 #include "actors/shots/throwables.h"
+#include "assets/sounds.h"
 #include "core/toolkit/explosion.h"
 #include "range_target.h"
 
@@ -199,6 +201,28 @@ TEST_F(Shots, ABeamWidensFollowsItsMuzzleAndEndsWithItsOwner) {
   gunner.Remove();
   room.Step();
   EXPECT_FALSE(TheWorld().Any<EraserBeam>());
+}
+
+TEST_F(Shots, EveryBeamHumsForItsWholeLifeHoweverManyBurn) {
+  constexpr int kBeams = 6;
+  std::vector<obj_AliveParent*> gunners{&gunner};
+  for (int i = 1; i < kBeams; ++i) gunners.push_back(&PlaceTarget({0, 100.0 * i}, kPlayerFaction));
+  const auto hums = [&] {
+    return std::ranges::count(room.AudioDevice().channels, snd_BeamLoop,
+                              &engine::NullAudioDevice::Channel::sound);
+  };
+  constexpr int kAWhile = 100;
+  for (int frame = 0; frame < kAWhile; ++frame) {
+    for (obj_AliveParent* shooter : gunners) {
+      shooter->slot[0].eraser = 1;
+      CreateProyectile(*shooter, shooter->Position() + Polar(30, shooter->angle), 0);
+    }
+    room.Step();
+    ASSERT_EQ(hums(), kBeams) << frame;
+  }
+  for (obj_AliveParent* shooter : gunners) shooter->Remove();
+  room.Step();
+  EXPECT_EQ(hums(), 0);
 }
 
 TEST_F(Shots, TheEarliestPointWinsAndThenTheOlderBody) {

@@ -72,15 +72,25 @@ TEST_F(MixerTest, OnlyALowerPriorityGivesWayAndNeverTheMusic) {
   EXPECT_TRUE(audio.Play(music, {.priority = 0}));
 }
 
-TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoices) {
+TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoicesAndEveryHeldOne) {
+  // Loops and held voices of the sound, more of each than the cap, before the burst and among it.
+  std::vector<Voice> kept;
+  const auto keep = [&] {
+    kept.push_back(audio.Play(effect, {.loop = true}));
+    kept.push_back(audio.Play(effect, {.held = true}));
+  };
+  for (int i = 0; i < Audio::kVoicesPerSound + 1; ++i) keep();
   std::vector<Voice> voices;
-  for (int i = 0; i < Audio::kVoicesPerSound + 2; ++i)
+  for (int i = 0; i < Audio::kVoicesPerSound + 2; ++i) {
     voices.push_back(audio.Play(effect, {.priority = 100 - i}));
+    keep();
+  }
   for (int i = 0; i < 3; ++i) voices.push_back(audio.Play(music));
   Run(1);
   for (std::size_t i = 0; i < voices.size(); ++i) EXPECT_EQ(audio.IsPlaying(voices[i]), i >= 2) << i;
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(audio.IsPlaying(kept[i])) << i;
   const auto started = std::ranges::count(device.channels, effect, &NullAudioDevice::Channel::sound);
-  EXPECT_EQ(started, Audio::kVoicesPerSound);
+  EXPECT_EQ(started, Audio::kVoicesPerSound + std::ssize(kept));
 }
 
 double PeakOf(Sound sound) { return BakedData().Find(sound)->peak; }

@@ -19,7 +19,7 @@ void WarpSound::ShipWarpSound() {
   engine::Audio& audio = TheAudio();
   if (!std::exchange(speedSoundStarted, true)) {
     audio.PlayOn(speedSoundEmitter, snd_WarpStart, {.priority = kStartPriority});
-    speedSound = audio.PlayOn(speedSoundEmitter, snd_WarpLoop, {.priority = kStartPriority});
+    speedSound = audio.PlayOn(speedSoundEmitter, snd_WarpLoop, {.priority = kStartPriority, .held = true});
     speedSoundCount = audio.Seconds(snd_WarpLoop) * kSecond / 2;
   }
   if (speedSoundCount > 0) {
@@ -28,7 +28,8 @@ void WarpSound::ShipWarpSound() {
   }
   speedSoundCount = kSecond;
   audio.Fade(speedSound, 0, kFadeOutMs);
-  speedSound = audio.PlayOn(speedSoundEmitter, snd_WarpLoop, {.priority = kLoopPriority, .gain = 0});
+  speedSound =
+      audio.PlayOn(speedSoundEmitter, snd_WarpLoop, {.priority = kLoopPriority, .held = true, .gain = 0});
   audio.Fade(speedSound, 1, kFadeInMs);
 }
 

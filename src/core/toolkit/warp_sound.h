@@ -5,7 +5,8 @@
 namespace kelvoran {
 
 // The rush of a ship at warp. Fresh copies of the sound keep fading in over the last, so that its end is
-// never heard. The ship sets the emitter's falloff and keeps it in its place.
+// never heard. The ship holds its copies, so that however many ships warp at once, none of them loses its
+// rush. The ship sets the emitter's falloff and keeps it in its place.
 class WarpSound {
  public:
   // Every frame of a warp.

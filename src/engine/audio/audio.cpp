@@ -20,6 +20,7 @@ struct Audio::Mixer {
     std::shared_ptr<const SoundEmitter::Source> source;
     int priority = 0;
     bool loop = false;
+    bool held = false;
     bool started = false;
     bool paused = false;
     double secondsLeft = 0;
@@ -64,13 +65,14 @@ struct Audio::Mixer {
   }
 
   // A sound may sound only so many times at once: a burst of one sound then is no louder than a few of it.
-  // The newest voice takes the place of the oldest. Music is never cut short this way.
-  Channel* OldestOfMany(const Catalog::SoundEntry& sound) {
-    if (sound.music) return nullptr;
+  // The newest voice takes the place of the oldest. A held voice is its holder's to end, so it is neither cut
+  // short this way nor counted, and nor is music.
+  Channel* OldestOfMany(const Catalog::SoundEntry& sound, bool held) {
+    if (sound.music || held) return nullptr;
     Channel* oldest = nullptr;
     int voices = 0;
     for (Channel& channel : channels) {
-      if (!channel.Plays(sound.sound)) continue;
+      if (!channel.Plays(sound.sound) || channel.held) continue;
       ++voices;
       if (!oldest || channel.voice.id < oldest->voice.id) oldest = &channel;
     }
@@ -81,8 +83,9 @@ struct Audio::Mixer {
 
   Voice Play(Sound sound, std::shared_ptr<const SoundEmitter::Source> source, const PlayOptions& options) {
     const Catalog::SoundEntry* entry = catalog.Find(sound);
+    const bool held = options.held || options.loop;
     Channel* channel = nullptr;
-    if (entry) channel = OldestOfMany(*entry);
+    if (entry) channel = OldestOfMany(*entry, held);
     if (entry && !channel) channel = ChannelFor(*entry, options.priority);
     if (!channel) return {};
     *channel = {.voice = {++voicesPlayed * channels.size() + NumberOf(*channel)},
@@ -90,6 +93,7 @@ struct Audio::Mixer {
                 .source = std::move(source),
                 .priority = options.priority,
                 .loop = options.loop,
+                .held = held,
                 .secondsLeft = entry->seconds,
                 .gain = ClampedGain(options.gain)};
     return channel->voice;

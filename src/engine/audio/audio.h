@@ -51,13 +51,17 @@ struct PlayOptions {
   // When all voices are busy, the one of lowest priority gives way to a higher one.
   int priority = 100;
   bool loop = false;
+  // The caller keeps the voice and ends it, or fades it out, itself, as a loop's holder does. How many of
+  // them play at once is the holders' to say: the cap on one sound's voices neither counts nor cuts them.
+  // Every loop is held.
+  bool held = false;
   double gain = 1;
 };
 
 // The mixer. Its time is counted in frames, so it behaves alike on a real device and on a silent one.
 class Audio {
  public:
-  // Voices of one effect at once; a new one takes the place of the oldest.
+  // Voices of one effect at once, held ones aside; a new one takes the place of the oldest.
   static constexpr int kVoicesPerSound = 4;
   // How near full scale the voices heard at once may reach at their loudest samples before the effects are
   // turned down together. A little under 1 leaves room for the device's resampling.

@@ -68,7 +68,7 @@ void RunWarpSound(obj_Ship& ship) {
   if (std::exchange(ship.speedSoundStarted, true)) {
     audio.Fade(ship.speedSound, ship.speedModeMax / ship.speedMode, kSwellMs);
   } else {
-    ship.speedSound = audio.PlayOn(ship.speedSoundEmitter, snd_WarpLoop);
+    ship.speedSound = audio.PlayOn(ship.speedSoundEmitter, snd_WarpLoop, {.held = true});
     ship.speedSoundCount = ship.speedSoundLength / 2;
   }
   if (ship.speedSoundCount > 0) {
@@ -78,7 +78,7 @@ void RunWarpSound(obj_Ship& ship) {
   // A fresh copy takes over before the end of the last is heard.
   ship.speedSoundCount = kSecond;
   audio.Fade(ship.speedSound, 0, kFadeOutMs);
-  ship.speedSound = audio.PlayOn(ship.speedSoundEmitter, snd_WarpLoop, {.gain = 0});
+  ship.speedSound = audio.PlayOn(ship.speedSoundEmitter, snd_WarpLoop, {.held = true, .gain = 0});
   audio.Fade(ship.speedSound, 1, kFadeInMs);
 }
 

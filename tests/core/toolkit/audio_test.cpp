@@ -126,6 +126,33 @@ TEST(Sounds, AWarpOutlastsItsSoundAndThenDiesAway) {
   EXPECT_TRUE(room.StepUntil([] { return !Plays(snd_WarpLoop); }));
 }
 
+// However many ships warp at once, each is heard: a fresh copy of the sound for every ship in a crowd,
+// whose last copies still fade out, outnumbers the voices that one sound may have at once. Between its fading
+// copy and its fresh one each ship has one at half its full gain or more.
+TEST(Sounds, EveryShipOfAWarpingCrowdKeepsItsRush) {
+  EmptyRoom room;
+  constexpr int kShips = 6;
+  constexpr int kStaggered = 7;
+  std::vector<WarpSound> ships(kShips);
+  const auto heard = [&] {
+    std::vector<double> gains;
+    for (const auto& channel : room.AudioDevice().channels) {
+      if (channel.sound == snd_WarpLoop) gains.push_back(channel.mix.gain);
+    }
+    const double loudest = gains.empty() ? 0 : std::ranges::max(gains);
+    return std::ranges::count_if(gains, [&](double gain) { return gain >= 0.45 * loudest; });
+  };
+  const int frames = kShips * kStaggered + 4 * static_cast<int>(TheAudio().Seconds(snd_WarpLoop) * kSecond);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (int i = 0; i < kShips; ++i) {
+      if (frame >= i * kStaggered) ships[i].ShipWarpSound();
+    }
+    room.Step();
+    if (frame < kShips * kStaggered) continue;
+    ASSERT_GE(heard(), kShips) << frame;
+  }
+}
+
 TEST(Sounds, ACreatureCriesInItsMood) {
   EmptyRoom room;
   CreatureVoice voice;
