@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 #include "bake/data.h"
 #include "bake/error.h"
@@ -378,6 +379,21 @@ TEST_F(Bake, CatalogRefusesMissingOrDamagedData) {
   }
   WriteFile(indexFile, std::string(index).replace(index.find(outline), outline.size() + 1, outline + "1"));
   EXPECT_THAT(load, refuses("index.txt is damaged"));
+  // A sound, which stands in the page's file, with a loudest sample that is missing, out of range or no
+  // number.
+  std::istringstream pageLine(index.substr(index.find("page ")));
+  std::string record, pageFile, pageSize;
+  pageLine >> record >> pageFile >> pageSize;
+  const auto withSound = [&](const std::string& peak) {
+    const std::string sound = "sound snd_A 7 " + pageFile + " " + pageSize + " 1.5 0 0 " + peak;
+    WriteFile(indexFile, std::string(index).replace(index.rfind(end), end.size(), "\n" + sound + end));
+  };
+  withSound("0.25");
+  EXPECT_EQ(Catalog::Load(options.output).sounds.at(0).peak, 0.25);
+  for (const std::string peak : {"", "1.5", "-0.25", "nan"}) {
+    withSound(peak);
+    EXPECT_THAT(load, refuses("index.txt is damaged")) << peak;
+  }
   WriteFile(indexFile, index);
   WriteFile(page, "cut");
   EXPECT_THAT(load, refuses("a-0.png is damaged"));
