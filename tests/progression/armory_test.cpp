@@ -226,6 +226,39 @@ TEST(Armory, NothingLiesOnAnotherUnderTheRingOrTheInventory) {
   clear();
 }
 
+// At the largest GUI scale the badges reach over the inventory's top: the cross and the first row stand below
+// them, so that a press there closes or picks rather than explains the crystal or the scrap, and the items'
+// discs keep apart.
+TEST(Armory, AtTheLargestScaleTheInventoryStandsClearOfTheBadges) {
+  Armory armory([](GameState&) {
+    TheSettings().GlobalScale = 2;
+    for (int spare = 0; spare < 4; ++spare) TheInventory().Store(Design("Gun"));
+  });
+  const auto closes = [&] {
+    armory.Close();
+    EXPECT_FALSE(IsInventoryOpen());
+    EXPECT_FALSE(TheStage().OnPanel);
+  };
+  armory.Hit("SHOW INVENTORY");
+  const double width = obj_ItemIcon::WidthIn(SelectionMenuMode::All);
+  for (const int index : Armory::Listed()) {
+    armory.Tap(Armory::Icon(index).Position() - Vec2{0, 0.45 * width});
+    EXPECT_EQ(TheArmory().SelectedItem, index);
+    ASSERT_FALSE(TheStage().OnPanel) << index;
+  }
+  closes();
+
+  armory.Open(RightWeapon, "Item");
+  ASSERT_EQ(Armory::Listed().size(), 5U);
+  for (const auto& one : TheWorld().All<obj_ItemIcon>()) {
+    for (const auto& other : TheWorld().All<obj_ItemIcon>()) {
+      if (&one == &other) continue;
+      EXPECT_GE(Distance(one.Position(), other.Position()), 1.5 * one.Bounds().Width());
+    }
+  }
+  closes();
+}
+
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
   const double own = Design("Machete").DAMAGE;
   Armory armory([](GameState& state) {

@@ -148,6 +148,8 @@ std::optional<Vec2> ResourceBadges::Press() const {
   return pass_ == BadgePass::Screen ? pointer.at : TheWorld().PointerInRoom();
 }
 
+double ResourceBadges::PressRadius(double size) { return kPressRadius * ScaleOf(size); }
+
 bool ResourceBadges::IsPressed(Vec2 at, double scale) const {
   const std::optional<Vec2> press = Press();
   return press && Distance(*press, at) < kPressRadius * scale;

@@ -28,6 +28,8 @@ class ResourceBadges {
   // How far to the right of its place the scrap or the essence badge reaches with this figure: its icon, or
   // its figure if that is wider.
   static double Reach(double figure, double size = 1);
+  // How far from its place a press still opens a badge's panel.
+  static double PressRadius(double size = 1);
 
  private:
   // Where the pointer has just gone down, unless a panel is open.

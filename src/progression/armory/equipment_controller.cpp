@@ -1,5 +1,6 @@
 #include "progression/armory/equipment_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -16,6 +17,25 @@
 #include "progression/armory_state.h"
 
 namespace kelvoran {
+
+ArmoryBadgePlaces BadgePlaces() {
+  const double scale = TheSettings().GlobalScale;
+  const double across = DisplaySize().x;
+  return {{across - 600 * scale, 60 * scale}, {across - 475 * scale, 60 * scale}};
+}
+
+double BelowBadges(const Rect& box) {
+  const auto [crystal, scrap] = BadgePlaces();
+  double down = 0;
+  for (const Vec2 badge : {crystal, scrap}) {
+    const double reach = ResourceBadges::PressRadius();
+    const Rect pressed = Rect::Around(badge, 2 * reach, 2 * reach);
+    const bool across = pressed.left < box.right && box.left < pressed.right;
+    if (across && pressed.top < box.bottom && box.top < pressed.bottom)
+      down = std::max(down, pressed.bottom - box.top);
+  }
+  return down;
+}
 
 void obj_EquipmentController::OnCreate() {
   obj_AdminRoomControllerParent::OnCreate();
@@ -55,8 +75,9 @@ void obj_EquipmentController::OnDraw(Canvas& canvas) {
 }
 
 void obj_EquipmentController::OnDrawScreen(Canvas& canvas) {
-  badges.DrawCrystal(canvas, {w - 600 * mainScale, 60 * mainScale});
-  badges.DrawTech(canvas, {w - 475 * mainScale, 60 * mainScale});
+  const auto [crystal, scrap] = BadgePlaces();
+  badges.DrawCrystal(canvas, crystal);
+  badges.DrawTech(canvas, scrap);
 }
 
 void obj_EquipmentController::CreateTabs() const {

@@ -22,6 +22,10 @@ constexpr int kWobbleFrames = 24;
 constexpr double kBreath = 1.0 / 480;
 // An attached relic's height, as a share of its item's.
 constexpr double kRelicShare = 0.45;
+// The disc at rest, across, as a share of the icon's width.
+constexpr double kDiscShare = 1.5;
+
+TextLook LevelLook() { return {.scale = 0.8 * TheSettings().GlobalScale}; }
 
 }  // namespace
 
@@ -32,7 +36,7 @@ obj_ItemIcon::obj_ItemIcon(const obj_ItemSelectionMenu& menu, int index) : itemI
 
 void obj_ItemIcon::OnCreate() {
   mainScale = TheSettings().GlobalScale;
-  iconWidth = (menu.mode == SelectionMenuMode::Items ? 100 : 50) * mainScale;
+  iconWidth = WidthIn(menu.mode);
   StartBreathing(TheRandom().Real(0.9, 1.1), kBreath);
   Refresh();
 }
@@ -51,16 +55,20 @@ void obj_ItemIcon::OnStep() {
   if (!IsSelected() || RunningFusion() != nullptr) confirmAttach = false;
 }
 
+// The grid scrolls under the wheel and the finger, past the top and the bottom.
 void obj_ItemIcon::OnDraw(Canvas& canvas) {
+  canvas.MarkScrolling(true);
   DrawCircles(canvas);
   DrawPicture(canvas);
   canvas.MarkButton(Bounds());
   const Vec2 corner{iconWidth, -iconWidth};
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
   DrawLevel(canvas);
-  if (!confirmAttach) return;
-  static_assert(kAttachCost == 50, "The note names the price");
-  DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#50 Crystal", {.color = CrystalColor()});
+  if (confirmAttach) {
+    static_assert(kAttachCost == 50, "The note names the price");
+    DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#50 Crystal", {.color = CrystalColor()});
+  }
+  canvas.MarkScrolling(false);
 }
 
 void obj_ItemIcon::Press() {
@@ -102,10 +110,19 @@ void obj_ItemIcon::Attach() const {
   CloseInventory();
 }
 
+double obj_ItemIcon::WidthIn(SelectionMenuMode mode) {
+  const double width = (mode == SelectionMenuMode::Items ? 100 : 50) * TheSettings().GlobalScale;
+  return std::min(width, InventoryCell() / kDiscShare);
+}
+
+double obj_ItemIcon::ReachAbove(double width) {
+  return std::max(kDiscShare * width / 2, width / 2 + MeasureText("L: 0", LevelLook()).y);
+}
+
 double obj_ItemIcon::CircleScale() const {
   const int count = ownPointerCount.value_or(0);
   const double swing = std::abs(count % 10 - 5) / 10.0;
-  return iconWidth / spr_Circle.width * (1.5 + swing * count / kWobbleFrames);
+  return iconWidth / spr_Circle.width * (kDiscShare + swing * count / kWobbleFrames);
 }
 
 void obj_ItemIcon::DrawCircles(Canvas& canvas) const {
@@ -140,7 +157,7 @@ void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
 // On a tag astride the corner, where it hides little of a small picture.
 void obj_ItemIcon::DrawLevel(Canvas& canvas) const {
   const std::string level = "L: " + ShownNumber(item.LVL);
-  const TextLook look{.scale = 0.8 * mainScale};
+  const TextLook look = LevelLook();
   const Vec2 size = MeasureText(level, look);
   const Vec2 at = Position() - Vec2{iconWidth, iconWidth + size.y / 2} / 2;
   canvas.RoundRectangle(Rect::Around(at, size.x + 10 * mainScale, size.y), kDarkGrey);

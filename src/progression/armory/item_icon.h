@@ -22,6 +22,11 @@ class obj_ItemIcon : public GameObject, public FloatingMotion {
   // Reads its record again, and goes if there is none.
   void Refresh();
 
+  // As the mode draws it, but no wider than lets its disc clear its neighbours'.
+  static double WidthIn(SelectionMenuMode mode);
+  // How far above its place an icon of that width reaches, with its disc and its level.
+  static double ReachAbove(double width);
+
   const int itemIndex;
 
  private:

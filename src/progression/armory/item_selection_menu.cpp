@@ -9,6 +9,7 @@
 #include "core/toolkit/texts.h"
 #include "progression/armory/depths.h"
 #include "progression/armory/doors.h"
+#include "progression/armory/equipment_controller.h"
 #include "progression/armory/fusion.h"
 #include "progression/armory/item_displayer.h"
 #include "progression/armory/item_icon.h"
@@ -34,8 +35,6 @@ constexpr ItemType kRelicOrder[] = {ItemType::Mele, ItemType::Ranged, ItemType::
 constexpr ItemCase kCaseOrder[] = {ItemCase::ShipSmallWeapon, ItemCase::ShipBigWeapon, ItemCase::Hull,
                                    ItemCase::SmallWeapon,     ItemCase::BigWeapon,     ItemCase::Suit,
                                    ItemCase::rUrivoWeapon};
-
-double GridPitch() { return DisplaySize().x / 10; }
 
 // Those of that case, and of that type if one is given.
 void Take(Entries& list, const Entries& from, ItemCase itemCase, std::optional<ItemType> type = {}) {
@@ -128,7 +127,10 @@ Entries obj_ItemSelectionMenu::Listing() const {
 
 void obj_ItemSelectionMenu::CreateButtons() const {
   const auto [w, h] = DisplaySize();
-  TheWorld().Create<obj_CloseItemSelectionMenu>({w / 4 + w / 4.4, h / 2 - h / 2.6});
+  const Vec2 corner{w / 4 + w / 4.4, h / 2 - h / 2.6};
+  const double cross = spr_CloseButton.width * mainScale;
+  TheWorld().Create<obj_CloseItemSelectionMenu>(corner +
+                                                Vec2{0, BelowBadges(Rect::Around(corner, cross, cross))});
   const Vec2 foot{w / 4, h - 37.5 * mainScale};
   if (mode == SelectionMenuMode::Addons) {
     TheWorld().Create<obj_MergeAddon>(foot);
@@ -143,8 +145,8 @@ void obj_ItemSelectionMenu::CreateIcons() {
   for (int k = 0; k < std::ssize(list); ++k) {
     const int column = k % kColumns;
     const int row = k / kColumns;
-    auto& icon =
-        TheWorld().Create<obj_ItemIcon>(Vec2{column + 1.0, row + 1.0} * GridPitch(), *this, list[k].index);
+    const Vec2 at{(column + 1) * InventoryCell(), FirstRow() + row * InventoryCell()};
+    auto& icon = TheWorld().Create<obj_ItemIcon>(at, *this, list[k].index);
     if (icon.itemIndex == CurrentItem()) TheStage().Cursor = &icon;
   }
 }
@@ -155,7 +157,16 @@ double obj_ItemSelectionMenu::ScrollToCursor() {
   const Instance* focus = cursor.InPlay();
   if (std::exchange(lastCursor, cursor) == cursor || !ThePad().connected) return 0;
   if (focus == nullptr || !focus->Is<obj_ItemIcon>()) return 0;
-  return std::clamp(focus->y, GridPitch(), DisplaySize().y - 1.5 * GridPitch()) - focus->y;
+  return std::clamp(focus->y, FirstRow(), DisplaySize().y - 1.5 * InventoryCell()) - focus->y;
+}
+
+// A row down, and further where the badges reach over the sheet's top.
+double obj_ItemSelectionMenu::FirstRow() const {
+  const double cell = InventoryCell();
+  const double width = obj_ItemIcon::WidthIn(mode);
+  const double above = obj_ItemIcon::ReachAbove(width);
+  const Rect row{cell - width, cell - above, kColumns * cell + width, cell + width};
+  return cell + BelowBadges(row);
 }
 
 // On a plate, since it is white like the sheet.
@@ -180,6 +191,8 @@ void obj_CloseItemSelectionMenu::OnPointer(const PointerEvent& event) {
   if (event.kind == PointerEvent::Kind::Pressed && !TheStage().OnPanel && Covers(event.inRoom))
     CloseInventory();
 }
+
+double InventoryCell() { return DisplaySize().x / 10; }
 
 void OpenInventory(SelectionMenuMode mode, std::optional<EquipmentSlot> slot) {
   if (!IsInventoryOpen()) TheWorld().Create<obj_ItemSelectionMenu>({}, mode, slot);

@@ -36,6 +36,8 @@ class obj_ItemSelectionMenu : public GameObject {
   void CreateButtons() const;
   void CreateIcons();
   double ScrollToCursor();
+  // Where the first row of icons stands.
+  double FirstRow() const;
   void DrawEmptyNotice(Canvas& canvas) const;
 
   HalfScroll scroll{HalfScroll::Half::Left};
@@ -51,6 +53,9 @@ class obj_CloseItemSelectionMenu : public GameObject {
 
   bool Covers(Vec2 point) const { return Bounds().Surrounds(point); }
 };
+
+// The distance between the grid's icons, across and down.
+double InventoryCell();
 
 void OpenInventory(SelectionMenuMode mode, std::optional<EquipmentSlot> slot = {});
 void CloseInventory();

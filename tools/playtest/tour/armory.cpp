@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "actors/items/relics.h"
 #include "playtest/tour/areas.h"
 #include "progression/armory/item_icon.h"
@@ -19,7 +23,14 @@ Vec2 CaseAt(EquipmentSlot slot) {
   return {};
 }
 
-Vec2 Cell(int column) { return {192.0 * (column + 1), 192}; }
+// The icon at that column of that row of the inventory's grid, which starts lower at a large GUI scale.
+Vec2 Cell(int column, int row = 0) {
+  std::vector<Vec2> places;
+  for (const auto& icon : TheWorld().All<obj_ItemIcon>()) places.push_back(icon.Position());
+  std::ranges::sort(places, {}, [](Vec2 at) { return std::pair{at.y, at.x}; });
+  const std::size_t k = (static_cast<std::size_t>(row) * 4) + static_cast<std::size_t>(column);
+  return k < places.size() ? places[k] : Vec2{};
+}
 
 void Close(Driver& game) {
   game.Tap(TheWorld().First<obj_CloseItemSelectionMenu>()->Position());
@@ -89,7 +100,7 @@ void WornGear(Tour& tour, Driver& game) {
   game.Tap(CaseAt(EquipmentSlot::RightWeapon));
   tour.Shoot(game, "ring");
   Tour::Tap(game, "Item");
-  game.Tap(Cell(1) + Vec2{0, 192});
+  game.Tap(Cell(1, 1));
   tour.Shoot(game, "items");
   Close(game);
 }
