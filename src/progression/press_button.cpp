@@ -37,9 +37,17 @@ double PressButton::LabelScale(std::string_view label, double labelScale) const 
   return std::min(labelScale * mainScale, fitting);
 }
 
-void DrawNewMark(Canvas& canvas, Vec2 at) {
-  DrawTextBorder(canvas, at, "!",
-                 {.color = kRed, .scale = TheSettings().GlobalScale, .font = font_NormalBig});
+namespace {
+
+TextLook NewMarkLook() { return {.color = kRed, .scale = TheSettings().GlobalScale, .font = font_NormalBig}; }
+
+}  // namespace
+
+void DrawNewMark(Canvas& canvas, Vec2 at) { DrawTextBorder(canvas, at, "!", NewMarkLook()); }
+
+Rect NewMarkAround(Vec2 at) {
+  const Vec2 size = MeasureText("!", NewMarkLook());
+  return Rect::Around(at, size.x, size.y);
 }
 
 }  // namespace kelvoran

@@ -30,5 +30,7 @@ class PressButton : public RomboidParent {
 
 // The red "!" that says there is something new behind a button.
 void DrawNewMark(Canvas& canvas, Vec2 at);
+// Where that "!" stands.
+Rect NewMarkAround(Vec2 at);
 
 }  // namespace kelvoran

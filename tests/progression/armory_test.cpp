@@ -259,6 +259,29 @@ TEST(Armory, AtTheLargestScaleTheInventoryStandsClearOfTheBadges) {
   closes();
 }
 
+// At the largest GUI scale Unequip gives way to Recycle, and the hp line sets itself smaller under the marks
+// of new relics, on both bodies' tabs.
+TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
+  for (const std::string_view tab : {"Gear", "Ship"}) {
+    SCOPED_TRACE(tab);
+    Armory armory([](GameState& state) {
+      TheSettings().GlobalScale = 2;
+      state.PlanetHp = state.SpaceHp = 0.62;
+      StoreRelic();
+    });
+    armory.Hit(tab);
+    armory.Step(kUntilCasesListen);
+    armory.Tap(Armory::Case(tab == "Gear" ? RightWeapon : ShipRightWeapon).Position());
+    for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                                                     {.display = DisplaySize(), .buttonsCovered = true}))
+      ADD_FAILURE() << fault.what;
+    const auto* unequip = TheWorld().First<obj_EquipButton>();
+    const auto* recycle = TheWorld().First<obj_RecycleButton>();
+    EXPECT_LE(unequip->Bounds().right, recycle->Bounds().left);
+    EXPECT_GE(unequip->Bounds().left, DisplaySize().x / 2);
+  }
+}
+
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
   const double own = Design("Machete").DAMAGE;
   Armory armory([](GameState& state) {

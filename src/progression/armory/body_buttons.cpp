@@ -68,9 +68,18 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   } else {
     DrawFace(canvas, kWhite, std::string(body.offerLabel) + price);
   }
-  DrawTextBorder(canvas, {x, y - 50 * mainScale},
-                 std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent",
-                 {.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig});
+  const std::string line = std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent";
+  TextLook look{.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig};
+  Vec2 at{x, y - 50 * mainScale};
+  // On the same foot, smaller where a large GUI scale brings the marks of the cases down onto it.
+  const double height = MeasureText(line, look).y;
+  const double foot = at.y + height / 2;
+  if (foot - height < ceiling && ceiling < foot) {
+    const double share = (foot - ceiling) / height;
+    look.scale *= share;
+    at.y = foot - share * height / 2;
+  }
+  DrawTextBorder(canvas, at, line, look);
 }
 
 void RestoreButton::OnPress() {

@@ -1,5 +1,6 @@
 #include "progression/armory/slot_case.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/toolkit/sounds.h"
 #include "core/toolkit/texts.h"
 #include "progression/armory/confirm_ring.h"
+#include "progression/armory/item_displayer.h"
 #include "progression/armory/item_selection_menu.h"
 #include "progression/press_button.h"
 
@@ -198,8 +200,14 @@ void SlotCase::DrawEmpty(Canvas& canvas) const {
   DrawTextShadow(canvas, Position(), Label(RowOf(equipedIndex)), {.scale = 0.7 * mainScale});
   if (!IsSelected() || IsInventoryOpen()) return;
   const Vec2 display = DisplaySize();
-  DrawLongTextShadow(canvas, {0.75 * display.x, display.y / 2}, UnequipedText(equipedIndex),
-                     display.x / 2.5 / mainScale, 25 * mainScale, {.scale = mainScale});
+  const std::string hint = UnequipedText(equipedIndex);
+  const double width = display.x / 2.5 / mainScale;
+  TextLook look{.scale = mainScale};
+  // Smaller where a large GUI scale would run it out of the details' panel and up onto WORKSHOP.
+  const double room = display.y - 2 * TheItemDisplayer().Area().top;
+  const double share = std::min(1.0, room / MeasureLongText(hint, width, 25 * mainScale, look).y);
+  look.scale *= share;
+  DrawLongTextShadow(canvas, {0.75 * display.x, display.y / 2}, hint, width, 25 * mainScale * share, look);
 }
 
 SlotCase& CreateSlotCase(EquipmentSlot slot, Vec2 at) { return RowOf(slot).create(at); }
