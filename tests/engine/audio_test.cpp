@@ -72,6 +72,19 @@ TEST_F(MixerTest, OnlyALowerPriorityGivesWayAndNeverTheMusic) {
   EXPECT_TRUE(audio.Play(music, {.priority = 0}));
 }
 
+TEST_F(MixerTest, AnEffectFadedOutGivesWayFirstWhenEveryChannelIsBusy) {
+  std::vector<Voice> voices;
+  for (int i = 0; i < AudioDevice::kChannels; ++i)
+    voices.push_back(audio.Play(AnotherEffect(i), {.priority = 50}));
+  audio.Fade(voices[7], 0, 0);
+  audio.Fade(voices[9], 0, 1000);
+  EXPECT_TRUE(audio.Play(effect, {.priority = 10}));
+  EXPECT_FALSE(audio.IsPlaying(voices[7]));
+  // One that is still fading out is heard, and keeps its place.
+  EXPECT_FALSE(audio.Play(effect, {.priority = 10}));
+  EXPECT_TRUE(audio.IsPlaying(voices[9]));
+}
+
 TEST_F(MixerTest, ABurstOfOneSoundKeepsItsNewestVoicesAndEveryHeldOne) {
   // Loops and held voices of the sound, more of each than the cap, before the burst and among it.
   std::vector<Voice> kept;

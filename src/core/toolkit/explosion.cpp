@@ -11,7 +11,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int kExplosionPriority = 75;
 // Over the bodies, under their sparks.
 constexpr double kExplosionDepth = -200;
 

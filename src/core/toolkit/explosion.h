@@ -7,6 +7,9 @@
 
 namespace kelvoran {
 
+// Of the bang.
+inline constexpr int kExplosionPriority = 75;
+
 // A fireball that plays once. It harms nothing.
 class obj_Explosion : public GameObject {
  public:

@@ -49,17 +49,27 @@ struct Audio::Mixer {
     return effects > room ? room / effects : 1;
   }
 
-  // Free channels are taken in turn, which lets a sound that has just ended ring out. Music outranks any
-  // effect.
+  // An effect that a fade has brought to silence, as a warping ship's spent copies are, for good unless it is
+  // faded in again.
+  static bool FadedOut(const Channel& channel) {
+    return !channel.sound->music && channel.targetGain == 0 && channel.fadeSecondsLeft == 0;
+  }
+
+  // Free channels are taken in turn, which lets a sound that has just ended ring out. When none is free, an
+  // effect that has been faded out gives way first, as nobody hears it go; then the voice of lowest priority,
+  // to a higher one. Music outranks any effect.
   Channel* ChannelFor(const Catalog::SoundEntry& sound, int priority) {
     for (std::size_t i = 0; i < channels.size(); ++i) {
       lastTaken = (lastTaken + 1) % channels.size();
       if (!channels[lastTaken].voice) return &channels[lastTaken];
     }
     Channel& least = *std::ranges::min_element(channels, {}, [](const Channel& channel) {
-      return std::tuple(channel.sound->music, channel.priority, channel.voice.id);
+      return std::tuple(!FadedOut(channel), channel.sound->music, channel.priority, channel.voice.id);
     });
-    if (std::tuple(least.sound->music, least.priority) >= std::tuple(sound.music, priority)) return nullptr;
+    if (!FadedOut(least) &&
+        std::tuple(least.sound->music, least.priority) >= std::tuple(sound.music, priority)) {
+      return nullptr;
+    }
     Stop(least);
     return &least;
   }

@@ -3,6 +3,7 @@
 #include "assets/sounds.h"
 #include "core/hud_base.h"
 #include "core/toolkit/creature_voice.h"
+#include "core/toolkit/explosion.h"
 #include "core/toolkit/music.h"
 #include "core/toolkit/pause.h"
 #include "core/toolkit/sounds.h"
@@ -126,13 +127,13 @@ TEST(Sounds, AWarpOutlastsItsSoundAndThenDiesAway) {
   EXPECT_TRUE(room.StepUntil([] { return !Plays(snd_WarpLoop); }));
 }
 
-// However many ships warp at once, each is heard: a fresh copy of the sound for every ship in a crowd,
-// whose last copies still fade out, outnumbers the voices that one sound may have at once. Between its fading
-// copy and its fresh one each ship has one at half its full gain or more.
-TEST(Sounds, EveryShipOfAWarpingCrowdKeepsItsRush) {
+// However many ships warp at once, each is heard, and the fight among them too: a fresh copy of the sound
+// for every ship of a fleet, whose last copies still fade out, outnumbers both the voices that one sound may
+// have at once and the channels. Between its fading copy and its fresh one each ship has one at half its full
+// gain or more.
+TEST(Sounds, EveryShipOfAWarpingFleetKeepsItsRushAndTheFightIsHeard) {
   EmptyRoom room;
-  constexpr int kShips = 6;
-  constexpr int kStaggered = 7;
+  constexpr int kShips = 40;
   std::vector<WarpSound> ships(kShips);
   const auto heard = [&] {
     std::vector<double> gains;
@@ -142,14 +143,14 @@ TEST(Sounds, EveryShipOfAWarpingCrowdKeepsItsRush) {
     const double loudest = gains.empty() ? 0 : std::ranges::max(gains);
     return std::ranges::count_if(gains, [&](double gain) { return gain >= 0.45 * loudest; });
   };
-  const int frames = kShips * kStaggered + 4 * static_cast<int>(TheAudio().Seconds(snd_WarpLoop) * kSecond);
+  const int frames = kShips + 4 * static_cast<int>(TheAudio().Seconds(snd_WarpLoop) * kSecond);
   for (int frame = 0; frame < frames; ++frame) {
-    for (int i = 0; i < kShips; ++i) {
-      if (frame >= i * kStaggered) ships[i].ShipWarpSound();
-    }
+    for (int i = 0; i <= std::min(frame, kShips - 1); ++i) ships[i].ShipWarpSound();
+    const Voice blast = PlayEffect(snd_ExplosionSpace, kExplosionPriority);
     room.Step();
-    if (frame < kShips * kStaggered) continue;
+    if (frame < kShips) continue;
     ASSERT_GE(heard(), kShips) << frame;
+    ASSERT_TRUE(TheAudio().IsPlaying(blast)) << frame;
   }
 }
 
