@@ -6,6 +6,7 @@
 #include "actors/droid/droid.h"
 #include "driver/layout_check.h"
 #include "progression/armory/confirm_ring.h"
+#include "progression/armory/doors.h"
 #include "progression/armory/droid_upgrades.h"
 #include "progression/armory/fusion.h"
 #include "progression/armory/item_buttons.h"
@@ -279,6 +280,33 @@ TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
     const auto* recycle = TheWorld().First<obj_RecycleButton>();
     EXPECT_LE(unequip->Bounds().right, recycle->Bounds().left);
     EXPECT_GE(unequip->Bounds().left, DisplaySize().x / 2);
+  }
+}
+
+// The large pictures grow with the GUI scale twice over, as far as the left half and the room under SHOW
+// INVENTORY let them: at the usual scale they come out as tall as designed, at the largest they fit.
+TEST(Armory, TheLargePicturesGrowWithTheScaleAsFarAsTheyFit) {
+  for (const double scale : {1.28, 2.0}) {
+    for (const auto& [slot, tab] : {std::pair{Suit, "Gear"}, {BigWeapon, "Gear"}, {Hull, "Ship"}}) {
+      SCOPED_TRACE(testing::Message() << scale << ' ' << tab << ' ' << static_cast<int>(slot));
+      Armory armory([&](GameState&) {
+        TheSettings().GlobalScale = scale;
+        Give(Suit, Design("Lion"));
+        Give(BigWeapon, Design("Rifle"));
+        Give(Hull, Design("Shark"));
+      });
+      armory.Hit(tab);
+      const SlotCase& slotCase = Armory::Case(slot);
+      const Rect picture = slotCase.PictureBounds();
+      constexpr double kRounding = 0.01;
+      EXPECT_GE(picture.left, -kRounding);
+      EXPECT_LE(picture.right, DisplaySize().x / 2 + kRounding);
+      EXPECT_GE(picture.top, ShowInventoryFoot() - kRounding);
+      const double designed = 300 * scale * scale;
+      if (scale < 2) {
+        EXPECT_NEAR(slot == Suit ? picture.Height() : picture.Width(), designed, 0.5);
+      }
+    }
   }
 }
 

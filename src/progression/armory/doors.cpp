@@ -15,6 +15,9 @@
 namespace kelvoran {
 namespace {
 
+// Of the count under SHOW INVENTORY.
+TextLook CountLook() { return {.scale = 1.5 * TheSettings().GlobalScale}; }
+
 void GoToWorkshop(std::optional<CraftSection> section) {
   TheArmory().WorkshopSection = section;
   TheWorld().GoTo(rm_Workshop);
@@ -32,9 +35,15 @@ void obj_ShowInventoryButton::OnStep() { clickable = !IsInventoryOpen(); }
 void obj_ShowInventoryButton::OnDraw(Canvas& canvas) {
   const Inventory inventory = TheInventory();
   DrawFace(canvas, kWhite, "SHOW INVENTORY");
+  TextLook look = CountLook();
+  look.color = inventory.IsFull() ? kRed : kWhite;
   DrawTextShadow(canvas, {x, y + 50 * mainScale},
-                 std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity),
-                 {.color = inventory.IsFull() ? kRed : kWhite, .scale = 1.5 * mainScale});
+                 std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity), look);
+}
+
+double ShowInventoryFoot() {
+  const double scale = TheSettings().GlobalScale;
+  return (25 + 50) * scale + MeasureText("0 / 100", CountLook()).y / 2;
 }
 
 void obj_ShowInventoryButton::OnPress() {

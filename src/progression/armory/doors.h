@@ -61,6 +61,9 @@ class obj_TorUrivoCreation : public obj_ToCreationParent {
 };
 
 // The shortcut to the section that crafts for the slot.
+// How far down SHOW INVENTORY and the count beneath it reach.
+double ShowInventoryFoot();
+
 void CreateCraftShortcut(CraftSection section, Vec2 at);
 
 // Whether the section has designs that have not been looked at.

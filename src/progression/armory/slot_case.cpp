@@ -11,6 +11,7 @@
 #include "core/toolkit/sounds.h"
 #include "core/toolkit/texts.h"
 #include "progression/armory/confirm_ring.h"
+#include "progression/armory/doors.h"
 #include "progression/armory/item_displayer.h"
 #include "progression/armory/item_selection_menu.h"
 #include "progression/press_button.h"
@@ -183,11 +184,35 @@ void SlotCase::Select() {
   Unfold();
 }
 
+// The large pictures grow with the GUI scale twice over, but no further than keeps them inside the left half
+// and below SHOW INVENTORY.
+double SlotCase::PictureScale(Sprite picture) const {
+  const CaseRow& row = RowOf(equipedIndex);
+  const double itemHeight = row.itemHeight * (row.large ? mainScale : 1);
+  const double scale = itemHeight * mainScale / picture.height;
+  const Vec2 half = PictureSize(picture, scale) / 2;
+  const double aside = std::min(x, DisplaySize().x / 2 - x);
+  const double above = y - ShowInventoryFoot();
+  return scale * std::min({1.0, aside / half.x, above / half.y});
+}
+
+Vec2 SlotCase::PictureSize(Sprite picture, double scale) const {
+  const Vec2 size = Vec2{static_cast<double>(picture.width), static_cast<double>(picture.height)} * scale;
+  return RowOf(equipedIndex).angle == 90 ? Vec2{size.y, size.x} : size;
+}
+
+Rect SlotCase::PictureBounds() const {
+  const std::optional<WornItem> item = TheInventory().Worn(equipedIndex);
+  if (!item) return {};
+  const Sprite picture = IsSelected() ? item->TOP : item->SIDE;
+  const Vec2 size = PictureSize(picture, PictureScale(picture));
+  return Rect::Around(Position(), size.x, size.y);
+}
+
 void SlotCase::DrawItem(Canvas& canvas, const WornItem& item) const {
   const CaseRow& row = RowOf(equipedIndex);
   const Sprite picture = IsSelected() ? item.TOP : item.SIDE;
-  const double itemHeight = row.itemHeight * (row.large ? mainScale : 1);
-  const double scale = itemHeight * mainScale / picture.height * floatingScaleFactor;
+  const double scale = PictureScale(picture) * floatingScaleFactor;
   const Vec2 at = Position() + floatingOffset;
   const Vec2 shadow = Vec2{3, 3} * floatingScaleFactor;
   SpriteStyle style{frame, {row.mirrored ? -scale : scale, scale}, row.angle};

@@ -24,6 +24,8 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
 
   // Plays the item's picture once, from its first frame.
   void Unfold();
+  // What the picture of the item in it covers at rest, turned as it is drawn; nothing while it is empty.
+  Rect PictureBounds() const;
 
   const EquipmentSlot equipedIndex;
 
@@ -31,6 +33,9 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   explicit SlotCase(EquipmentSlot slot) : equipedIndex(slot) {}
 
  private:
+  // At rest.
+  double PictureScale(Sprite picture) const;
+  Vec2 PictureSize(Sprite picture, double scale) const;
   void Select() override;
   void DrawItem(Canvas& canvas, const WornItem& item) const;
   void DrawEmpty(Canvas& canvas) const;
