@@ -8,6 +8,7 @@
 #include "progression/armory/confirm_ring.h"
 #include "progression/armory/doors.h"
 #include "progression/armory/droid_upgrades.h"
+#include "progression/armory/equipment_controller.h"
 #include "progression/armory/fusion.h"
 #include "progression/armory/item_buttons.h"
 #include "progression/armory/item_displayer.h"
@@ -308,6 +309,22 @@ TEST(Armory, TheLargePicturesGrowWithTheScaleAsFarAsTheyFit) {
       }
     }
   }
+}
+
+// A full inventory's count and a large balance at the largest GUI scale: the count sets itself smaller, short
+// of the crystal badge.
+TEST(Armory, AtTheLargestScaleTheInventoryCountStopsShortOfTheCrystal) {
+  Armory armory([](GameState& state) {
+    TheSettings().GlobalScale = 2;
+    state.Crystal = 12345;
+    while (!TheInventory().IsFull()) StoreRelic();
+  });
+  ASSERT_TRUE(armory.Sees("100 / 100"));
+  for (const LayoutFault& fault :
+       FindLayoutFaults(armory.Texts(), armory.Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+    ADD_FAILURE() << fault.what;
+  const double reach = ResourceBadges::Reach(12345);
+  EXPECT_LE(armory.FindText("100 / 100")->box.right, BadgePlaces().crystal.x - reach);
 }
 
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {

@@ -9,6 +9,7 @@
 #include "core/toolkit/texts.h"
 #include "progression/armory/case_parent.h"
 #include "progression/armory/depths.h"
+#include "progression/armory/equipment_controller.h"
 #include "progression/armory/item_selection_menu.h"
 #include "progression/armory_state.h"
 
@@ -35,10 +36,13 @@ void obj_ShowInventoryButton::OnStep() { clickable = !IsInventoryOpen(); }
 void obj_ShowInventoryButton::OnDraw(Canvas& canvas) {
   const Inventory inventory = TheInventory();
   DrawFace(canvas, kWhite, "SHOW INVENTORY");
+  const std::string count = std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity);
   TextLook look = CountLook();
   look.color = inventory.IsFull() ? kRed : kWhite;
-  DrawTextShadow(canvas, {x, y + 50 * mainScale},
-                 std::to_string(inventory.Count()) + " / " + std::to_string(kInventoryCapacity), look);
+  // Smaller where a large GUI scale brings it up to the crystal badge beside it.
+  const double room = 2 * (BadgePlaces().crystal.x - ResourceBadges::Reach(TheState().Crystal) - x);
+  look.scale *= std::clamp(room / MeasureText(count, look).x, 0.0, 1.0);
+  DrawTextShadow(canvas, {x, y + 50 * mainScale}, count, look);
 }
 
 double ShowInventoryFoot() {
