@@ -14,21 +14,32 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Vec2 LabelRoom::Place(Vec2 at, Vec2 size) {
   const Rect asked = Rect::Around(at, size.x, size.y);
+  return at + Vec2{0, Place(std::span(&asked, 1))};
+}
+
+double LabelRoom::Place(std::span<const Rect> together) {
+  if (together.empty()) return 0;
+  // Each shift that sets one of them just above or below one already there.
   std::vector<double> shifts{0};
   for (const Rect& other : taken_) {
-    shifts.push_back(other.top - asked.bottom);
-    shifts.push_back(other.bottom - asked.top);
+    for (const Rect& asked : together) {
+      shifts.push_back(other.top - asked.bottom);
+      shifts.push_back(other.bottom - asked.top);
+    }
   }
   std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
-  for (const double shift : shifts) {
-    const Rect moved = asked.Moved({0, shift});
-    const bool inBounds = moved.top >= bounds_.top && moved.bottom <= bounds_.bottom;
-    if ((shift != 0 && !inBounds) || !IsFree(moved)) continue;
-    taken_.push_back(moved);
-    return at + Vec2{0, shift};
-  }
-  taken_.push_back(asked);
-  return at;
+  const double highest = std::ranges::min(together, {}, &Rect::top).top;
+  const double lowest = std::ranges::max(together, {}, &Rect::bottom).bottom;
+  const auto fits = [&](double shift) {
+    const bool inBounds = highest + shift >= bounds_.top && lowest + shift <= bounds_.bottom;
+    return (shift == 0 || inBounds) && std::ranges::all_of(together, [&](const Rect& box) {
+             return IsFree(box.Moved({0, shift}));
+           });
+  };
+  const auto found = std::ranges::find_if(shifts, fits);
+  const double shift = found != shifts.end() ? *found : 0;
+  for (const Rect& box : together) taken_.push_back(box.Moved({0, shift}));
+  return shift;
 }
 
 bool LabelRoom::IsFree(const Rect& box) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/vocabulary.h"
@@ -8,7 +9,7 @@ namespace kelvoran {
 
 // Keeps labels off each other. Each stands where it asks to, unless that lies on one set before it or on
 // something blocked: then it moves up or down by the least that clears them, and stays inside the bounds.
-// A label that cannot be cleared keeps its own place.
+// A label that cannot be cleared keeps its own place. Labels that keep together, as a stack, move as one.
 //
 //   LabelRoom room(screen);
 //   room.Block(radar);
@@ -20,6 +21,8 @@ class LabelRoom {
   void Block(const Rect& box) { taken_.push_back(box); }
   // Gives the centre at which a label of that size is to be drawn, and keeps its room.
   Vec2 Place(Vec2 at, Vec2 size);
+  // Gives how far down (up, if negative) the labels in those boxes are to be drawn, and keeps their room.
+  double Place(std::span<const Rect> together);
 
  private:
   bool IsFree(const Rect& box) const;

@@ -6,6 +6,7 @@
 #include "actors/items/inventory.h"
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/label_room.h"
 #include "core/toolkit/shadows.h"
 #include "core/toolkit/texts.h"
 
@@ -26,6 +27,16 @@ void DrawShadowedCircle(Canvas& canvas, Vec2 at, double diameter, Color color, d
 
 void DrawMapLabel(Canvas& canvas, Vec2 at, std::string_view text, double scale, Color color, Color border) {
   DrawTextBorder(canvas, at, text, {.color = color, .shadow = border, .scale = scale, .font = font_Normal});
+}
+
+void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room) {
+  const TextLook look{.scale = label.scale, .font = font_Normal};
+  // With the border, which reaches as far out as the text is scaled, and a little apart from a neighbour on
+  // the same line, so that two names do not read as one.
+  const Vec2 border{2 * label.scale + 1, 2 * label.scale + 1};
+  const Vec2 apart{0.5 * MeasureText(" ", look).x, 0};
+  const Vec2 at = room.Place(label.at, MeasureTextBorder(label.text, look) + border + apart);
+  DrawMapLabel(canvas, at, label.text, label.scale, label.color, label.border);
 }
 
 void DrawCrossHairs(Canvas& canvas, double width, Color color) {

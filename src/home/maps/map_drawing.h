@@ -8,6 +8,8 @@
 // The strokes that the maps are drawn with.
 namespace kelvoran {
 
+class LabelRoom;
+
 // The throb of a circle that has just been put somewhere. It dies away in a second.
 class Pulse {
  public:
@@ -28,6 +30,17 @@ void DrawMapCircle(Canvas& canvas, Vec2 at, double diameter, Color color);
 void DrawShadowedCircle(Canvas& canvas, Vec2 at, double diameter, Color color, double shadow = 5);
 void DrawMapLabel(Canvas& canvas, Vec2 at, std::string_view text, double scale, Color color = kWhite,
                   Color border = kBlack);
+
+// The name of something on a map, where it asks to stand.
+struct MapLabel {
+  Vec2 at;
+  std::string_view text;
+  double scale = 1;
+  Color color = kWhite;
+  Color border = kBlack;
+};
+// The same, moved up or down off the names set before it, if it must.
+void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room);
 // Across the whole view, through its centre.
 void DrawCrossHairs(Canvas& canvas, double width, Color color);
 // The label of a pointed button, set smaller if it would be wider than `room`.

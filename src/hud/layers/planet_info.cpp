@@ -1,5 +1,7 @@
 #include "hud/layers/planet_info.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -74,9 +76,20 @@ void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const Plane
                              LabelRoom& labels) {
   const double circleScale = MapCircleScale(planet);
   const TextLook look{.scale = 1.1 * circleScale, .font = font_Bubble};
-  for (const InfoRing& ring : RingsOf(info, "CHEST")) {
-    const Vec2 asked = LabelPoint(planet.Position(), circleScale * ring.size);
-    DrawTextShadow(canvas, labels.Place(asked, MeasureText(ring.label, look)), ring.label, look);
+  // Each ring's label just inside its top, or above the one of the ring inside it where that one is in the
+  // way: the stack reads outward as the rings lie, and moves as one off the labels of the neighbours.
+  const std::vector<InfoRing> rings = RingsOf(info, "CHEST");
+  std::vector<Rect> stack;
+  for (const InfoRing& ring : rings) {
+    // A little apart from a neighbour's on the same line, so that two words do not read as one.
+    const Vec2 size = MeasureText(ring.label, look) + Vec2{0.5 * MeasureText(" ", look).x, 0};
+    Vec2 at = LabelPoint(planet.Position(), circleScale * ring.size);
+    if (!stack.empty()) at.y = std::min(at.y, stack.back().top - size.y / 2);
+    stack.push_back(Rect::Around(at, size.x, size.y));
+  }
+  const double shift = labels.Place(stack);
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    DrawTextShadow(canvas, stack[i].Centre() + Vec2{0, shift}, rings[i].label, look);
   }
 }
 

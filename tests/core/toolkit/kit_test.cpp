@@ -85,6 +85,16 @@ TEST(LabelRoom, ALabelMovesUpOrDownByTheLeastThatClearsAndStaysInBounds) {
   }
 }
 
+// A stack of labels that one in its way would split moves as one, by the least that clears all of it, and so
+// keeps its order.
+TEST(LabelRoom, AStackMovesAsOne) {
+  LabelRoom room({0, 0, 1000, 600});
+  room.Place({500, 290}, {100, 20});
+  const Rect stack[] = {{450, 310, 550, 330}, {450, 290, 550, 310}, {450, 270, 550, 290}};
+  // By 10 either way one of the three still lies on it; down by 30 clears them all, up would take 50.
+  EXPECT_NEAR(room.Place(stack), 30, 1e-9);
+}
+
 TEST(Geometry, TurnsTakeTheShortWayAndNeverOvershoot) {
   EXPECT_DOUBLE_EQ(Rotate(350, 10, 5), 355);
   EXPECT_DOUBLE_EQ(Rotate(10, 350, 30), -10);

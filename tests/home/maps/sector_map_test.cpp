@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/player/player.h"
+#include "core/change_lists.h"
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
 #include "driver/layout_check.h"
@@ -275,14 +276,17 @@ TEST(SectorMap, AConvoyToursOrLeavesABarePoint) {
   }
 }
 
-// Round a system whose satellite was hacked, the labels of crowded rings stand apart, every one readable.
+// Round a system whose satellite was hacked, with a convoy on its way, the labels of crowded rings stand
+// apart from each other and from the names of the fields, the convoy and the black hole: every one readable.
 TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
   const SectorDescription system = FindSector([](const SectorDescription& each) {
     return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
   });
   Play play(Exploring(system.sector, [&](GameState&) {
     const SaveOpen save;
-    save->WriteText("map", "SatelliteState" + system.coordenates, "hacked");
+    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
+    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
   }));
   // The notice of the arrival has gone by then, and the labels have stood apart in the second after the tap.
   constexpr int kNoticeGone = 70;
@@ -291,11 +295,10 @@ TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
   play.Step(kSecond);
   std::vector<SeenText> labels;
   for (const SeenText& seen : play.Texts()) {
-    if (std::ranges::count(std::array<std::string_view, 4>{"S.O.S", "CRYSTAL", "CHEST", "Antenna"},
-                           seen.text) > 0)
-      labels.push_back(seen);
+    if (seen.world) labels.push_back(seen);
   }
-  ASSERT_GE(labels.size(), 4U);
+  for (const std::string_view name : {"S.O.S", "CHEST", "Mine Field", "Asteroids", "Convoy", "Black hole"})
+    EXPECT_GT(std::ranges::count(labels, name, &SeenText::text), 0) << name;
   for (const LayoutFault& fault : FindLayoutFaults(labels, {}, {.display = DisplaySize()}))
     EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
 }

@@ -138,7 +138,11 @@ void obj_SectorMapSun::DrawEclipse(Canvas& canvas, double fade) {
   pulseCount = (pulseCount + 1) % kPulseFrames;
   const double diameter = SmallMarkerDiameter();
   DrawShadowedCircle(canvas, Position(), diameter * pulseCount / 10, kPurple);
-  DrawMapLabel(canvas, Position(), "ECLIPSE!", diameter / spr_Circle.width, kPurple, kWhite);
+}
+
+std::optional<MapLabel> obj_SectorMapSun::Label() const {
+  if (!EclipseFade(timeToEclipse, noEclipse)) return std::nullopt;
+  return MapLabel{Position(), "ECLIPSE!", SmallMarkerDiameter() / spr_Circle.width, kPurple, kWhite};
 }
 
 obj_SectorMapDarkSun::obj_SectorMapDarkSun()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game_object.h"
+#include "home/maps/map_drawing.h"
 #include "space/bodies/astral_body.h"
 #include "worldgen/orrery.h"
 #include "worldgen/sector.h"
@@ -73,6 +76,8 @@ class obj_SectorMapSun : public obj_SectorMapPlanetParent {
 
   void OnBeginStep() override;
   void OnDraw(Canvas& canvas) override;
+  // While the eclipse draws near, and while one that passes lasts.
+  std::optional<MapLabel> Label() const;
 
   const SectorDescription system;
   // In frames; negative afterwards.

@@ -44,7 +44,10 @@ void obj_SectorMapSatellite::OnStep() {
 void obj_SectorMapSatellite::OnDraw(Canvas& canvas) {
   const double diameter = LargeMarkerDiameter();
   DrawShadowedCircle(canvas, Position(), diameter * pulseCount / 10, kCyan);
-  DrawMapLabel(canvas, Position(), "Satellite", MarkerTextScale(diameter));
+}
+
+MapLabel obj_SectorMapSatellite::Label() const {
+  return {Position(), "Satellite", MarkerTextScale(LargeMarkerDiameter())};
 }
 
 obj_SectorWormHole::obj_SectorWormHole(bool linked)
@@ -60,7 +63,10 @@ void obj_SectorWormHole::OnDraw(Canvas& canvas) {
   const double diameter = LargeMarkerDiameter();
   DrawSelf(canvas);
   DrawShadowedCircle(canvas, Position(), diameter, inverted ? CrystalColor() : kBlue);
-  DrawMapLabel(canvas, Position(), "Black hole", MarkerTextScale(diameter));
+}
+
+MapLabel obj_SectorWormHole::Label() const {
+  return {Position(), "Black hole", MarkerTextScale(LargeMarkerDiameter())};
 }
 
 void obj_SectorMapPlayer::OnCreate() { sprite = PlayerFigure(); }
@@ -84,7 +90,10 @@ void SectorMapField::OnEndStep() {
 
 void SectorMapField::OnDraw(Canvas& canvas) {
   canvas.CircleOutline(Position(), RadiusMedian(), radius - innerRadius, {tint, alpha});
-  DrawMapLabel(canvas, {x, y - RadiusMedian()}, label, MarkerTextScale(SmallMarkerDiameter()));
+}
+
+MapLabel SectorMapField::Label() const {
+  return {{x, y - RadiusMedian()}, label, MarkerTextScale(SmallMarkerDiameter())};
 }
 
 obj_SectorMapAsteroidField::obj_SectorMapAsteroidField(const Ring& ring, Instance& centre)

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "home/maps/map_drawing.h"
 #include "home/maps/sector/bodies.h"
 
 // What the sector map rings or shades, because it would otherwise be too small to see.
@@ -19,6 +20,7 @@ class obj_SectorMapSatellite : public obj_SectorMapAstralParent {
 
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  MapLabel Label() const;
 
  private:
   OrbitTurn orbit;
@@ -31,6 +33,7 @@ class obj_SectorWormHole : public obj_SectorMapAstralParent {
 
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  MapLabel Label() const;
 
   // It is linked.
   bool inverted;
@@ -49,6 +52,7 @@ class SectorMapField : public GameObject, public Ring {
  public:
   void OnEndStep() override;
   void OnDraw(Canvas& canvas) override;
+  MapLabel Label() const;
 
  protected:
   SectorMapField(const Ring& ring, Instance& centre, std::string_view name, Paint shade);

@@ -59,7 +59,11 @@ void RouteMarker::DrawLine(Canvas& canvas, Vec2 player) const {
 void RouteMarker::DrawCircle(Canvas& canvas) const {
   if (!TheState().SpaceRouteActive) return;
   DrawMapCircle(canvas, position, Diameter(), kGreen);
-  DrawMapLabel(canvas, position, "ROUTE", MarkerTextScale(Diameter()));
+}
+
+std::optional<MapLabel> RouteMarker::Label() const {
+  if (!TheState().SpaceRouteActive) return std::nullopt;
+  return MapLabel{position, "ROUTE", MarkerTextScale(Diameter())};
 }
 
 double RouteMarker::Diameter() const {

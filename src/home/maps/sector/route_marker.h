@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "home/maps/map_drawing.h"
 #include "home/maps/routes.h"
 #include "home/maps/sector/bodies.h"
@@ -17,6 +19,8 @@ class RouteMarker {
   void Follow(Sector viewed);
   void DrawLine(Canvas& canvas, Vec2 player) const;
   void DrawCircle(Canvas& canvas) const;
+  // While a route is set.
+  std::optional<MapLabel> Label() const;
   // Hands the game state the place where the body was last seen.
   void RememberBody() const;
 

@@ -1,6 +1,7 @@
 // What the sector map draws round its markers.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "assets/sprites.h"
@@ -8,6 +9,7 @@
 #include "core/toolkit/label_room.h"
 #include "home/base/briefings.h"
 #include "home/maps/sector/sector_map_controller.h"
+#include "home/maps/sector/travellers.h"
 #include "hud/layers/planet_info.h"
 
 namespace kelvoran {
@@ -16,21 +18,43 @@ namespace {
 constexpr double kWarpUnitsPerCrystal = 1000;
 constexpr Color kStarShade{150, 150, 150};
 
-// The planets' first, then the moons'; and every ring before any label, which moves off the labels before it.
-void DrawInfoRings(Canvas& canvas) {
+PlanetInfo InfoOf(const obj_SectorMapPlanet& planet) {
+  return PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet);
+}
+
+// The planets' first, then the moons'.
+std::vector<const obj_SectorMapPlanet*> PlanetsWithRings() {
   std::vector<const obj_SectorMapPlanet*> shown;
+  if (IsMapEclipsed()) return shown;
   for (const MarkerType type : {MarkerType::Planet, MarkerType::Moon}) {
     for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) {
       if (planet.astralType == type && planet.discovered()) shown.push_back(&planet);
     }
   }
-  const auto infoOf = [](const obj_SectorMapPlanet& planet) {
-    return PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet);
-  };
-  for (const obj_SectorMapPlanet* planet : shown) DrawPlanetInfoRingsMap(canvas, *planet, infoOf(*planet));
+  return shown;
+}
+
+template <typename Marker>
+void DrawLabelsOf(Canvas& canvas, LabelRoom& labels) {
+  for (const Marker& marker : TheWorld().All<Marker>()) {
+    if (marker.visible) DrawMapLabel(canvas, marker.Label(), labels);
+  }
+}
+
+// Over every body and ring, so that a ship or a planet passing by hides none. The route's and the markers'
+// names keep their places; the fields' and then the rings' move off them, and off each other.
+void DrawLabels(Canvas& canvas, const RouteMarker& route) {
   LabelRoom labels(TheView().Bounds());
-  for (const obj_SectorMapPlanet* planet : shown)
-    DrawPlanetInfoLabelsMap(canvas, *planet, infoOf(*planet), labels);
+  if (const std::optional<MapLabel> label = route.Label()) DrawMapLabel(canvas, *label, labels);
+  for (const auto& sun : TheWorld().All<obj_SectorMapSun>()) {
+    if (const std::optional<MapLabel> label = sun.Label()) DrawMapLabel(canvas, *label, labels);
+  }
+  DrawLabelsOf<obj_SectorWormHole>(canvas, labels);
+  DrawLabelsOf<obj_SectorMapSatellite>(canvas, labels);
+  DrawLabelsOf<FleetMarker>(canvas, labels);
+  DrawLabelsOf<SectorMapField>(canvas, labels);
+  for (const obj_SectorMapPlanet* planet : PlanetsWithRings())
+    DrawPlanetInfoLabelsMap(canvas, *planet, InfoOf(*planet), labels);
 }
 
 }  // namespace
@@ -42,11 +66,14 @@ void obj_SectorMapController::OnDraw(Canvas& canvas) {
   DrawOrbits(canvas);
 }
 
-// The selection and the route come last, since a planet's innermost ring is just as wide.
+// The selection and the route come after the rings, since a planet's innermost ring is just as wide, and the
+// labels last.
 void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
-  if (!IsMapEclipsed()) DrawInfoRings(canvas);
+  for (const obj_SectorMapPlanet* planet : PlanetsWithRings())
+    DrawPlanetInfoRingsMap(canvas, *planet, InfoOf(*planet));
   DrawMapCircle(canvas, selection, SelectionDiameter(), kWhite);
   route.DrawCircle(canvas);
+  DrawLabels(canvas, route);
 }
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {

@@ -39,7 +39,10 @@ void FleetMarker::OnDraw(Canvas& canvas) {
   const double diameter = LargeMarkerDiameter();
   DrawShadowedCircle(canvas, Position(), diameter, tint);
   DrawWithShadow(canvas, sprite, Position(), {5, 5}, {.scale = diameter / sprite.width, .angle = direction});
-  DrawMapLabel(canvas, Position(), label, MarkerTextScale(diameter), tint);
+}
+
+MapLabel FleetMarker::Label() const {
+  return {Position(), label, MarkerTextScale(LargeMarkerDiameter()), tint};
 }
 
 void FleetMarker::FlyToward(Vec2 point) {

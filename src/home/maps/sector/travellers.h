@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "home/maps/map_drawing.h"
 #include "home/maps/sector/bodies.h"
 #include "space/formations/convoy_tour.h"
 
@@ -12,6 +13,7 @@ class FleetMarker : public obj_SectorMapAstralParent {
  public:
   void OnEndStep() override;
   void OnDraw(Canvas& canvas) override;
+  MapLabel Label() const;
 
  protected:
   FleetMarker(MarkerType type, Sprite picture, std::string_view name, Color color);
