@@ -68,7 +68,8 @@ std::vector<std::string> LayoutFaults(const Driver& driver) {
 }
 
 // The mission button stands half in sight on the bottom edge, as it should, with its whole label above it;
-// and at the largest scale the callouts stop short of the badges beside them.
+// and at the largest scale the callouts stop short of the badges beside them, and the eclipse's countdown of
+// the first door.
 TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
   for (const std::optional<double> scale : {std::optional<double>(), std::optional<double>(2)}) {
     Play play({.prepare =
@@ -78,6 +79,8 @@ TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
                      state.RefinedScrap = 1250;
                      state.NewRangedAddons = 3;
                      state.DiscoveredType[2] = 12;
+                     state.GameMode = PlayMode::Darkness;
+                     state.SunTimeToEclipse = state.Time + 26 * kMinute;
                    },
                .room = rm_Admin});
     play.Step();
@@ -89,6 +92,13 @@ TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
       for (const std::string_view figure : {"400", "1250"})
         EXPECT_LE(box.right, play.FindText(figure).value().box.left) << callout << " " << figure;
     }
+    const Rect countdown = play.FindText("System eclipse: ").value().box;
+    const Vec2 armory = play.FindText("ARMORY").value().box.Centre();
+    const auto door = std::ranges::find_if(
+        play.Buttons(), [&](const SeenButton& button) { return button.box.Surrounds(armory); });
+    ASSERT_NE(door, play.Buttons().end());
+    EXPECT_LE(countdown.bottom, door->box.top);
+    EXPECT_GE(countdown.top, 0);
   }
 }
 

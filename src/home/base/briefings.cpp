@@ -1,5 +1,8 @@
 #include "home/base/briefings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "core/game.h"
@@ -19,7 +22,15 @@ constexpr std::string_view kPassingEclipse =
     "Now and then a system falls into eclipse for a short while.##For as long as it lasts, the Rodideroz "
     "warp to that system.##Any being destroyed during the eclipse becomes a Rodideroz.";
 
+TextLook BannerLook(double scale) { return {.scale = scale * TheSettings().GlobalScale, .font = font_Hud}; }
+
 bool UnfadingReigns() { return TheState().GameMode == PlayMode::Darkness && !TheState().UnfadingDead; }
+
+// Empty once the eclipse has come, unless it lasts.
+std::string BannerText(double frames) {
+  if (frames > 0) return "System eclipse: " + TimeString(frames);
+  return UnfadingReigns() ? "WARNING: System Eclipsed" : "";
+}
 
 }  // namespace
 
@@ -36,13 +47,19 @@ void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
     ClickSound();
     ShowInfo("System Eclipse", UnfadingReigns() ? kLastingEclipse : kPassingEclipse);
   }
-  TextLook look{.scale = size, .font = font_Hud};
-  if (frames > 0) {
-    DrawTextBorder(canvas, at, "System eclipse: " + TimeString(frames), look);
-  } else if (UnfadingReigns()) {
-    look.color = kRed;
-    DrawTextBorder(canvas, at, "WARNING: System Eclipsed", look);
-  }
+  const std::string text = BannerText(frames);
+  if (text.empty()) return;
+  TextLook look = BannerLook(scale);
+  if (frames <= 0) look.color = kRed;
+  DrawTextBorder(canvas, at, text, look);
+}
+
+Vec2 MeasureSystemEclipse(double frames, double scale) {
+  // Every figure as wide as a nought, so that the size keeps still as the clock runs.
+  std::string text = BannerText(frames);
+  std::ranges::replace_if(
+      text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, '0');
+  return MeasureTextBorder(text, BannerLook(scale));
 }
 
 }  // namespace kelvoran

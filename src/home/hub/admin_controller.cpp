@@ -67,8 +67,10 @@ void obj_AdminController::OnStep() {
 void obj_AdminController::OnDraw(Canvas& canvas) { DrawGamepadCursor(canvas); }
 
 void obj_AdminController::OnDrawScreen(Canvas& canvas) {
-  if (TheState().GameMode == PlayMode::Darkness)
-    DrawSystemEclipse(canvas, {w / 2, 25 * mainScale}, sunEclipseTime);
+  if (TheState().GameMode == PlayMode::Darkness) {
+    const EclipseClock clock = PlaceEclipseClock();
+    DrawSystemEclipse(canvas, clock.at, sunEclipseTime, clock.scale);
+  }
   const double badgeX = w - 80 * mainScale;
   badges.DrawPower(canvas, {badgeX, 200 * mainScale});
   badges.DrawCrystal(canvas, {badgeX, 350 * mainScale});
@@ -77,6 +79,21 @@ void obj_AdminController::OnDrawScreen(Canvas& canvas) {
 }
 
 void obj_AdminController::GoBack() { GoToOptions(); }
+
+// At its place and size, unless a large GUI scale would lay it on the first door beneath it: then as far up
+// as clears the door, and smaller if even the top edge leaves too little room above the door.
+obj_AdminController::EclipseClock obj_AdminController::PlaceEclipseClock() const {
+  constexpr double kScale = 1.5;
+  EclipseClock clock{{w / 2, 25 * mainScale}, kScale};
+  const obj_GoToAdminButton* door = TheWorld().First<obj_GoToAdminButton>();
+  if (door == nullptr) return clock;
+  const double room = door->y - door->height / 2;
+  const double height = MeasureSystemEclipse(sunEclipseTime, kScale).y;
+  if (height > room) clock.scale *= room / height;
+  const double half = std::min(height, room) / 2;
+  clock.at.y = std::max(half, std::min(room - half, clock.at.y));
+  return clock;
+}
 
 // The callouts stop short of the badges along the right edge, and of the options gear above them.
 double obj_AdminController::CalloutEdge() const {

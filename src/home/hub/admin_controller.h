@@ -20,6 +20,11 @@ class obj_AdminController : public obj_AdminRoomControllerParent {
   void GoBack() override;
   void CreateDoors() const;
   double CalloutEdge() const;
+  struct EclipseClock {
+    Vec2 at;
+    double scale;
+  };
+  EclipseClock PlaceEclipseClock() const;
 
   // Frames to the eclipse. The clock stands still here.
   double sunEclipseTime = 0;

@@ -1,6 +1,7 @@
 #include "home/maps/star_map_controls.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/game.h"
 #include "core/toolkit/buttons.h"
@@ -27,6 +28,10 @@ constexpr std::string_view kRouteHelp =
 constexpr std::string_view kWarpJumpHelp =
     "You can spend crystal in order to warp-jump to any selected wormhole if it has been liked to the "
     "Ulvarin by diving into it.";
+
+std::string WarpSpeedLine(double cost) {
+  return "Warp Speed Cost: " + ShownNumber(Round(cost)) + " Crystal.";
+}
 
 }  // namespace
 
@@ -69,8 +74,7 @@ StarMapControls::Control StarMapControls::Tap(Vec2 point) {
 
 void StarMapControls::Draw(Canvas& canvas, const Look& look) {
   DrawArrowBack(canvas, back_);
-  DrawNote(canvas, {look.notesLeft, kSecondRow},
-           "Warp Speed Cost: " + ShownNumber(Round(look.warpSpeedCost)) + " Crystal.", CrystalColor());
+  DrawNote(canvas, {look.notesLeft, kSecondRow}, WarpSpeedLine(look.warpSpeedCost), CrystalColor());
   DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained());
   DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp);
   info_.Draw(canvas, "INFO", look.hasInfo ? kGreen : kGrey);
@@ -88,9 +92,21 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
                   kLabelRoom * mission_.width);
 }
 
+// A note beside the INFO button stops short of it: at a large GUI scale it is set smaller.
 void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const {
-  DrawTextBorder(canvas, from * mainScale, text,
-                 {.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft});
+  TextLook look{.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
+  const Vec2 at = from * mainScale;
+  const Vec2 size = MeasureTextBorder(text, look);
+  const Rect info = Rect::Around(info_.centre, info_.width, info_.height);
+  const double room = info.left - at.x;
+  if (at.y - size.y / 2 < info.bottom && size.x > room) look.scale *= room / size.x;
+  DrawTextBorder(canvas, at, text, look);
+}
+
+Rect StarMapControls::WarpSpeedNoteBox(double notesLeft) const {
+  const Vec2 size = MeasureTextBorder(WarpSpeedLine(9999), {.scale = mainScale, .font = font_Normal});
+  const Vec2 from = Vec2{notesLeft, kSecondRow} * mainScale;
+  return {from.x, from.y - size.y / 2, from.x + size.x, from.y + size.y / 2};
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {

@@ -46,6 +46,8 @@ class StarMapControls {
   // A line of text that begins at that point, given at GUI scale 1.
   void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const;
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
+  // Where the line of the warp speed's cost reaches, with a cost of four figures.
+  Rect WarpSpeedNoteBox(double notesLeft) const;
 
  private:
   double mainScale;

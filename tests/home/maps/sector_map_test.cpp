@@ -16,6 +16,7 @@
 #include "space/bodies/planet.h"
 #include "space/level/markers.h"
 #include "support/maps.h"
+#include "worldgen/sector.h"
 
 namespace kelvoran {
 namespace {
@@ -301,6 +302,37 @@ TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
     EXPECT_GT(std::ranges::count(labels, name, &SeenText::text), 0) << name;
   for (const LayoutFault& fault : FindLayoutFaults(labels, {}, {.display = DisplaySize()}))
     EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
+}
+
+// At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's
+// countdown stands clear of the warp speed's cost, whatever the crystal allows.
+TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown) {
+  const SectorDescription system = WithWormhole();
+  for (const auto& [crystal, note] :
+       {std::pair{10000, " Crystal cost."}, {0, "Not enough crytal for warp-jump"}}) {
+    Play play(Exploring(system.sector, [&](GameState& state) {
+      TheSettings().GlobalScale = 2;
+      state.Crystal = crystal;
+      SaveOpen()->WriteNumber("map", WormholeKey(system.sector), 1);
+    }));
+    play.Step(kOpened);
+    TapInRoom(play, system.wormhole->position);
+    play.Step(kSettled);
+    const Rect shown = play.FindText(note).value().box;
+    const Vec2 info = play.FindText("INFO").value().box.Centre();
+    const auto button = std::ranges::find_if(play.Buttons(), [&](const SeenButton& each) {
+      return each.box.Surrounds(info) && each.box.Width() < DisplaySize().x / 4;
+    });
+    ASSERT_NE(button, play.Buttons().end());
+    EXPECT_LE(shown.right, button->box.left) << note;
+    std::vector<SeenText> notes;
+    for (const SeenText& seen : play.Texts()) {
+      if (!seen.world) notes.push_back(seen);
+    }
+    EXPECT_TRUE(play.Sees("System eclipse: "));
+    for (const LayoutFault& fault : FindLayoutFaults(notes, {}, {.display = DisplaySize()}))
+      EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
+  }
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
 }
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
-  DrawSystemEclipse(canvas, {w / 2, 100 * mainScale}, sun.Get()->timeToEclipse);
+  const double frames = sun.Get()->timeToEclipse;
+  DrawSystemEclipse(canvas, EclipseBannerAt(frames), frames);
   badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
   controls->warpJump.Draw(canvas, controls->shared, Offer());
   controls->shared.Draw(canvas,
@@ -113,6 +114,17 @@ void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
   if (TheWorld().Any<obj_SectorMapSatellite>() && !IsMapEclipsed()) {
     canvas.CircleOutline(kSectorCentre, kSatelliteOrbit, ViewScale(), kWhite);
   }
+}
+
+// Under the INFO button, unless the line of the warp speed's cost would reach under it at a large GUI scale:
+// then just below that line.
+Vec2 obj_SectorMapController::EclipseBannerAt(double frames) const {
+  const Vec2 asked{w / 2, 100 * mainScale};
+  const Vec2 size = MeasureSystemEclipse(frames);
+  const Rect banner = Rect::Around(asked, size.x, size.y);
+  const Rect note = controls->shared.WarpSpeedNoteBox(WarpJumpButton::kNotesLeft);
+  if (note.right <= banner.left || note.bottom <= banner.top) return asked;
+  return {asked.x, note.bottom + size.y / 2};
 }
 
 // Once its own pulse is over, it throbs along with a route that has just been marked.
