@@ -17,6 +17,9 @@ namespace {
 
 constexpr Vec2 kIconShadow{3, 3};
 constexpr Paint kGloss{kWhite, 0.25};
+// Of the info and alert signs, at GUI scale 1.
+constexpr double kSignScale = 0.4;
+constexpr double kArrowShadow = 1.05;
 
 // What is left of a face once its top and left edges are in shade.
 Rect LitPart(Rect face, double shade) {
@@ -26,9 +29,9 @@ Rect LitPart(Rect face, double shade) {
 }
 
 // True when it is pressed.
-bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at) {
+bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at, double scale) {
   constexpr double kReach = 20;
-  DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = 0.4 * TheSettings().GlobalScale});
+  DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = kSignScale * scale});
   canvas.MarkButton(Rect::Around(at, 2 * kReach, 2 * kReach), Canvas::Press::Reach);
   return PressedNear(at, kReach);
 }
@@ -67,9 +70,10 @@ void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color 
   canvas.MarkButton(box);
 }
 
-void DrawArrowBack(Canvas& canvas, Vec2 at) {
-  const double scale = TheSettings().GlobalScale;
-  DrawSilhouette(canvas, spr_ArrowBack, at + Vec2{2, 2}, {.scale = 1.05 * scale});
+void DrawArrowBack(Canvas& canvas, Vec2 at) { DrawArrowBack(canvas, at, TheSettings().GlobalScale); }
+
+void DrawArrowBack(Canvas& canvas, Vec2 at, double scale) {
+  DrawSilhouette(canvas, spr_ArrowBack, at + Vec2{2, 2}, {.scale = kArrowShadow * scale});
   canvas.Draw(spr_ArrowBack, at, {.scale = scale, .tint = kRed});
   canvas.MarkButton(Rect::Around(at, spr_ArrowBack.width * scale, spr_ArrowBack.height * scale));
 }
@@ -114,15 +118,27 @@ void DrawOptions(Canvas& canvas, Vec2 at, double scale) {
 }
 
 void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text) {
-  if (!DrawSign(canvas, spr_SmallInfo, at)) return;
+  DrawInfoButton(canvas, at, title, text, TheSettings().GlobalScale);
+}
+
+void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale) {
+  if (!DrawSign(canvas, spr_SmallInfo, at, scale)) return;
   QuestionSound();
   ShowInfo(title, text);
 }
 
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text) {
-  if (!DrawSign(canvas, spr_SmallExclamation, at)) return;
+  if (!DrawSign(canvas, spr_SmallExclamation, at, TheSettings().GlobalScale)) return;
   ClickSound();
   ShowInfo(title, text);
+}
+
+double ArrowBackScaleWithin(double height) {
+  return std::min(TheSettings().GlobalScale, (height - 2) / (kArrowShadow * spr_ArrowBack.height));
+}
+
+double InfoButtonScaleWithin(double height) {
+  return std::min(TheSettings().GlobalScale, (height - kIconShadow.y) / (kSignScale * spr_SmallInfo.height));
 }
 
 bool PressedNear(Vec2 at, double radius) {

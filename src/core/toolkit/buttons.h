@@ -16,6 +16,8 @@ void DrawRoundRect(Canvas& canvas, Vec2 centre, double w = 100, double h = 50, C
 // A key of a keyboard.
 void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color background = kBlack);
 void DrawArrowBack(Canvas& canvas, Vec2 at);
+// At another scale than the GUI's.
+void DrawArrowBack(Canvas& canvas, Vec2 at, double scale);
 
 enum class CalloutSide { Right, Left };
 
@@ -32,7 +34,12 @@ void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textCo
 void DrawOptions(Canvas& canvas, Vec2 at, double scale = 1);
 // A small "i" or "!" that opens an info panel.
 void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
+void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale);
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
+
+// The GUI scale, or less where the back arrow or an info button, with its shadow, would be taller than that.
+double ArrowBackScaleWithin(double height);
+double InfoButtonScaleWithin(double height);
 
 // Whether pointer 0 went down within `radius` of a point of the display in this frame, with no panel open.
 bool PressedNear(Vec2 at, double radius);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "actors/player/player.h"
 #include "home/maps/planet/planet_map_controller.h"
 #include "support/maps.h"
@@ -8,6 +11,8 @@ namespace kelvoran {
 namespace {
 
 constexpr Vec2 kWarpButton{75, 25};
+// Of the bar along the top, in display units at any GUI scale.
+constexpr double kBarHeight = 50;
 
 obj_PlanetMapController& Map() { return *TheWorld().First<obj_PlanetMapController>(); }
 
@@ -71,6 +76,30 @@ TEST(PlanetMap, RefusesThePoorAndLeadsToTheHub) {
   play.Tap({1870, 25});
   EXPECT_TRUE(InRoom(rm_Admin));
   EXPECT_EQ(TheState().Crystal, 12);
+}
+
+// The bar along the top is as tall at any GUI scale, and its back arrow keeps inside it and the display,
+// where a tap takes it.
+TEST(PlanetMap, TheBarHoldsItsBackArrowAtAnyGuiScale) {
+  for (const std::optional<double> scale : {std::optional<double>{}, {0.5}, {2.0}}) {
+    StartOptions options = Landed(rm_PlanetMap);
+    const auto prepare = options.prepare;
+    options.prepare = [&](GameState& state) {
+      prepare(state);
+      if (scale) TheSettings().GlobalScale = *scale;
+    };
+    Play play(options);
+    play.Step();
+    const Vec2 arrow{DisplaySize().x - 50, 25};
+    const auto button = std::ranges::find_if(
+        play.Buttons(), [&](const SeenButton& each) { return each.box.Surrounds(arrow); });
+    ASSERT_NE(button, play.Buttons().end());
+    EXPECT_GE(button->box.top, 0);
+    EXPECT_LE(button->box.bottom, kBarHeight);
+    EXPECT_LE(button->box.right, DisplaySize().x);
+    play.Tap(arrow);
+    EXPECT_TRUE(InRoom(rm_Admin));
+  }
 }
 
 TEST(PlanetMap, ARouteOverAnEdgeComesInAtTheOpposite) {

@@ -39,7 +39,8 @@ void obj_PlanetMapController::OnDrawScreen(Canvas& canvas) {
       {{0, 0}, kDarkGrey}, {{w, 0}, kDarkGrey}, {{w, kBarHeight}, kBlack}, {{0, kBarHeight}, kBlack}};
   canvas.Fan(bar);
   canvas.Line({0, kBarHeight}, {w, kBarHeight}, 4, kBlack);
-  DrawArrowBack(canvas, {w - 50, kBarHeight / 2});
+  // The bar is as tall at any GUI scale, and holds its pictures.
+  DrawArrowBack(canvas, {w - 50, kBarHeight / 2}, ArrowBackScaleWithin(kBarHeight));
   badges.DrawCrystal(canvas, {w - 50, 125});
   DrawWarpArea(canvas);
 }
@@ -68,7 +69,7 @@ void obj_PlanetMapController::DrawWarpArea(Canvas& canvas) const {
   constexpr double kRow = kBarHeight / 2;
   const auto drawNote = [&](double infoAt, double textFrom, const std::string& text, Color color) {
     DrawTextShadow(canvas, {textFrom, kRow}, text, {.color = color, .align = kMiddleLeft});
-    DrawInfoButton(canvas, {infoAt, kRow}, "Warp-Jump", kWarpHelp);
+    DrawInfoButton(canvas, {infoAt, kRow}, "Warp-Jump", kWarpHelp, InfoButtonScaleWithin(kBarHeight));
   };
   if (warpJumpNotEnoughCrystal) {
     drawNote(25, 75, "Not enough crytal for teleport", kOrange);
