@@ -6,6 +6,7 @@
 #include "core/scores/scores.h"
 #include "driver/layout_check.h"
 #include "engine/storage/map_file.h"
+#include "engine/storage/memory_file_system.h"
 #include "front_end.h"
 #include "frontend/title/save_button.h"
 #include "frontend/title/title_screen.h"
@@ -200,6 +201,33 @@ TEST_F(Title, AtTheLargestScaleOnANarrowDisplayTheSlotsStillTakeTheirTaps) {
     ASSERT_EQ(TheSettings().SavesUsed, lastSlot + 1);
     StartNewGame("Assault", "#ON");
     EXPECT_EQ(TheState().GameMode, PlayMode::Assault);
+  }
+}
+
+// On that display, from a first start on, one new game after another leaves the title, each in the slot that
+// the one before it left spare: from no game held up to ten.
+TEST_F(Title, AtTheLargestScaleOnANarrowDisplayANewGameLeavesTheTitleFromAnyNumberOfSlots) {
+  options = {.displaySize = {1024, 768}, .files = std::make_shared<engine::MemoryFileSystem>()};
+  Forge("main", "GlobalScale", 2);
+  for (int held = 0; held <= 10; ++held) {
+    LaunchToMenu();
+    // The first slot is the training's, which none of these games takes.
+    ASSERT_EQ(TheSettings().SavesUsed, held + 1);
+    StartNewGame("Assault", "#ON");
+    EXPECT_EQ(TheSettings().SaveIndex, held + 1);
+  }
+}
+
+// However large the GUI is set, the logo's window keeps inside the display: white runs down both edges of the
+// rows that the lettering takes.
+TEST_F(Title, AtTheLargestScaleTheLogoKeepsInsideTheDisplay) {
+  options = {.render = true, .windowSize = {480, 270}, .files = std::make_shared<engine::MemoryFileSystem>()};
+  Forge("main", "GlobalScale", 2);
+  Launch();
+  ASSERT_TRUE(game->StepUntil([&] { return game->Sees("PRESS TO CONTINUE"); }));
+  const engine::Image picture = game->Picture();
+  for (int y = picture.height * 2 / 5; y < picture.height * 3 / 5; ++y) {
+    for (const int x : {0, picture.width - 1}) ASSERT_EQ(picture.At(x, y), kWhite) << x << ", " << y;
   }
 }
 

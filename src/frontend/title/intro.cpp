@@ -1,5 +1,6 @@
 #include "frontend/title/intro.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -78,12 +79,21 @@ void DrawBanner(Canvas& canvas, const TitleLayout& layout) {
   DrawOnWhite(canvas, centre, "ULVARIN PRESENTS", 1.5 * layout.s);
 }
 
+// The logo's window is a twentieth wider than the logo.
+constexpr double kLogoWindow = 1.05;
+
+// The GUI scale, unless the logo's window would then be wider than the display.
+double LogoScale(const TitleLayout& layout) {
+  return std::min(layout.s, layout.w / (kLogoWindow * spr_Logo.width));
+}
+
 void DrawLogoWindow(Canvas& canvas, const TitleLayout& layout) {
   const Vec2 centre{layout.w / 2, layout.h / 2};
+  const double scale = LogoScale(layout);
   canvas.OnSurface({0, 0, layout.w, layout.h}, 1, [&] {
     canvas.Fill(kWhite);
-    canvas.Draw(spr_Logo, centre + Vec2{3, 3}, {.scale = layout.s, .tint = kBlack});
-    canvas.Draw(spr_Logo, centre, {.scale = layout.s, .blend = Blend::CutOut});
+    canvas.Draw(spr_Logo, centre + Vec2{3, 3}, {.scale = scale, .tint = kBlack});
+    canvas.Draw(spr_Logo, centre, {.scale = scale, .blend = Blend::CutOut});
   });
 }
 
