@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "actors/player/player.h"
+#include "driver/layout_check.h"
+#include "home/maps/planet/map_objects.h"
 #include "home/maps/planet/planet_map_controller.h"
 #include "support/maps.h"
 
@@ -100,6 +104,34 @@ TEST(PlanetMap, TheBarHoldsItsBackArrowAtAnyGuiScale) {
     play.Tap(arrow);
     EXPECT_TRUE(InRoom(rm_Admin));
   }
+}
+
+// A goal set on a distress signal, where a player sets one, keeps its label off the signal's, and so does the
+// player's own name.
+TEST(PlanetMap, AGoalSetOnAFindIsLabelledBesideIt) {
+  const SectorDescription system = FindSector([](const SectorDescription& each) {
+    const PlanetFill& fill = each.planets.front().fill;
+    return fill.signal == SignalState::None && fill.distressSignal > 0;
+  });
+  Play play(OnStarMap(rm_PlanetMap, PlayMode::Exploration, system.sector,
+                      [&](GameState& state) { StandOn(state, system.planets.front()); }));
+  play.Step();
+  const auto* signal = TheWorld().First<obj_DistressSignalPlanetMap>();
+  ASSERT_NE(signal, nullptr);
+  const Vec2 at = signal->Position();
+  TapInRoom(play, at);
+  // The goal's throb is over by then.
+  play.Step(kSecond);
+  TheWorld().First<obj_PlayerPlanetMap>()->MoveTo(at);
+  play.Step();
+  std::vector<SeenText> labels;
+  for (const SeenText& seen : play.Texts()) {
+    if (seen.world) labels.push_back(seen);
+  }
+  for (const std::string_view label : {"SOS", "Goal", "You"})
+    EXPECT_GT(std::ranges::count(labels, label, &SeenText::text), 0) << label;
+  for (const LayoutFault& fault : FindLayoutFaults(labels, {}, {.display = DisplaySize()}))
+    EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
 }
 
 TEST(PlanetMap, ARouteOverAnEdgeComesInAtTheOpposite) {

@@ -23,14 +23,23 @@ Sprite TopOf(EquipmentSlot slot, Sprite empty = {}) {
   return item ? item->TOP : empty;
 }
 
+double InterestDiameter() { return std::max(TheView().height / 10, kSquareSide); }
+
 }  // namespace
 
-void DrawMapInterestPoint(Canvas& canvas, Vec2 at, std::string_view label, Color color) {
-  const double diameter = std::max(TheView().height / 10, kSquareSide);
+void DrawMapInterestPoint(Canvas& canvas, Vec2 at, Color color) {
+  const double diameter = InterestDiameter();
   DrawShadowedCircle(canvas, at, diameter, color, diameter / 10);
+}
+
+MapLabel MapInterestLabel(Vec2 at, std::string_view text, Color color) {
   // Black letters need a light border to be read at all.
-  if (!label.empty())
-    DrawMapLabel(canvas, at, label, InterestLabelScale(diameter), color, color == kBlack ? kWhite : kBlack);
+  return {at, text, InterestLabelScale(InterestDiameter()), color, color == kBlack ? kWhite : kBlack};
+}
+
+std::optional<MapLabel> obj_PlanetMapObjectParent::Label() const {
+  if (label.empty()) return std::nullopt;
+  return MapInterestLabel(Position(), label, tint);
 }
 
 obj_PlanetMapObjectParent::obj_PlanetMapObjectParent(std::string_view name, Color color) : label(name) {

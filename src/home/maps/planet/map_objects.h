@@ -1,20 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/game_object.h"
+#include "home/maps/map_drawing.h"
 
 namespace kelvoran {
 
 // Of the label that fills a circle that wide.
 constexpr double InterestLabelScale(double diameter) { return diameter / 90; }
-// A labelled circle, which keeps its size on the screen until the map is zoomed in to a square or so.
-void DrawMapInterestPoint(Canvas& canvas, Vec2 at, std::string_view label, Color color);
+// A circle, which keeps its size on the screen until the map is zoomed in to a square or so.
+void DrawMapInterestPoint(Canvas& canvas, Vec2 at, Color color);
+// The label that fills it.
+MapLabel MapInterestLabel(Vec2 at, std::string_view text, Color color);
 
-// A marker of the planet map. The controller pans them all together, round the planet's edges.
+// A marker of the planet map. The controller pans them all together, round the planet's edges, and writes
+// their labels over all of them.
 class obj_PlanetMapObjectParent : public GameObject {
  public:
-  void OnDraw(Canvas& canvas) override { DrawMapInterestPoint(canvas, Position(), label, tint); }
+  void OnDraw(Canvas& canvas) override { DrawMapInterestPoint(canvas, Position(), tint); }
+  // Unless it has none.
+  std::optional<MapLabel> Label() const;
 
  protected:
   obj_PlanetMapObjectParent(std::string_view name, Color color);

@@ -50,6 +50,7 @@ class obj_PlanetMapController : public MapScreen {
   // planet_map_drawing.cpp
   void DrawFeatures(Canvas& canvas, const std::vector<Feature>& features) const;
   void DrawGoal(Canvas& canvas) const;
+  void DrawLabels(Canvas& canvas) const;
   void DrawWarpArea(Canvas& canvas) const;
 
   static constexpr double kBarHeight = 50;

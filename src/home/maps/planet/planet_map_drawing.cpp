@@ -1,10 +1,12 @@
 // What the planet map draws round its markers.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/game.h"
 #include "core/toolkit/buttons.h"
+#include "core/toolkit/label_room.h"
 #include "core/toolkit/texts.h"
 #include "home/maps/planet/planet_map_controller.h"
 
@@ -24,7 +26,7 @@ void obj_PlanetMapController::OnDraw(Canvas& canvas) {
   if (TheState().PlanetRouteActive) DrawGoal(canvas);
 }
 
-// Beyond the planet's square there is nothing.
+// Beyond the planet's square there is nothing; the labels come last.
 void obj_PlanetMapController::OnDrawOverWorld(Canvas& canvas) {
   const Rect planet = torus.Bounds();
   const Rect all = planet.Grown(TheView().width);
@@ -32,6 +34,7 @@ void obj_PlanetMapController::OnDrawOverWorld(Canvas& canvas) {
   canvas.Rectangle({planet.right, all.top, all.right, all.bottom}, kBlack);
   canvas.Rectangle({all.left, all.top, all.right, planet.top}, kBlack);
   canvas.Rectangle({all.left, planet.bottom, all.right, all.bottom}, kBlack);
+  DrawLabels(canvas);
 }
 
 void obj_PlanetMapController::OnDrawScreen(Canvas& canvas) {
@@ -62,7 +65,23 @@ void obj_PlanetMapController::DrawGoal(Canvas& canvas) const {
     }
   }
   DrawShadowedCircle(canvas, goal, diameter, kGreen);
-  DrawMapLabel(canvas, goal, "Goal", InterestLabelScale(diameter), kGreen);
+}
+
+// Over every marker and the dark beyond the planet. The finds keep their places, and the player's name and
+// the goal's move off them where they are set on one.
+void obj_PlanetMapController::DrawLabels(Canvas& canvas) const {
+  LabelRoom labels(TheView().Bounds());
+  const auto draw = [&](const obj_PlanetMapObjectParent& marker) {
+    if (const std::optional<MapLabel> label = marker.Label()) DrawMapLabel(canvas, *label, labels);
+  };
+  for (const auto& marker : TheWorld().All<obj_PlanetMapObjectParent>()) {
+    if (!marker.Is<obj_PlayerPlanetMap>()) draw(marker);
+  }
+  if (const obj_PlanetMapObjectParent* you = player.InPlay()) draw(*you);
+  if (!TheState().PlanetRouteActive) return;
+  const double diameter = TheView().height / 10 * goalPulse.Factor();
+  const Vec2 goal = OnMap({TheState().PlanetRouteX, TheState().PlanetRouteY});
+  DrawMapLabel(canvas, {goal, "Goal", InterestLabelScale(diameter), kGreen}, labels);
 }
 
 void obj_PlanetMapController::DrawWarpArea(Canvas& canvas) const {
