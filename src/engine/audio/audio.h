@@ -48,7 +48,8 @@ class SoundEmitter {
 };
 
 struct PlayOptions {
-  // When all voices are busy, the one of lowest priority gives way to a higher one.
+  // When all voices are busy, an effect that has been faded out to silence gives way first, and then the one
+  // of lowest priority to a higher one.
   int priority = 100;
   bool loop = false;
   // The caller keeps the voice and ends it, or fades it out, itself, as a loop's holder does. How many of
