@@ -311,9 +311,9 @@ TEST(Armory, TheLargePicturesGrowWithTheScaleAsFarAsTheyFit) {
   }
 }
 
-// A full inventory's count and a large balance at the largest GUI scale: the count sets itself smaller, short
-// of the crystal badge.
-TEST(Armory, AtTheLargestScaleTheInventoryCountStopsShortOfTheCrystal) {
+// A full inventory's count and a large balance at the largest GUI scale: the count sets itself smaller, and
+// SHOW INVENTORY narrower, short of the crystal badge, so that a press on the button's end opens no panel.
+TEST(Armory, AtTheLargestScaleTheInventoryButtonAndCountStopShortOfTheCrystal) {
   Armory armory([](GameState& state) {
     TheSettings().GlobalScale = 2;
     state.Crystal = 12345;
@@ -325,6 +325,10 @@ TEST(Armory, AtTheLargestScaleTheInventoryCountStopsShortOfTheCrystal) {
     ADD_FAILURE() << fault.what;
   const double reach = ResourceBadges::Reach(12345);
   EXPECT_LE(armory.FindText("100 / 100")->box.right, BadgePlaces().crystal.x - reach);
+  const Rect button = TheWorld().First<obj_ShowInventoryButton>()->Bounds();
+  armory.Tap({button.right - (button.Height() / 4), button.Centre().y});
+  EXPECT_TRUE(IsInventoryOpen());
+  EXPECT_FALSE(TheStage().OnPanel);
 }
 
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {

@@ -31,6 +31,12 @@ obj_ShowInventoryButton::obj_ShowInventoryButton() : PressButton({300, 50}) {
   depth = armory_depth::kLeftHalf;
 }
 
+// Narrower where a large GUI scale brings its end under the crystal badge, which would take the press too.
+void obj_ShowInventoryButton::OnCreate() {
+  PressButton::OnCreate();
+  width = std::min(width, 2 * (BadgePlaces().crystal.x - ResourceBadges::PressRadius() - x));
+}
+
 void obj_ShowInventoryButton::OnStep() { clickable = !IsInventoryOpen(); }
 
 void obj_ShowInventoryButton::OnDraw(Canvas& canvas) {

@@ -13,6 +13,7 @@ class obj_ShowInventoryButton : public PressButton {
  public:
   obj_ShowInventoryButton();
 
+  void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
 
