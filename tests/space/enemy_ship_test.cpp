@@ -1,9 +1,11 @@
 #include "space/ships/enemy_ship.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/pickups/drops.h"
 #include "actors/shots/proyectile_parent.h"
+#include "assets/sounds.h"
 #include "core/toolkit/explosion.h"
 #include "open_space.h"
 #include "space/bodies/satellite.h"
@@ -180,6 +182,39 @@ TEST_F(Wildlife, TheLeviatronRisesToWreckageShovesEatsAndSinksAway) {
   constexpr int kSunk = 125;
   EXPECT_TRUE(room.StepUntil([] { return !TheWorld().Any<obj_MobPart>(); }, kEaten));
   EXPECT_TRUE(room.StepUntil([&] { return !giant.IsThere(); }, kSunk));
+}
+
+// The Leviatron's song and the rush of ships at warp, more of them than one sound may have voices at once,
+// are held by their makers: a ship that goes in the middle of its warp leaves its rush to play out, and the
+// room left takes every loop with it at once and the rest within the length of its sound.
+TEST_F(Wildlife, WhatTheyHoldDiesAwayWithThemAndWithTheRoom) {
+  const auto voices = [&](Sound sound) {
+    return std::ranges::count(room.AudioDevice().channels, sound, &engine::NullAudioDevice::Channel::sound);
+  };
+  const int playedOut = static_cast<int>(std::ceil(TheAudio().Seconds(snd_WarpLoop) * kSecond)) + 1;
+  constexpr int kShips = engine::Audio::kVoicesPerSound + 2;
+  const auto warpIn = [&] {
+    // The device still names the sounds that ended by themselves.
+    room.AudioDevice().channels = {};
+    for (int i = 0; i < kShips; ++i) WarpShip(kHome + Vec2{300.0 * i, 3000}, 90, Shark);
+    constexpr int kUnderWay = 10;
+    room.Step(kUnderWay);
+    for (const auto& ship : TheWorld().All<obj_EnemyShipParent>()) ASSERT_TRUE(ship.inWarpJump);
+    EXPECT_GE(voices(snd_WarpLoop), kShips);
+  };
+
+  warpIn();
+  TheWorld().RemoveAll<obj_EnemyShipParent>();
+  const auto plays = [](Sound sound) { return TheAudio().IsPlaying(sound); };
+  EXPECT_TRUE(room.StepUntil([&] { return !plays(snd_WarpLoop); }, playedOut));
+
+  TheWorld().Create<obj_Leviatron>(kHome + Vec2{0, -1000});
+  warpIn();
+  EXPECT_TRUE(plays(snd_LeviatronLoop));
+  TheWorld().GoTo(rm_Admin);
+  room.Step(2);
+  EXPECT_FALSE(plays(snd_LeviatronLoop));
+  EXPECT_TRUE(room.StepUntil([&] { return !plays(snd_WarpLoop) && !plays(snd_WarpStart); }, playedOut));
 }
 
 TEST_F(Wildlife, ASolargonGrowsOutOfAPlanetHungersByItsWoundsAndHuntsOnceHit) {
