@@ -331,6 +331,24 @@ TEST(Armory, AtTheLargestScaleTheInventoryButtonAndCountStopShortOfTheCrystal) {
   EXPECT_FALSE(TheStage().OnPanel);
 }
 
+// At the usual and the largest GUI scale each upgrade button stands under its line and clear of the next.
+TEST(Armory, TheDroidsUpgradeButtonsLeaveTheirLinesInSight) {
+  for (const double scale : {1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    Armory armory([&](GameState&) { TheSettings().GlobalScale = scale; });
+    armory.Hit("rUrivo");
+    armory.Hit("Antenna");
+    for (const std::string_view line : {"Shield: ", "Scan: ", "Collect: ", "Hack: "}) {
+      const Rect text = armory.FindText(line).value_or(SeenText()).box;
+      ASSERT_GT(text.Width(), 0) << line;
+      for (const auto& button : TheWorld().All<obj_UpgraderUrivo>()) {
+        const Rect face = button.Bounds();
+        EXPECT_TRUE(face.top >= text.bottom || face.bottom <= text.top) << line;
+      }
+    }
+  }
+}
+
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
   const double own = Design("Machete").DAMAGE;
   Armory armory([](GameState& state) {

@@ -41,6 +41,8 @@ constexpr DroidUpgrade kUpgrades[] = {
     {kHackingKey, Gloss::rUrivoHack, 10, "Hack: +", "Hack:  +"},
 };
 constexpr int kPanelRows = 11;
+// Between one line of the upgrades and the next.
+constexpr int kRowsApart = 2;
 constexpr double kScrapPerLevel = 100;
 
 void ShowLevels(std::string_view DroidUpgrade::*label) {
@@ -83,8 +85,15 @@ void obj_rUrivoAntennaCase::Select() {
 obj_UpgraderUrivo::obj_UpgraderUrivo(const DroidUpgrade& upgrade)
     : PressButton({250, 50}), upgrade(upgrade) {}
 
+// Under its line and clear of the next, onto which a large GUI scale would otherwise lay it, lower and
+// flatter by the least that clears both.
 void obj_UpgraderUrivo::OnCreate() {
   PressButton::OnCreate();
+  const obj_ItemDisplayer& panel = TheItemDisplayer();
+  const double line = MeasureText("Shield: +20 %", {.scale = mainScale, .font = font_Label}).y;
+  const double gap = panel.RowY(kRowsApart) - panel.RowY(0);
+  height = std::min(height, gap - line);
+  drop = std::clamp(45 * mainScale, (line + height) / 2, gap - ((line + height) / 2));
   FollowRow();
 }
 
@@ -112,7 +121,7 @@ void obj_UpgraderUrivo::OnPress() {
 
 void obj_UpgraderUrivo::FollowRow() {
   const obj_ItemDisplayer& panel = TheItemDisplayer();
-  y = panel.RowY(upgrade.row) + 45 * mainScale;
+  y = panel.RowY(upgrade.row) + drop;
   visible = y > panel.Area().top + height / 2 && y < panel.Area().bottom - height / 2;
 }
 

@@ -37,6 +37,8 @@ class obj_UpgraderUrivo : public PressButton {
 
   const DroidUpgrade& upgrade;
   bool confirm = false;
+  // From its line down to its middle.
+  double drop = 0;
 };
 
 }  // namespace kelvoran
