@@ -74,13 +74,17 @@ struct BoardGame : Application {
   std::vector<Mark> marks;
 };
 
-std::vector<Kind> FaultsOf(const std::vector<Mark>& marks, bool buttonsCovered = true) {
+std::vector<Kind> FaultsOf(const std::vector<Mark>& marks, bool buttonsCovered = true,
+                           bool facesApart = false) {
   const auto game = [&](const Services&, World& world) { return std::make_unique<BoardGame>(world, marks); };
   kelvoran::Driver driver(game, {.displaySize = {1000, 500}});
   driver.Step();
   std::vector<Kind> kinds;
-  for (const LayoutFault& fault : FindLayoutFaults(
-           driver.Texts(), driver.Buttons(), {.display = {1000, 500}, .buttonsCovered = buttonsCovered})) {
+  for (const LayoutFault& fault : FindLayoutFaults(driver.Texts(), driver.Buttons(),
+                                                   {.display = {1000, 500},
+                                                   .buttonsCovered = buttonsCovered,
+                                                   .facesApart = facesApart,
+                                                   .textsClearOfFaces = true})) {
     kinds.push_back(fault.kind);
   }
   return kinds;
@@ -187,6 +191,73 @@ TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {
   const Face hanging{{100, 100, 200, 300}, Canvas::Press::Reach, Vec2{150, 110}};
   EXPECT_EQ(FaultsOf({hanging, Face{{90, 180, 210, 310}}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({hanging, Face{{90, 90, 210, 130}}}), std::vector{Kind::Covered});
+}
+
+// Two labels of two lines each, the second set higher than the first's foot by a share of a line: less than
+// the fifth of their height that whole boxes may share, but their letters meet.
+TEST(LayoutCheck, ComparesLabelsOfSeveralLinesLineByLine) {
+  const Words upper{"Antenna#Asteroids", {500, 200}};
+  const kelvoran::SeenText seen = Seen(upper);
+  ASSERT_EQ(seen.lines.size(), 2U);
+  const double height = seen.box.Height();
+  const double foot = seen.box.bottom - seen.lines.back().bottom;
+  const double head = seen.lines.front().top - seen.box.top;
+  const auto lower = [&](double into) { return Words{"Signal#Crystal", {500, 200 + height - into}}; };
+  const auto faults = [&](double into) { return FaultsOf({upper, lower(into)}); };
+  ASSERT_LT(head + foot + 4, 0.4 * height);
+  EXPECT_EQ(faults(head + foot + 4), std::vector{Kind::Overlapping});
+  EXPECT_EQ(faults(head + foot - 4), std::vector<Kind>{});
+}
+
+TEST(LayoutCheck, FindsATextUnderAButtonDrawnAfterItOrRunningOutOfItsOwn) {
+  const Words talk{"rUrivo Talk", {500, 250}};
+  const Rect box = Seen(talk).box;
+  const Face end{{box.Centre().x, box.top - 20, box.right + 100, box.bottom + 20}};
+  EXPECT_EQ(FaultsOf({talk, end}), std::vector{Kind::Hidden});
+  // Drawn over it, the text is a label on the face, or the face lies under a panel.
+  EXPECT_EQ(FaultsOf({end, talk}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({end, Cover{}, talk}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({talk, Cover{}, end}), std::vector<Kind>{});
+  // A round face leaves the corners of its box blank, where a neighbour's mark may stand.
+  const Rect mark = Seen(Words{"!", {500, 250}}).box;
+  EXPECT_EQ(FaultsOf({Words{"!", {500, 250}},
+                      Face{{mark.left + 2, mark.top + 2, mark.left + 200, mark.top + 200}}}),
+            std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Words{"!", {500, 250}},
+                      Face{{mark.left - 50, mark.Centre().y, mark.right + 50, mark.top + 200}}}),
+            std::vector{Kind::Hidden});
+  // A control's reach draws nothing.
+  EXPECT_EQ(FaultsOf({talk, Face{end.box, Canvas::Press::Reach}}), std::vector<Kind>{});
+  // A button marks its face once its label is on it: the label must fit.
+  const Face own{box.Grown(10)};
+  EXPECT_EQ(FaultsOf({talk, own}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({talk, Face{{box.left + 20, box.top - 10, box.right - 20, box.bottom + 10}}}),
+            std::vector{Kind::Hidden});
+}
+
+TEST(LayoutCheck, FindsATextLaidAcrossAButtonButNotABadgeOnItsCorner) {
+  const Face armory{{400, 220, 600, 400}};
+  const Words clock{"System eclipse: 00:06:00", {500, 220}};
+  EXPECT_EQ(FaultsOf({armory, clock}), std::vector{Kind::Hidden});
+  EXPECT_EQ(FaultsOf({armory, Words{"System eclipse: 00:06:00", {500, 150}}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({armory, Words{"!", {600, 220}, 2}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({armory, Words{"12", {600, 220}, 2}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({armory, Words{"ARMORY", {500, 310}}}), std::vector<Kind>{});
+  // The world's buttons lie beneath the screen's texts, but no screen's buttons beneath the world's.
+  EXPECT_EQ(FaultsOf({armory, Sight{clock}}), std::vector<Kind>{});
+}
+
+TEST(LayoutCheck, FindsFacesAlikeOnEachOtherButNotABadgeOnItsButtonsCorner) {
+  const Face disc{{100, 100, 200, 200}};
+  const auto faults = [](const std::vector<Mark>& marks) { return FaultsOf(marks, false, true); };
+  EXPECT_EQ(faults({disc, Face{{100, 180, 200, 280}}}), std::vector{Kind::Crowded});
+  EXPECT_EQ(faults({disc, Face{{100, 199, 200, 299}}}), std::vector<Kind>{});
+  EXPECT_EQ(faults({disc, disc}), std::vector<Kind>{});
+  // Discs set corner to corner, whose boxes meet but whose faces do not.
+  EXPECT_EQ(faults({disc, Face{{180, 180, 280, 280}}}), std::vector<Kind>{});
+  EXPECT_EQ(faults({disc, Cover{}, Face{{100, 180, 200, 280}}}), std::vector<Kind>{});
+  EXPECT_EQ(faults({disc, Face{{180, 80, 220, 120}}}), std::vector<Kind>{});
+  EXPECT_EQ(faults({disc, Face{{100, 180, 200, 280}, Canvas::Press::Reach}}), std::vector<Kind>{});
 }
 
 }  // namespace

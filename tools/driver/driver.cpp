@@ -1,11 +1,14 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "app/program_name.h"
 #include "engine/audio/audio.h"
+#include "engine/graphics/font_face.h"
 #include "engine/graphics/null_renderer.h"
 #include "engine/graphics/offscreen_renderer.h"
 #include "engine/graphics/text.h"
@@ -32,7 +35,94 @@ engine::Vec2 PictureSize(const DriverOptions& options) {
   return options.windowSize.x > 0 ? options.windowSize : options.displaySize;
 }
 
+// Where the glyphs of each font reach, read from their outlines once.
+class InkBook {
+ public:
+  explicit InkBook(const engine::Typesetter& typesetter) : typesetter_(typesetter) {}
+
+  engine::FontFace::Ink Of(const engine::Font& font, unsigned glyph) {
+    const auto [entry, isNew] = inks_.try_emplace(Key(font, glyph));
+    if (isNew) entry->second = typesetter_.Face(font).InkOf(glyph);
+    return entry->second;
+  }
+
+  // From the top of the tallest letter or figure to the foot of the lowest.
+  engine::FontFace::Ink Letters(const engine::Font& font) {
+    const auto [entry, isNew] = letters_.try_emplace(font.bold);
+    if (!isNew) return entry->second;
+    engine::FontFace& face = typesetter_.Face(font);
+    for (const std::string_view run :
+         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789"}) {
+      for (const char character : run) Reach(entry->second, Of(font, face.GlyphFor(character).index));
+    }
+    return entry->second;
+  }
+
+  static void Reach(engine::FontFace::Ink& ink, const engine::FontFace::Ink& glyph) {
+    ink.above = std::max(ink.above, glyph.above);
+    ink.below = std::max(ink.below, glyph.below);
+  }
+
+ private:
+  static std::uint64_t Key(const engine::Font& font, unsigned glyph) {
+    return static_cast<std::uint64_t>(font.bold) << 32 | glyph;
+  }
+
+  const engine::Typesetter& typesetter_;
+  std::unordered_map<std::uint64_t, engine::FontFace::Ink> inks_;
+  std::unordered_map<bool, engine::FontFace::Ink> letters_;
+};
+
+struct Inked {
+  std::vector<engine::Rect> lines;
+  engine::Rect glyphs;
+};
+
+// Where the ink of a text drawn in `box` can reach, and where its glyphs reach, as the canvas lays its lines
+// out.
+Inked InkOf(std::string_view text, const engine::TextLayout& layout, const engine::TextStyle& style,
+            const engine::Rect& box, InkBook& inks) {
+  const engine::Vec2 size = engine::Typesetter::Size(layout, style);
+  if (style.angle != 0 || style.scale <= 0 || size.x <= 0 || size.y <= 0) return {{}, box};
+  const double em = style.font.size;
+  const engine::Vec2 toBox{box.Width() / size.x, box.Height() / size.y};
+  const auto onBox = [&](double left, double top, double right, double bottom) {
+    return engine::Rect{box.left + left * toBox.x, box.top + top * toBox.y, box.left + right * toBox.x,
+                        box.top + bottom * toBox.y};
+  };
+  const engine::FontFace::Ink letters =
+      FiguresAlone(text) ? engine::FontFace::Ink{} : inks.Letters(style.font);
+  Inked inked;
+  double baseline = layout.ascent * em;
+  for (const engine::TextLayout::Line& line : layout.lines) {
+    if (!line.glyphs.empty()) {
+      engine::FontFace::Ink own{-1e9, -1e9};
+      for (const engine::TextLayout::Glyph& glyph : line.glyphs)
+        InkBook::Reach(own, inks.Of(style.font, glyph.index));
+      engine::FontFace::Ink reach = letters;
+      InkBook::Reach(reach, own);
+      const double left = (layout.width - line.width) * style.align.x * em;
+      const double right = left + line.width * em;
+      inked.lines.push_back(onBox(left, baseline - reach.above * em, right, baseline + reach.below * em));
+      const engine::Rect glyphs = onBox(left, baseline - own.above * em, right, baseline + own.below * em);
+      inked.glyphs = inked.lines.size() == 1
+                         ? glyphs
+                         : engine::Rect{std::min(inked.glyphs.left, glyphs.left), inked.glyphs.top,
+                                        std::max(inked.glyphs.right, glyphs.right), glyphs.bottom};
+    }
+    baseline += engine::Typesetter::LineStep(layout, style);
+  }
+  return inked;
+}
+
 }  // namespace
+
+bool FiguresAlone(std::string_view text) {
+  const auto figure = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  return std::ranges::any_of(text, figure) && std::ranges::all_of(text, [&](char c) {
+           return figure(c) || std::string_view(" .:+-%").find(c) != std::string_view::npos;
+         });
+}
 
 // What outlasts a relaunch.
 struct Driver::Machine {
@@ -45,6 +135,7 @@ struct Driver::Machine {
   DriverOptions options;
   engine::FixedSeedSource seeds{options.seedSeries};
   engine::Typesetter typesetter{BakedData()};
+  InkBook inks{typesetter};
   engine::NullRenderer blind;
   engine::OffscreenRenderer camera{BakedData(), static_cast<int>(PictureSize(options).x),
                                    static_cast<int>(PictureSize(options).y)};
@@ -56,7 +147,8 @@ struct Driver::Machine {
 // One run of the program.
 struct Driver::Launch {
   explicit Launch(Machine& machine)
-      : gameService(*machine.options.files),
+      : inks(machine.inks),
+        gameService(*machine.options.files),
         services{.platform = platform,
                  .input = input,
                  .canvas = machine.canvas,
@@ -71,7 +163,7 @@ struct Driver::Launch {
     input.Latch();
     machine.canvas.onText = std::bind_front(&Launch::NoteText, this);
     machine.canvas.onButton = [this](const engine::Rect& box, engine::Canvas::Press press, engine::Vec2 aim) {
-      buttons.push_back({box, covers, press, aim, scrolling});
+      buttons.push_back({box, covers, press, aim, scrolling, services.canvas.InWorldPass()});
     };
     machine.canvas.onCover = [this] { ++covers; };
     machine.canvas.onEffects = [this](bool on) { effects = on; };
@@ -89,8 +181,9 @@ struct Driver::Launch {
     const double height = engine::Typesetter::Size(layout, style).y;
     const double descent =
         height > 0 ? box.Height() * (layout.lineHeight - layout.ascent) * style.font.size / height : 0;
-    texts.push_back(
-        {std::string(text), box, style, covers, effects, descent, services.canvas.InWorldPass(), scrolling});
+    Inked inked = InkOf(text, layout, style, box, inks);
+    texts.push_back({std::string(text), box, style, covers, effects, descent, services.canvas.InWorldPass(),
+                     scrolling, std::move(inked.lines), inked.glyphs, buttons.size()});
   }
 
   void BeginFrame() {
@@ -101,6 +194,7 @@ struct Driver::Launch {
     scrolling = false;
   }
 
+  InkBook& inks;
   engine::NullPlatform platform;
   engine::Input input;
   engine::NullAudioDevice audioDevice;

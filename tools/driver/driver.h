@@ -51,7 +51,19 @@ struct SeenText {
   bool world = false;
   // It scrolls up and down, past the top or the bottom.
   bool scrolls = false;
+  // Each line from the top of the font's letters, or of any higher glyph that the line holds, to the foot of
+  // their lowest: where its ink can reach. A line of figures stands on its baseline. None for a turned or
+  // mirrored text.
+  std::vector<engine::Rect> lines;
+  // What its glyphs cover, from the highest to the lowest, as far as the text holds any.
+  engine::Rect ink;
+  // How many buttons the frame had marked before it: those marked after it were drawn over it.
+  std::size_t buttonsBefore = 0;
 };
+
+// Figures stand on their baseline and none reaches below it, so that a text of figures alone leaves the foot
+// of its line blank: a badge's figures under a count, say.
+bool FiguresAlone(std::string_view text);
 
 // A button that the last frame drew in sight: its face, or the reach of a control.
 struct SeenButton {
@@ -62,6 +74,8 @@ struct SeenButton {
   engine::Vec2 aim;
   // It scrolls up and down, past the top or the bottom.
   bool scrolls = false;
+  // Marked in the world, through the view, rather than on the screen.
+  bool world = false;
 };
 
 // Plays the game in-process, as fast as it will go. The same options and input give the same game, frame for

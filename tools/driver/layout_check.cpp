@@ -1,7 +1,6 @@
 #include "driver/layout_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -23,28 +22,123 @@ bool Overlap(const Rect& a, const Rect& b, double leading) {
   return width > kGraze && height > std::max(kGraze, leading);
 }
 
-// Figures stand on their baseline and none reaches below it, so that a text of figures alone leaves the foot
-// of its line blank: a badge's figures under a count, say.
-bool Figures(std::string_view text) {
-  const auto figure = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  return std::ranges::any_of(text, figure) && std::ranges::all_of(text, [&](char c) {
-           return figure(c) || std::string_view(" .:+-%").find(c) != std::string_view::npos;
-         });
+// Two boxes that meet by more than a graze, both ways.
+bool Meet(const Rect& a, const Rect& b) { return Overlap(a, b, 0); }
+
+// Where either text has more than one line, the leading that their whole boxes are allowed grows with the
+// lines: two labels of two lines each could lie 0.4 of a line in each other unnoticed. So their lines are
+// compared one by one, each as far as its font's letters reach.
+bool LinesMeet(const SeenText& a, const SeenText& b) {
+  if (a.lines.size() < 2 && b.lines.size() < 2) return false;
+  return std::ranges::any_of(a.lines, [&](const Rect& line) {
+    return std::ranges::any_of(b.lines, [&](const Rect& other) { return Meet(line, other); });
+  });
 }
 
 bool Overlap(const SeenText& a, const SeenText& b) {
   const auto inked = [](const SeenText& text) {
     Rect box = text.box;
-    if (Figures(text.text)) box.bottom -= text.descent;
+    if (FiguresAlone(text.text)) box.bottom -= text.descent;
     return box;
   };
-  return Overlap(inked(a), inked(b), kLeading * std::min(a.box.Height(), b.box.Height()));
+  return Overlap(inked(a), inked(b), kLeading * std::min(a.box.Height(), b.box.Height())) || LinesMeet(a, b);
+}
+
+bool Drawn(const SeenButton& button) { return button.press != engine::Canvas::Press::Reach; }
+
+// A face fills its box no further into the corners than the ellipse that the box holds: discs, romboids and
+// rounded boxes alike leave them blank, and a badge or a neighbour's mark may stand there.
+bool InFace(const Rect& face, engine::Vec2 point) {
+  const engine::Vec2 from = point - face.Centre();
+  const double x = 2 * from.x / face.Width();
+  const double y = 2 * from.y / face.Height();
+  return x * x + y * y < 1;
+}
+
+// Whether any point of the part that two boxes share, less a graze, passes the test: tried on a grid.
+template <typename Test>
+bool Anywhere(const Rect& a, const Rect& b, const Test& test) {
+  constexpr int kSteps = 8;
+  if (!Meet(a, b)) return false;
+  const Rect shared{std::max(a.left, b.left) + kGraze / 2, std::max(a.top, b.top) + kGraze / 2,
+                    std::min(a.right, b.right) - kGraze / 2, std::min(a.bottom, b.bottom) - kGraze / 2};
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      if (test(engine::Vec2{shared.left + shared.Width() * i / kSteps,
+                            shared.top + shared.Height() * j / kSteps}))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool OnFace(const Rect& face, const Rect& box) {
+  return Anywhere(face, box, [&](engine::Vec2 point) { return InFace(face, point); });
+}
+
+// Whether a face covers a text's ink by more than a graze: its lines, as far as its glyphs reach.
+bool Meets(const SeenText& text, const Rect& face) {
+  if (text.lines.empty()) return OnFace(face, text.box);
+  const Rect& ink = text.ink;
+  return std::ranges::any_of(text.lines, [&](const Rect& line) {
+    return OnFace(face,
+                  {line.left, std::max(line.top, ink.top), line.right, std::min(line.bottom, ink.bottom)});
+  });
+}
+
+// Whether the face holds the text's glyphs whole.
+bool Holds(const Rect& face, const SeenText& text) {
+  const Rect& ink = text.ink;
+  return face.left - kGraze <= ink.left && face.top - kGraze <= ink.top && face.right + kGraze >= ink.right &&
+         face.bottom + kGraze >= ink.bottom;
+}
+
+std::vector<SeenButton>::const_iterator MarkedBefore(const SeenText& text,
+                                                     const std::vector<SeenButton>& buttons) {
+  return buttons.begin() + static_cast<std::ptrdiff_t>(std::min(text.buttonsBefore, buttons.size()));
+}
+
+// A button's face hides whatever text was drawn before it beneath, unless that text is its own label, which
+// it holds whole: a button may mark its face once its label is on it.
+const SeenButton* FaceOver(const SeenText& text, const std::vector<SeenButton>& buttons) {
+  const auto hides = [&](const SeenButton& button) {
+    return button.cover == text.cover && button.world == text.world && Drawn(button) &&
+           !Holds(button.box, text) && Meets(text, button.box);
+  };
+  const auto over = std::find_if(MarkedBefore(text, buttons), buttons.end(), hides);
+  return over == buttons.end() ? nullptr : &*over;
+}
+
+// A text laid across a button drawn before it, from one side of its face past the other, is neither its label
+// nor a badge on its corner, which a screen sets on the face. The world lies beneath the screen.
+const SeenButton* FaceUnder(const SeenText& text, const std::vector<SeenButton>& buttons) {
+  const Rect& ink = text.ink;
+  const auto across = [&](const SeenButton& button) {
+    const Rect& face = button.box;
+    const bool wider = ink.left < face.left - kGraze && ink.right > face.right + kGraze;
+    const bool higher = ink.top < face.top - kGraze && ink.bottom > face.bottom + kGraze;
+    return button.cover == text.cover && (button.world || !text.world) && Drawn(button) &&
+           (wider || higher) && Meets(text, face);
+  };
+  const auto before = MarkedBefore(text, buttons);
+  const auto under = std::find_if(buttons.begin(), before, across);
+  return under == before ? nullptr : &*under;
 }
 
 // The same face drawn twice, as a button and its shadow, is one button.
 bool SameFace(const Rect& a, const Rect& b) {
   return std::abs(a.left - b.left) < kGraze && std::abs(a.top - b.top) < kGraze &&
          std::abs(a.right - b.right) < kGraze && std::abs(a.bottom - b.bottom) < kGraze;
+}
+
+// Two faces of buttons alike in size on each other, as discs of a column set closer than they have grown. A
+// smaller face on a larger one, at its corner, is a badge, which a screen sets there.
+bool Crowded(const SeenButton& a, const SeenButton& b) {
+  const auto alike = [](double one, double other) { return one <= 2 * other && other <= 2 * one; };
+  const auto onBoth = [&](engine::Vec2 point) { return InFace(a.box, point) && InFace(b.box, point); };
+  return Drawn(a) && Drawn(b) && a.cover == b.cover && a.world == b.world && !SameFace(a.box, b.box) &&
+         alike(a.box.Width(), b.box.Width()) && alike(a.box.Height(), b.box.Height()) &&
+         Anywhere(a.box, b.box, onBoth);
 }
 
 bool CutOff(const Rect& box, engine::Vec2 display) {
@@ -87,6 +181,14 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
                         Quoted(second->text) + " lies on " + Quoted(first->text),
                         {second->box, first->box}});
     }
+    if (!rules.textsClearOfFaces) continue;
+    if (const SeenButton* face = FaceOver(*first, buttons))
+      faults.push_back({Kind::Hidden,
+                        Quoted(first->text) + " lies under a button, or runs out of its own",
+                        {first->box, face->box}});
+    else if (const SeenButton* under = FaceUnder(*first, buttons))
+      faults.push_back(
+          {Kind::Hidden, Quoted(first->text) + " lies across a button", {first->box, under->box}});
   }
   for (auto first = buttons.begin(); first != buttons.end(); ++first) {
     // A control may reach past the edge, so long as what it draws does not; what scrolls, past the top and
@@ -99,6 +201,12 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
         first->press == Press::OnEdge && CutOff(Rect::Around(first->box.Centre(), 0, 0), rules.display);
     if (edgeLost || (face && CutOff(seen, rules.display)))
       faults.push_back({Kind::CutOff, "a button is cut off", {first->box}});
+    if (rules.facesApart) {
+      for (auto second = first + 1; second != buttons.end(); ++second) {
+        if (Crowded(*first, *second))
+          faults.push_back({Kind::Crowded, "two buttons lie on each other", {second->box, first->box}});
+      }
+    }
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {
       return later.cover == first->cover && later.box.Surrounds(first->aim) &&

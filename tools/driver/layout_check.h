@@ -17,6 +17,10 @@ struct LayoutFault {
     // A button whose middle, or the picture that a player presses, lies under a button drawn after it, which
     // takes its presses.
     Covered,
+    // A text under the face of a button drawn after it.
+    Hidden,
+    // The faces of two buttons on each other.
+    Crowded,
   };
 
   Kind kind;
@@ -28,6 +32,10 @@ struct LayoutFault {
 struct LayoutRules {
   engine::Vec2 display;
   bool buttonsCovered = false;
+  // Faces of buttons alike in size apart from each other.
+  bool facesApart = false;
+  // Texts neither under a button drawn after them nor laid across one.
+  bool textsClearOfFaces = false;
 };
 
 // Texts are compared only with those under the same panels, since a panel hides the screen beneath it, and

@@ -94,8 +94,9 @@ class Audit {
     ++screens_;
     const Vec2 display = driver.Platform().displaySize;
     const bool largest = look.look.guiScale == kelvoran::kScaleSlider.most;
-    const std::vector<LayoutFault> faults =
-        FindLayoutFaults(driver.Texts(), driver.Buttons(), {.display = display, .buttonsCovered = largest});
+    const std::vector<LayoutFault> faults = FindLayoutFaults(
+        driver.Texts(), driver.Buttons(),
+        {.display = display, .buttonsCovered = largest, .facesApart = true, .textsClearOfFaces = true});
     int number = 0;
     for (const LayoutFault& fault : faults) {
       (fault.kind == LayoutFault::Kind::CutOff ? cutOff_ : overlapping_) += 1;

@@ -46,6 +46,14 @@ double FontFace::Kerning(unsigned leftGlyph, unsigned rightGlyph) const {
   return static_cast<double>(kerning.x) / face_->units_per_EM;
 }
 
+FontFace::Ink FontFace::InkOf(unsigned glyph) const {
+  if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) return {};
+  const FT_Glyph_Metrics& metrics = face_->glyph->metrics;
+  const double em = face_->units_per_EM;
+  return {.above = static_cast<double>(metrics.horiBearingY) / em,
+          .below = static_cast<double>(metrics.height - metrics.horiBearingY) / em};
+}
+
 GlyphBitmap FontFace::Rasterise(unsigned glyph, double pixelsPerEm, double shift) {
   if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) return {};
   // Scaling the outline ourselves allows any size; a font may round the sizes it is asked for. Outlines are

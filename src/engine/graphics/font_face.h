@@ -27,6 +27,11 @@ class FontFace {
     unsigned index = 0;
     double advance = 0;
   };
+  // How far a glyph's outline reaches above and below the baseline.
+  struct Ink {
+    double above = 0;
+    double below = 0;
+  };
 
   // Throws FatalError when the file is no font.
   explicit FontFace(const std::filesystem::path& file);
@@ -35,6 +40,7 @@ class FontFace {
   double LineHeight() const;
   Glyph GlyphFor(char32_t character);
   double Kerning(unsigned leftGlyph, unsigned rightGlyph) const;
+  Ink InkOf(unsigned glyph) const;
   // `shift` moves the glyph right by a fraction of a pixel.
   GlyphBitmap Rasterise(unsigned glyph, double pixelsPerEm, double shift);
 
