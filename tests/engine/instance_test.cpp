@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
 #include "probe.h"
 
 namespace engine {
@@ -43,6 +49,36 @@ TEST_F(Instances, DrawByDepthThenAgeButStepByAge) {
   a.depth = 0;
   driver.Step();
   EXPECT_EQ(Take({"screen"}), "c.screen a.screen b.screen");
+}
+
+// A crowd whose depths change between frames, one at a time and in runs of neighbours, up and down, while
+// others come and go: every frame is still drawn by depth, then by age.
+TEST_F(Instances, KeepDrawingByDepthThenAgeAsTheCrowdChanges) {
+  Random random(12);
+  int made = 0;
+  const auto make = [&] { Make(std::to_string(made++)).depth = random.Pick({-10.0, 0.0, 5.0, 50.0}); };
+  for (int i = 0; i < 300; ++i) make();
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<Probe*> crowd;
+    for (Probe& probe : TheWorld().All<Probe>()) crowd.push_back(&probe);
+    for (int change = 0; change < 6; ++change) {
+      const int first = random.Whole(0, static_cast<int>(crowd.size()) - 1);
+      const int run = random.Pick({1, 1, 3, 9, 40});
+      const double depth = random.Pick({-10.0, 0.0, 5.0, 50.0, random.Real(-20, 60)});
+      for (int i = first; i < std::min<int>(first + run, static_cast<int>(crowd.size())); ++i)
+        crowd[i]->depth = depth;
+    }
+    for (int gone = random.Whole(0, 5); gone > 0; --gone) crowd[random.Whole(0, 250)]->Remove();
+    for (int born = random.Whole(0, 12); born > 0; --born) make();
+
+    std::vector<const Probe*> expected;
+    for (const Probe& probe : TheWorld().All<Probe>()) expected.push_back(&probe);
+    std::ranges::stable_sort(expected, std::greater{}, [](const Probe* probe) { return probe->depth; });
+    std::string order;
+    for (const Probe* probe : expected) order += (order.empty() ? "" : " ") + probe->name + ".draw";
+    driver.Step();
+    ASSERT_EQ(Take({"draw"}), order) << "frame " << frame;
+  }
 }
 
 TEST_F(Instances, JoinOnlyTheStagesThatBeginAfterTheirCreation) {

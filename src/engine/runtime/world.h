@@ -241,6 +241,9 @@ class World {
   std::vector<Instance*> moves_;
   std::uint64_t frames_ = 0;
   std::vector<Instance*> drawOrder_;
+  // Room for SortByDepth to work in.
+  std::vector<Instance*> inOrder_;
+  std::vector<Instance*> outOfOrder_;
 
   std::optional<Room> previousRoom_;
   std::optional<Room> nextRoom_;

@@ -122,13 +122,32 @@ void World::DrawPass(void (Instance::*handler)(Canvas&)) {
   }
 }
 
+// From one frame to the next the order mostly holds: those made since come last, and a few others have
+// changed depth. So the walk keeps those that follow in order, sets aside the ones out of place, and sorts
+// only those into the rest.
 void World::SortByDepth() {
   const auto liesBelow = [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
   };
-  if (!std::is_sorted(drawOrder_.begin(), drawOrder_.end(), liesBelow)) {
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), liesBelow);
+  if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), liesBelow)) return;
+  inOrder_.clear();
+  outOfOrder_.clear();
+  for (Instance* instance : drawOrder_) {
+    if (!inOrder_.empty() && liesBelow(instance, inOrder_.back())) {
+      // One of the two is out of place: the one kept last, if this one still follows the one before it.
+      const bool lastIsOut = inOrder_.size() >= 2 && !liesBelow(instance, inOrder_[inOrder_.size() - 2]);
+      if (!lastIsOut) {
+        outOfOrder_.push_back(instance);
+        continue;
+      }
+      outOfOrder_.push_back(inOrder_.back());
+      inOrder_.pop_back();
+    }
+    inOrder_.push_back(instance);
   }
+  std::stable_sort(outOfOrder_.begin(), outOfOrder_.end(), liesBelow);
+  std::merge(inOrder_.begin(), inOrder_.end(), outOfOrder_.begin(), outOfOrder_.end(), drawOrder_.begin(),
+             liesBelow);
 }
 
 }  // namespace engine
