@@ -20,19 +20,50 @@ constexpr double kSlack = 1;
 // Cells are numbered from this far off in each direction, far beyond any room.
 constexpr double kCellRange = 1 << 30;
 
-std::int64_t CellOf(double coordinate) { return static_cast<std::int64_t>(std::floor(coordinate / kCell)); }
+bool IsNumbered(double x, double y) {
+  return std::abs(x) < kCell * kCellRange && std::abs(y) < kCell * kCellRange;
+}
+
+// Of a numbered coordinate: the floor of its cell, without a call to the library.
+std::int64_t CellOf(double coordinate) {
+  const double cells = coordinate / kCell;
+  const auto whole = static_cast<std::int64_t>(cells);
+  return whole - static_cast<std::int64_t>(cells < static_cast<double>(whole));
+}
 
 std::uint64_t CellKey(std::int64_t column, std::int64_t row) {
   return (static_cast<std::uint64_t>(column) << 32) ^ (static_cast<std::uint64_t>(row) & 0xffffffffu);
 }
 
-bool IsNumbered(double x, double y) {
-  return std::abs(x) < kCell * kCellRange && std::abs(y) < kCell * kCellRange;
+// The high bits of a well mixed number, for a table of 2^bits places.
+std::size_t Spread(std::uint64_t key, std::size_t places) {
+  key ^= key >> 31;
+  key *= 0xbf58476d1ce4e5b9u;
+  key ^= key >> 29;
+  return static_cast<std::size_t>((key * 0x94d049bb133111ebu) >> (64 - std::countr_zero(places)));
 }
 
 }  // namespace
 
 double PlaceIndex::Reach(const Instance& instance) { return instance.HalfWidth() + instance.HalfHeight(); }
+
+std::size_t PlaceIndex::Bucket(std::uint64_t cell) const { return Spread(cell, heads_.size()); }
+
+void PlaceIndex::Know(const Instance* instance, std::uint32_t index) {
+  const std::size_t mask = known_.size() - 1;
+  std::size_t place = Spread(std::bit_cast<std::uintptr_t>(instance), known_.size());
+  while (known_[place].instance != nullptr) place = (place + 1) & mask;
+  known_[place] = {instance, index};
+}
+
+std::uint32_t PlaceIndex::IndexOf(const Instance* instance) const {
+  const std::size_t mask = known_.size() - 1;
+  for (std::size_t place = Spread(std::bit_cast<std::uintptr_t>(instance), known_.size());
+       known_[place].instance != nullptr; place = (place + 1) & mask) {
+    if (known_[place].instance == instance) return known_[place].index;
+  }
+  return kNone;
+}
 
 void PlaceIndex::Lift(std::uint32_t index) {
   const Entry& entry = entries_[index];
@@ -40,10 +71,12 @@ void PlaceIndex::Lift(std::uint32_t index) {
     everywhere_.erase(std::find(everywhere_.begin(), everywhere_.end(), index));
     return;
   }
-  // Empty cells go, so that a crowd on the move leaves no trail of them.
-  const auto cell = cells_.find(entry.cell);
-  std::erase(cell->second, index);
-  if (cell->second.empty()) cells_.erase(cell);
+  if (entry.previous != kNone) {
+    entries_[entry.previous].next = entry.next;
+  } else {
+    Head(entry.cell) = entry.next;
+  }
+  if (entry.next != kNone) entries_[entry.next].previous = entry.previous;
 }
 
 void PlaceIndex::Place(std::uint32_t index, const Instance& instance) {
@@ -53,9 +86,25 @@ void PlaceIndex::Place(std::uint32_t index, const Instance& instance) {
   entry.everywhere = !IsNumbered(entry.x, entry.y) || !(Reach(instance) <= kLargestPlaced);
   if (entry.everywhere) {
     everywhere_.push_back(index);
-  } else {
-    entry.cell = CellKey(CellOf(entry.x), CellOf(entry.y));
-    cells_[entry.cell].push_back(index);
+    return;
+  }
+  entry.cell = CellKey(CellOf(entry.x), CellOf(entry.y));
+  std::uint32_t& head = Head(entry.cell);
+  entry.previous = kNone;
+  entry.next = head;
+  if (head != kNone) entries_[head].previous = index;
+  head = index;
+}
+
+void PlaceIndex::Lay(const std::vector<Instance*>& list) {
+  const std::size_t places = std::bit_ceil(std::max<std::size_t>(64, 2 * list.size()));
+  heads_.assign(places, kNone);
+  known_.assign(places, {});
+  everywhere_.clear();
+  entries_.assign(list.size(), {});
+  for (std::uint32_t index = 0; index < list.size(); ++index) {
+    Know(list[index], index);
+    Place(index, *list[index]);
   }
 }
 
@@ -63,33 +112,35 @@ void PlaceIndex::Refresh(const std::vector<Instance*>& list, std::uint64_t epoch
                          const std::vector<Instance*>& moves) {
   if (epoch != epoch_ || list.size() < entries_.size()) {
     epoch_ = epoch;
-    entries_.clear();
-    indexOf_.clear();
-    cells_.clear();
-    everywhere_.clear();
     movesSeen_ = moves.size();
+    Lay(list);
+    return;
   }
   for (; movesSeen_ < moves.size(); ++movesSeen_) {
-    const auto known = indexOf_.find(moves[movesSeen_]);
-    if (known == indexOf_.end()) continue;
-    const std::uint32_t index = known->second;
+    const std::uint32_t index = IndexOf(moves[movesSeen_]);
+    if (index == kNone) continue;
     const Instance& instance = *list[index];
-    const Entry& entry = entries_[index];
+    Entry& entry = entries_[index];
     const bool sameCell = !entry.everywhere && IsNumbered(instance.x, instance.y) &&
                           Reach(instance) <= kLargestPlaced &&
                           CellKey(CellOf(instance.x), CellOf(instance.y)) == entry.cell;
     if (sameCell) {
-      entries_[index].x = instance.x;
-      entries_[index].y = instance.y;
+      entry.x = instance.x;
+      entry.y = instance.y;
       continue;
     }
     Lift(index);
     Place(index, instance);
   }
   const auto placed = static_cast<std::uint32_t>(entries_.size());
+  if (list.size() == placed) return;
   entries_.resize(list.size());
+  if (2 * list.size() > known_.size()) {
+    known_.assign(std::bit_ceil(4 * list.size()), {});
+    for (std::uint32_t index = 0; index < placed; ++index) Know(list[index], index);
+  }
   for (auto index = placed; index < list.size(); ++index) {
-    indexOf_.emplace(list[index], index);
+    Know(list[index], index);
     Place(index, *list[index]);
   }
 }
@@ -129,17 +180,19 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
   // A placed body reaches less than a cell: its centre lies within that many cells of the area.
   const Rect grown = area.Grown(stretch * kCell);
   const bool bounded = IsNumbered(grown.left, grown.top) && IsNumbered(grown.right, grown.bottom);
-  const double columns = std::floor(grown.right / kCell) - std::floor(grown.left / kCell) + 1;
-  const double rows = std::floor(grown.bottom / kCell) - std::floor(grown.top / kCell) + 1;
+  const auto far = [&](const Entry& entry) {
+    return entry.x < grown.left || entry.x > grown.right || entry.y < grown.top || entry.y > grown.bottom;
+  };
   // A cell costs a look-up, a body in the list a comparison or two.
-  if (!bounded || !(8 * columns * rows <= static_cast<double>(entries_.size()))) {
+  const auto cells = [&] {
+    return static_cast<double>(CellOf(grown.right) - CellOf(grown.left) + 1) *
+           static_cast<double>(CellOf(grown.bottom) - CellOf(grown.top) + 1);
+  };
+  if (!bounded || !(8 * cells() <= static_cast<double>(entries_.size()))) {
     for (std::uint32_t index = 0; index < entries_.size(); ++index) {
-      const Entry& entry = entries_[index];
       // Where the index has it tells without a look at the body whether it can be near.
-      const bool far =
-          bounded && !entry.everywhere &&
-          (entry.x < grown.left || entry.x > grown.right || entry.y < grown.top || entry.y > grown.bottom);
-      if (!far && isNear(index)) found_.push_back(index);
+      const Entry& entry = entries_[index];
+      if (!(bounded && !entry.everywhere && far(entry)) && isNear(index)) found_.push_back(index);
     }
     return found_;
   }
@@ -148,14 +201,9 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
   const auto mark = [&](std::uint32_t index) { marks_[index / 64] |= std::uint64_t{1} << (index % 64); };
   for (auto column = CellOf(grown.left); column <= CellOf(grown.right); ++column) {
     for (auto row = CellOf(grown.top); row <= CellOf(grown.bottom); ++row) {
-      const auto cell = cells_.find(CellKey(column, row));
-      if (cell == cells_.end()) continue;
-      for (const std::uint32_t index : cell->second) {
-        // Where the index has it rules out, without a look at the body, those of the cell beyond any reach.
-        const Entry& entry = entries_[index];
-        const bool far =
-            entry.x < grown.left || entry.x > grown.right || entry.y < grown.top || entry.y > grown.bottom;
-        if (!far && isNear(index)) mark(index);
+      // Where the index has it rules out, without a look at the body, those of the bucket beyond any reach.
+      for (auto index = Head(CellKey(column, row)); index != kNone; index = entries_[index].next) {
+        if (!far(entries_[index]) && isNear(index)) mark(index);
       }
     }
   }

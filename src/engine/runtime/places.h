@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -29,24 +28,41 @@ class PlaceIndex {
                                            double stretch = 1);
 
  private:
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+  // A cell's bodies are chained through their entries, from the head of the cell's bucket. Cells share
+  // buckets now and then, which costs a few more looks but changes no answer.
   struct Entry {
     double x = 0;
     double y = 0;
     std::uint64_t cell = 0;
+    std::uint32_t previous = kNone;
+    std::uint32_t next = kNone;
     // Too large, or at no number: met by every question.
     bool everywhere = false;
   };
+  // Where an instance's entry is, for the moves to find it.
+  struct Known {
+    const Instance* instance = nullptr;
+    std::uint32_t index = 0;
+  };
 
   void Refresh(const std::vector<Instance*>& list, std::uint64_t epoch, const std::vector<Instance*>& moves);
+  void Lay(const std::vector<Instance*>& list);
   void Place(std::uint32_t index, const Instance& instance);
   void Lift(std::uint32_t index);
+  void Know(const Instance* instance, std::uint32_t index);
+  std::uint32_t IndexOf(const Instance* instance) const;
+  std::uint32_t& Head(std::uint64_t cell) { return heads_[Bucket(cell)]; }
+  std::size_t Bucket(std::uint64_t cell) const;
   void Check(const std::vector<Instance*>& list) const;
 
   std::uint64_t epoch_ = ~std::uint64_t{0};
   std::size_t movesSeen_ = 0;
   std::vector<Entry> entries_;
-  std::unordered_map<const Instance*, std::uint32_t> indexOf_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  // Both have a power of two of places, at least twice as many as there are entries when laid.
+  std::vector<std::uint32_t> heads_;
+  std::vector<Known> known_;
   std::vector<std::uint32_t> everywhere_;
   std::vector<std::uint32_t> found_;
   std::vector<std::uint64_t> marks_;

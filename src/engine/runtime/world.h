@@ -193,9 +193,11 @@ class World {
   template <class T>
   std::vector<T*> AroundOf(ClassIndex::Test test, Rect area, double stretch) {
     const auto& list = ListOf(test);
-    std::vector<T*> near;
     const std::uint64_t epoch = (index_.Generation() << 32) + frames_;
-    for (const std::uint32_t index : places_[test].Around(list, epoch, moves_, area, stretch)) {
+    const auto& found = places_[test].Around(list, epoch, moves_, area, stretch);
+    std::vector<T*> near;
+    near.reserve(found.size());
+    for (const std::uint32_t index : found) {
       near.push_back(static_cast<T*>(list[index]));
     }
     return near;
