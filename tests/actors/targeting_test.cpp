@@ -76,6 +76,66 @@ TEST(Targeting, OnlySpaceCountsTheSearchersOwnSize) {
   }
 }
 
+// Every actor in creation order, by the rules of the search, as the search must choose.
+Actor* NearestEnemyOfAll(const Searcher& me, Vec2 from, double maxDist) {
+  const bool inSpace = InRoom(rm_Space);
+  Actor* best = nullptr;
+  int bestPriority = 0;
+  double bestDist = maxDist;
+  for (auto& actor : TheWorld().All<Actor>()) {
+    if (&actor == &me.body || !actor.canBeAttacked || actor.priority <= 0 || actor.priority < bestPriority)
+      continue;
+    const Relation relation = GetAlliance(TheState().Alliance, actor.faction, me.faction);
+    if (relation != Relation::Hostile || actor.stealthed[me.faction]) continue;
+    const double distance = inSpace ? me.body.EdgeDistanceTo(actor) : DistanceToRim(from, actor);
+    if (!(distance < (actor.priority == bestPriority ? bestDist : maxDist))) continue;
+    const bool isToItsTaste = !me.enemyTypePreference || *me.enemyTypePreference == actor.researchType;
+    const bool appetite =
+        me.hunger < 0 || actor.objective == &me.body || distance < 100 || (me.hunger > 0 && isToItsTaste);
+    if (!appetite || (me.neutral && (actor.neutral || actor.hunger == 0))) continue;
+    if (!inSpace && !OnSight(me, actor)) continue;
+    best = &actor;
+    bestPriority = actor.priority;
+    bestDist = distance;
+  }
+  return best;
+}
+
+// A crowd of all sizes and sides, some twins standing on the same spot, and bushes on the planet.
+TEST(Targeting, TheSearchChoosesAsAWalkOverEveryActorWould) {
+  for (const Room& place : {rm_Space, rm_Planet}) {
+    SCOPED_TRACE(place.name);
+    EmptyRoom room(place);
+    Random random(7);
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < 160; ++i) {
+      const bool twin = i > 0 && random.Whole(0, 7) == 0;
+      const Vec2 at =
+          twin ? crowd.back()->Position() : Vec2{random.Real(-2000, 2000), random.Real(-2000, 2000)};
+      const double radius = twin ? crowd.back()->HalfWidth() : random.Pick({3.0, 20.0, 60.0, 150.0});
+      auto& actor = PlaceTarget(at, random.Pick({kPlayerFaction, kEmpireFaction, kEggFaction}), radius);
+      actor.priority = random.Pick({0, 5, 5, 5, 6});
+      actor.canBeAttacked = random.Whole(0, 9) != 0;
+      actor.stealthed[kEmpireFaction] = random.Whole(0, 7) == 0;
+      actor.hunger = random.Pick({-1.0, 0.0, 1.0, 1.0});
+      actor.neutral = random.Whole(0, 5) == 0;
+      actor.researchType = random.Pick({ResearchType::Bio, ResearchType::Tech});
+      if (random.Whole(0, 9) == 0) actor.enemyTypePreference = ResearchType::Bio;
+      if (random.Whole(0, 15) == 0) actor.SetActive(false);
+      crowd.push_back(&actor);
+    }
+    for (int i = 0; place == rm_Planet && i < 40; ++i) {
+      PlantBush({random.Real(-2000, 2000), random.Real(-2000, 2000)}, random.Real(20, 120));
+    }
+    for (int search = 0; search < 400; ++search) {
+      const Actor& me = *crowd[random.Whole(0, static_cast<int>(crowd.size()) - 1)];
+      const Vec2 from = me.Position() + Vec2{random.Real(-200, 200), random.Real(-200, 200)};
+      const double maxDist = random.Pick({150.0, 500.0, 750.0, 1500.0});
+      ASSERT_EQ(NearestEnemy(me, from, maxDist), NearestEnemyOfAll(me, from, maxDist)) << "search " << search;
+    }
+  }
+}
+
 TEST(Sight, ABushBlocksOnlyWhatItCoversWhole) {
   struct Case {
     const char* name;

@@ -45,10 +45,10 @@ obj_AliveParent* NearestEnemy(const Searcher& searcher, Vec2 from, double maxDis
 
   const auto consider = [&](obj_AliveParent& actor) {
     if (actor.priority < bestPriority || !actor.canBeAttacked || &actor == &searcher.body) return;
-    const double distance = inSpace ? searcher.body.EdgeDistanceTo(actor) : DistanceToRim(from, actor);
-    if (distance >= (actor.priority > bestPriority ? maxDist : bestDist)) return;
     if (GetAlliance(alliance, actor.faction, searcher.faction) != Relation::Hostile) return;
     if (actor.stealthed[searcher.faction]) return;
+    const double distance = inSpace ? searcher.body.EdgeDistanceTo(actor) : DistanceToRim(from, actor);
+    if (distance >= (actor.priority > bestPriority ? maxDist : bestDist)) return;
     if (!HasAppetiteFor(searcher, actor, distance) || LeavesInPeace(searcher, actor)) return;
     if (!inSpace && !OnSight(searcher, actor)) return;
 
@@ -56,15 +56,12 @@ obj_AliveParent* NearestEnemy(const Searcher& searcher, Vec2 from, double maxDis
     bestPriority = actor.priority;
     bestDist = distance;
   };
-  // In space nothing beyond the reach is chosen and no test has a side effect, so only the actors within it
-  // are met, in the same order. On a planet a look can expose someone, so every actor is met.
-  if (inSpace) {
-    const Rect reach =
-        Rect::Around(searcher.body.Position(), 0, 0).Grown(maxDist + searcher.body.HalfWidth());
-    for (auto* actor : TheWorld().Around<obj_AliveParent>(reach)) consider(*actor);
-  } else {
-    for (auto& actor : TheWorld().All<obj_AliveParent>()) consider(actor);
-  }
+  // Nothing beyond the reach is chosen, and a look exposes only an actor within it, so only the actors whose
+  // rims may lie within it are met, in the same order. In space the reach runs from the searcher's rim.
+  const Vec2 centre = inSpace ? searcher.body.Position() : from;
+  const double reach = inSpace ? maxDist + searcher.body.HalfWidth() : maxDist;
+  for (auto* actor : TheWorld().Around<obj_AliveParent>(Rect::Around(centre, 0, 0).Grown(reach)))
+    consider(*actor);
   return best;
 }
 

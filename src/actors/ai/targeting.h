@@ -6,7 +6,7 @@
 namespace kelvoran {
 
 // The hostile actor of the highest priority that the searcher can see and has an appetite for, and the
-// nearest of those; null if there is none. It walks every actor, so ration it.
+// nearest of those; null if there is none. It looks at every actor within reach, so ration it.
 obj_AliveParent* NearestEnemy(const Searcher& searcher);
 // `from` counts on planets only: in space the distance is always between the two hulls.
 obj_AliveParent* NearestEnemy(const Searcher& searcher, Vec2 from, double maxDist);
