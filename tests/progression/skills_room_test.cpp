@@ -129,13 +129,18 @@ TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheRe
       Know(state, Heal, 0);
       Know(state, Pyro, 1);
       Know(state, Speed, 12);
+      Know(state, Vortex, 1);
+      Know(state, Bomb, 1);
       state.AbilityCaseIndex[9] = Berserk;
+      state.AbilityCaseIndex[8] = Vortex;
+      state.AbilityCaseIndex[7] = Bomb;
       state.PlayerPower = 60;
       state.PointsLeft = 12;
       state.Crystal = 900;
     });
     for (const LayoutFault& fault :
-         FindLayoutFaults(room.Texts(), room.Buttons(), {.display = DisplaySize()}))
+         FindLayoutFaults(room.Texts(), room.Buttons(),
+                          {.display = DisplaySize(), .facesApart = true, .textsClearOfFaces = true}))
       ADD_FAILURE() << fault.what;
     for (const AbilityId ability : {Berserk, Pyro, Speed}) {
       const obj_AbilityNode& node = SkillsRoom::Node(ability);
@@ -161,6 +166,13 @@ TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheRe
     if (scale < 2) {
       EXPECT_NEAR(SkillsRoom::Node(Berserk).y, 0.265 * DisplaySize().y, 0.5);
     }
+    // Armed, a node holds its price and "confirm" within its disc.
+    room.TapNode(Pyro);
+    ASSERT_TRUE(SkillsRoom::Node(Pyro).confirm);
+    for (const LayoutFault& fault :
+         FindLayoutFaults(room.Texts(), room.Buttons(),
+                          {.display = DisplaySize(), .facesApart = true, .textsClearOfFaces = true}))
+      ADD_FAILURE() << "armed: " << fault.what;
   }
 }
 

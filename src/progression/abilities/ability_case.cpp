@@ -1,5 +1,7 @@
 #include "progression/abilities/ability_case.h"
 
+#include <algorithm>
+
 #include "assets/sprites.h"
 #include "core/ability_table.h"
 #include "core/game.h"
@@ -12,13 +14,22 @@ namespace {
 constexpr double kRadius = 60;
 constexpr double kInnerShare = 0.8;
 constexpr int kCasesAColumn = 5;
+// What a case takes of its column at a GUI scale of 1: its disc picked up and, past the next one's, the foot
+// of its name, with a little room between.
+constexpr double kCaseHeight = 2 * kRadius + 12;
+
+// The cases of a column stand a sixth of the height apart: at a large GUI scale a case grows only as far as
+// keeps it clear of the next.
+double CaseScale(Vec2 display) {
+  return std::min(TheSettings().GlobalScale, display.y / (kCasesAColumn + 1) / kCaseHeight);
+}
 
 }  // namespace
 
 obj_AbilityCase::obj_AbilityCase(int ID) : ID(ID) { clickable = true; }
 
 void obj_AbilityCase::OnCreate() {
-  mainScale = TheSettings().GlobalScale;
+  mainScale = CaseScale(DisplaySize());
   radius = kRadius * mainScale;
   inRadius = kInnerShare * radius;
   index = TheState().AbilityCaseIndex.at(ID);
@@ -86,7 +97,7 @@ void obj_AbilityCase::Press() {
 
 Vec2 AbilityCasePlace(int ID, Vec2 display) {
   // A case's rim touches the edge, at every GUI scale.
-  const double inset = kRadius * TheSettings().GlobalScale;
+  const double inset = kRadius * CaseScale(display);
   const bool left = ID < kCasesAColumn;
   const int row = ID % kCasesAColumn;
   return {left ? inset : display.x - inset, display.y * (row + 1) / (kCasesAColumn + 1)};

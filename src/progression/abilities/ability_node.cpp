@@ -126,7 +126,7 @@ void obj_AbilityNode::DrawFace(Canvas& canvas) const {
     canvas.Circle(Position(), radius, kRed, kDarkRed);
     const std::string price = "-" + std::to_string(LevelPrice(count)) + " Essence";
     DrawTextBorder(canvas, Position() - Vec2{0, line / 2}, price, NameLook(price, mainScale, room));
-    DrawTextBorder(canvas, Position() + Vec2{0, line / 2}, "confirm", {.scale = mainScale});
+    DrawTextBorder(canvas, Position() + Vec2{0, line / 2}, "confirm", NameLook("confirm", mainScale, room));
   } else if (count == 0) {
     canvas.Circle(Position(), radius, kWhite, kGrey);
     DrawTextBorder(canvas, Position(), name, NameLook(name, mainScale, room));
