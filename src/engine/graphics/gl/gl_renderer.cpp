@@ -199,17 +199,27 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
     const bool textured = batch.texture.kind != TextureRef::Kind::None;
     glUseProgram((textured ? textured_ : flat_).object.Name());
     if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
-    const bool page = batch.texture.kind == TextureRef::Kind::Page;
-    glBindSampler(0, page ? pages_.SamplerFor(frame, batch) : 0);
     if (batch.operation == Batch::Operation::Opaque) {
       glDisable(GL_BLEND);
     } else {
       glEnable(GL_BLEND);
       glBlendFunc(batch.operation == Batch::Operation::CutOut ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   Offset(batch.firstIndex * sizeof(std::uint32_t)));
+    if (batch.texture.kind != TextureRef::Kind::Page) {
+      glBindSampler(0, 0);
+      DrawTriangles(batch.firstIndex, batch.indexCount);
+      continue;
+    }
+    for (const PageTextures::Run& run : pages_.RunsOf(frame, batch)) {
+      glBindSampler(0, run.sampler);
+      DrawTriangles(run.firstIndex, run.indexCount);
+    }
   }
+}
+
+void GlRenderer::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 Offset(firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::DrawCeiling(const Batch& batch) {
@@ -219,8 +229,7 @@ void GlRenderer::DrawCeiling(const Batch& batch) {
               batch.ceiling.blue / kFull, batch.ceiling.alpha / kFull);
   glEnable(GL_BLEND);
   glBlendEquation(GL_MIN);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 Offset(batch.firstIndex * sizeof(std::uint32_t)));
+  DrawTriangles(batch.firstIndex, batch.indexCount);
   glBlendEquation(GL_FUNC_ADD);
 }
 

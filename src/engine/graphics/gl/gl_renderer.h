@@ -50,6 +50,7 @@ class GlRenderer {
   void FitSurfaces(const DrawList& frame);
   void DrawBatches(const DrawList& frame, const Layer& picture);
   void DrawCeiling(const Batch& batch);
+  void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
   GLuint TextureOf(TextureRef texture) const;
   void Resolve(GLuint framebuffer, Vec2 outputSize);
 

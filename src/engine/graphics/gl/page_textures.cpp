@@ -30,26 +30,21 @@ void FilterBoundTexture(Filtering filtering) {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, LevelBias(filtering));
 }
 
-// The most texels of level 0 that a pixel steps over, along either axis of the picture, in any of the
-// batch's triangles; it stops counting once past `limit`.
-double MostTexelsPerPixel(const DrawList& frame, const Batch& batch, Vec2 texels, double limit) {
-  double most = 0;
-  const std::uint32_t end = batch.firstIndex + batch.indexCount;
-  for (std::uint32_t i = batch.firstIndex; i + 2 < end && most <= limit; i += 3) {
-    const DrawVertex& a = frame.vertices[frame.indices[i]];
-    const DrawVertex& b = frame.vertices[frame.indices[i + 1]];
-    const DrawVertex& c = frame.vertices[frame.indices[i + 2]];
-    const double x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - a.x, y2 = c.y - a.y;
-    const double area = x1 * y2 - x2 * y1;
-    // A triangle with no area draws no pixel.
-    if (std::abs(area) < 1e-9) continue;
-    const double u1 = (b.u - a.u) * texels.x, v1 = (b.v - a.v) * texels.y;
-    const double u2 = (c.u - a.u) * texels.x, v2 = (c.v - a.v) * texels.y;
-    const double acrossX = std::hypot(u1 * y2 - u2 * y1, v1 * y2 - v2 * y1) / std::abs(area);
-    const double acrossY = std::hypot(u2 * x1 - u1 * x2, v2 * x1 - v1 * x2) / std::abs(area);
-    most = std::max({most, acrossX, acrossY});
-  }
-  return most;
+// The most texels of level 0 that a pixel steps over, along either axis of the picture, in the triangle
+// that starts at index i.
+double TexelsPerPixel(const DrawList& frame, std::uint32_t i, Vec2 texels) {
+  const DrawVertex& a = frame.vertices[frame.indices[i]];
+  const DrawVertex& b = frame.vertices[frame.indices[i + 1]];
+  const DrawVertex& c = frame.vertices[frame.indices[i + 2]];
+  const double x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - a.x, y2 = c.y - a.y;
+  const double area = x1 * y2 - x2 * y1;
+  // A triangle with no area draws no pixel.
+  if (std::abs(area) < 1e-9) return 0;
+  const double u1 = (b.u - a.u) * texels.x, v1 = (b.v - a.v) * texels.y;
+  const double u2 = (c.u - a.u) * texels.x, v2 = (c.v - a.v) * texels.y;
+  const double acrossX = std::hypot(u1 * y2 - u2 * y1, v1 * y2 - v2 * y1) / std::abs(area);
+  const double acrossY = std::hypot(u2 * x1 - u1 * x2, v2 * x1 - v1 * x2) / std::abs(area);
+  return std::max(acrossX, acrossY);
 }
 
 // The mip levels are made here, since a software driver takes longer over them than the decoding does.
@@ -86,7 +81,7 @@ PageTextures::PageTextures(const Catalog& catalog) {
   }
 }
 
-GLuint PageTextures::SamplerFor(const DrawList& frame, const Batch& batch) const {
+std::vector<PageTextures::Run> PageTextures::RunsOf(const DrawList& frame, const Batch& batch) const {
   // The level is chosen by the steps of texels per pixel, their logarithm less the bias. Nearest levels take
   // level 0 up to half a level beyond it, and blended ones blend in the next from the first step past it. A
   // little is kept in hand for the rasteriser's estimate of the steps.
@@ -94,8 +89,16 @@ GLuint PageTextures::SamplerFor(const DrawList& frame, const Batch& batch) const
   const double limit = 0.9 * std::exp2(reach - LevelBias(filtering_));
   const Catalog::Page& page = *pages_[batch.texture.index].source;
   const Vec2 texels{static_cast<double>(page.width), static_cast<double>(page.height)};
-  if (MostTexelsPerPixel(frame, batch, texels, limit) > limit) return 0;
-  return levelZero_[filtering_ != Filtering::Nearest][page.tile].Name();
+  const GLuint levelZero = levelZero_[filtering_ != Filtering::Nearest][page.tile].Name();
+
+  std::vector<Run> runs;
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  for (std::uint32_t i = batch.firstIndex; i + 2 < end; i += 3) {
+    const GLuint sampler = TexelsPerPixel(frame, i, texels) > limit ? 0 : levelZero;
+    if (runs.empty() || runs.back().sampler != sampler) runs.push_back({.firstIndex = i, .sampler = sampler});
+    runs.back().indexCount += 3;
+  }
+  return runs;
 }
 
 void PageTextures::SetFiltering(Filtering filtering) {

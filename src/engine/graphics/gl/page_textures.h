@@ -28,10 +28,18 @@ class PageTextures {
   // Loads what the frame needs. Throws FatalError for a damaged page.
   void Prepare(const DrawList& frame);
   GLuint Texture(int page) const { return pages_[page].texture.Name(); }
-  // A sampler that reads the page as its own filtering would, but from the full-size level alone, for a batch
-  // that never shrinks it enough to reach a smaller one: that spares the rasteriser the choice of level at
-  // every pixel. Otherwise 0, which leaves the page's own filtering.
-  GLuint SamplerFor(const DrawList& frame, const Batch& batch) const;
+  // A run of a batch's triangles and the sampler to draw them with.
+  struct Run {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    GLuint sampler = 0;
+  };
+  // The batch's triangles in runs, in their order. A run that never shrinks the page enough to reach a
+  // smaller level is read through a sampler of the full-size level alone, as the page's own filtering would
+  // read it: that spares the rasteriser the choice of level at every pixel. The others get 0, which leaves
+  // the page's own filtering. So a few sprites drawn small no longer cost the large ones beside them that
+  // choice.
+  std::vector<Run> RunsOf(const DrawList& frame, const Batch& batch) const;
   std::size_t LoadedBytes() const;
 
  private:
