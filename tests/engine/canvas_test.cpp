@@ -171,6 +171,18 @@ TEST_F(CanvasTest, SurfacesFadeAsOneTakeHolesAndNest) {
                          {150, 69, kBlue}});
 }
 
+// A surface is emptied only round what a frame draws on it, which is all that is laid down: nothing of an
+// earlier frame shows, between the shapes or beneath a faint one.
+TEST_F(CanvasTest, ASurfaceShowsNothingOfAnEarlierFrame) {
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Fill(kRed); });
+  Shoot();
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] {
+    canvas.Rectangle({10, 10, 20, 20}, {kGreen, 0.5});
+    canvas.Rectangle({150, 60, 160, 70}, kBlue);
+  });
+  ExpectPixels(Shoot(), {{15, 15, {0, 128, 0}}, {80, 40, kBlack}, {155, 65, kBlue}, {5, 5, kBlack}});
+}
+
 // Every pixel drawn counts, on a surface as on the picture, and so does the surface's own laying down.
 TEST_F(CanvasTest, CountsWhatTheRasteriserDraws) {
   canvas.Fill(kBlue);

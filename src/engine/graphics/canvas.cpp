@@ -41,16 +41,17 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   const int layer = outer.layer + 1;
   batcher.SetTarget({.layer = layer, .clip = kept});
   if (HasArea(kept)) batcher.ClearTarget();
+  const std::size_t clearing = batcher.List().batches.size() - 1;
   const std::size_t firstVertex = batcher.List().vertices.size();
   draw();
   batcher.SetTarget(outer);
   if (!HasArea(kept)) return;
 
   // Round what was drawn the surface stays clear, and laying that down would change no pixel.
+  std::vector<Batch>& batches = batcher.List().batches;
   const auto drawn = std::span(batcher.List().vertices).subspan(firstVertex);
   if (drawn.empty()) {
     // Nor need it be emptied.
-    std::vector<Batch>& batches = batcher.List().batches;
     if (batches.back().operation == Batch::Operation::Clear && batches.back().layer == layer)
       batches.pop_back();
     return;
@@ -63,6 +64,9 @@ void Canvas::OnSurface(const Rect& box, double alpha, const std::function<void()
   const Rect laid = Intersection(
       kept, {std::floor(shown.left), std::floor(shown.top), std::ceil(shown.right), std::ceil(shown.bottom)});
   if (!HasArea(laid)) return;
+  // Nothing outside that box is drawn on or laid down, so only the box need be emptied: clearing the whole
+  // of a surface as large as the picture costs a software rasteriser as much as filling it.
+  if (batches[clearing].operation == Batch::Operation::Clear) batches[clearing].clip = laid;
 
   // A surface is as large as the picture, and its rows run upward.
   const Rect& picture = batcher.List().picture;
