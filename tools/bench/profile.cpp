@@ -9,10 +9,13 @@
 //
 //   LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='kelvoran::Driver::Rasterise*'
 //            build/release/kelvoran-bench --profile space-whole 6
+//
+// "-whole-rough" draws them so with "Good Graphics" off.
 
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "bench/launch.h"
 #include "bench/scenes.h"
@@ -22,6 +25,13 @@ namespace bench {
 namespace {
 
 kelvoran::DriverOptions Whole() { return {.render = true, .displaySize = {1920, 1080}}; }
+
+// With "Good Graphics" off, which reads every picture without smoothing.
+template <class Scene>
+Scene&& Rough(Scene&& scene) {
+  scene.Driver().SetGraphics({.interpolation = false});
+  return std::forward<Scene>(scene);
+}
 
 // As many as the benchmarks let go by before they measure, so that drawn frames are those that they time.
 constexpr int kSettling = 48;
@@ -53,8 +63,13 @@ int Profile(std::string_view scene, int frames) {
     Play(SpaceScene(SpaceCrowd{}, Whole()), frames, true);
   } else if (scene == "planet-whole") {
     Play(PlanetScene(PlanetCrowd{}, Whole()), frames, true);
+  } else if (scene == "space-whole-rough") {
+    Play(Rough(SpaceScene(SpaceCrowd{}, Whole())), frames, true);
+  } else if (scene == "planet-whole-rough") {
+    Play(Rough(PlanetScene(PlanetCrowd{}, Whole())), frames, true);
   } else {
-    std::cerr << "kelvoran-bench: the scenes are space, space4, planet, space-whole and planet-whole\n";
+    std::cerr << "kelvoran-bench: the scenes are space, space4, planet, space-whole, planet-whole, "
+                 "space-whole-rough and planet-whole-rough\n";
     return 2;
   }
   return 0;
