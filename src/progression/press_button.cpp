@@ -39,11 +39,15 @@ double PressButton::LabelScale(std::string_view label, double labelScale) const 
 
 namespace {
 
-TextLook NewMarkLook() { return {.color = kRed, .scale = TheSettings().GlobalScale, .font = font_NormalBig}; }
+TextLook NewMarkLook(double shrink = 1) {
+  return {.color = kRed, .scale = shrink * TheSettings().GlobalScale, .font = font_NormalBig};
+}
 
 }  // namespace
 
-void DrawNewMark(Canvas& canvas, Vec2 at) { DrawTextBorder(canvas, at, "!", NewMarkLook()); }
+void DrawNewMark(Canvas& canvas, Vec2 at, double shrink) {
+  DrawTextBorder(canvas, at, "!", NewMarkLook(shrink));
+}
 
 Rect NewMarkAround(Vec2 at) {
   const Vec2 size = MeasureText("!", NewMarkLook());

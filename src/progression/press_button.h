@@ -29,7 +29,7 @@ class PressButton : public RomboidParent {
 };
 
 // The red "!" that says there is something new behind a button.
-void DrawNewMark(Canvas& canvas, Vec2 at);
+void DrawNewMark(Canvas& canvas, Vec2 at, double shrink = 1);
 // Where that "!" stands.
 Rect NewMarkAround(Vec2 at);
 

@@ -117,9 +117,9 @@ TEST(SkillsRoom, NodesTheirInfoDotsAndCasesAreSeenAsButtons) {
 }
 
 // At the smallest, the usual and the largest GUI scale: a level stands under its name in its disc, the
-// rulers between the hotbar's columns; at the largest the bands move down from the badges and the rulers
-// shrink, so that the rows clear the reset button, and at the others everything stands at its share of the
-// height.
+// rulers between the hotbar's columns, and a new mark clear of the ruler above its row; at the largest the
+// bands move down from the badges and the rulers shrink, so that the rows clear the reset button, and at the
+// others everything stands at its share of the height.
 TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheResetButton) {
   for (const double scale : {0.5, 1.28, 2.0}) {
     SCOPED_TRACE(scale);
@@ -131,6 +131,10 @@ TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheRe
       Know(state, Speed, 12);
       Know(state, Vortex, 1);
       Know(state, Bomb, 1);
+      for (const AbilityId firstRow : {Charge, Absorb}) {
+        Know(state, firstRow);
+        state.Ability(firstRow).AbilityNew = true;
+      }
       state.AbilityCaseIndex[9] = Berserk;
       state.AbilityCaseIndex[8] = Vortex;
       state.AbilityCaseIndex[7] = Bomb;

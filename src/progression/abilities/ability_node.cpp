@@ -1,5 +1,6 @@
 #include "progression/abilities/ability_node.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -112,8 +113,20 @@ void obj_AbilityNode::OnDraw(Canvas& canvas) {
   canvas.Circle(Position(), AbilityNodeRadius(mainScale), kBlack);
   DrawFace(canvas);
   canvas.MarkButton(Bounds());
-  if (known && TheState().Ability(index).AbilityNew)
-    DrawNewMark(canvas, Position() + Vec2{0.8 * radius, -0.9 * radius});
+  if (known && TheState().Ability(index).AbilityNew) DrawMark(canvas);
+}
+
+// Above the disc's upper right; where a large GUI scale would raise it onto the ruler, smaller, its foot
+// where it was.
+void obj_AbilityNode::DrawMark(Canvas& canvas) const {
+  Vec2 at = Position() + Vec2{0.8 * radius, -0.9 * radius};
+  const Rect usual = NewMarkAround(at);
+  double shrink = 1;
+  if (usual.top < markCeiling) {
+    shrink = std::max(0.0, (usual.bottom - markCeiling) / usual.Height());
+    at.y = usual.bottom - shrink * usual.Height() / 2;
+  }
+  DrawNewMark(canvas, at, shrink);
 }
 
 void obj_AbilityNode::DrawFace(Canvas& canvas) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "core/ability_ids.h"
@@ -33,12 +34,15 @@ class obj_AbilityNode : public GameObject {
   Achievement achievement = Achievement::None;
   bool confirm = false;
   double radius = 0;
+  // The highest that the new mark's letters may reach: the foot of the ruler's letters over the first row.
+  double markCeiling = -std::numeric_limits<double>::infinity();
 
  private:
   void Tap();
   void Buy();
   void DrawFace(Canvas& canvas) const;
   void DrawLevel(Canvas& canvas, double top) const;
+  void DrawMark(Canvas& canvas) const;
 
   double mainScale = 1;
 };

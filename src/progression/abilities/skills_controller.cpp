@@ -161,10 +161,13 @@ void obj_AbilitiesAdminController::CreateNodes() const {
     if (SoldInSkillsRoom(ability)) bands[AbilityActive(ability) ? 0 : 1].push_back(ability);
   }
   const BandLayout layout = LayOutBands({w, h}, mainScale);
+  const double title = MeasureTextBorder(" Active ", {.scale = layout.titleScale * mainScale}).y;
   for (int band = 0; band < 2; ++band) {
     const double rows[2] = {layout.at[kRowsAfter[band]], layout.at[kRowsAfter[band] + 1]};
+    const double rulerFoot = layout.at[kRowsAfter[band] - 1] + (0.5 - kBlankLine) * title;
     for (int place = 0; place < std::ssize(bands[band]); ++place) {
-      TheWorld().Create<obj_AbilityNode>(AbilityNodePlace(place, rows, w), bands[band][place]);
+      auto& node = TheWorld().Create<obj_AbilityNode>(AbilityNodePlace(place, rows, w), bands[band][place]);
+      if (place < kNodesARow) node.markCeiling = rulerFoot;
     }
   }
 }
