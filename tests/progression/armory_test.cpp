@@ -284,6 +284,23 @@ TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
   }
 }
 
+// The hp line gives way only to marks in sight: at the largest GUI scale it keeps its size until a new relic
+// brings the cases' marks down onto it.
+TEST(Armory, TheHpLineGivesWayOnlyToTheMarksInSight) {
+  Armory armory([](GameState& state) {
+    TheSettings().GlobalScale = 2;
+    state.PlanetHp = 0.62;
+  });
+  const auto scale = [&] { return armory.FindText("Personal Hp: ").value_or(SeenText()).style.scale; };
+  EXPECT_DOUBLE_EQ(scale(), 0.9 * 2);
+  StoreRelic();
+  armory.Step();
+  EXPECT_LT(scale(), 0.9 * 2);
+  for (const LayoutFault& fault :
+       FindLayoutFaults(armory.Texts(), armory.Buttons(), {.display = DisplaySize()}))
+    ADD_FAILURE() << fault.what;
+}
+
 // The large pictures grow with the GUI scale twice over, as far as the left half and the room under SHOW
 // INVENTORY let them: at the usual scale they come out as tall as designed, at the largest they fit.
 TEST(Armory, TheLargePicturesGrowWithTheScaleAsFarAsTheyFit) {

@@ -1,5 +1,6 @@
 #include "progression/armory/body_buttons.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "progression/armory/depths.h"
 #include "progression/armory/item_displayer.h"
 #include "progression/armory/item_selection_menu.h"
+#include "progression/armory/slot_case.h"
 #include "space/player/ship.h"
 
 namespace kelvoran {
@@ -20,6 +22,16 @@ namespace {
 constexpr Vec2 kSize{300, 50};
 // In crystal, for a body with no life left.
 constexpr double kFullCost = 50;
+
+// The foot of the red marks that the cases show now, which come and go as new relics are looked at.
+double MarksFoot() {
+  double foot = 0;
+  for (const SlotCase& slotCase : TheWorld().All<SlotCase>()) {
+    if (NewRelicsFor(slotCase.equipedIndex) > 0)
+      foot = std::max(foot, NewMarkAround(slotCase.Position()).bottom);
+  }
+  return foot;
+}
 
 template <class Body>
 StatSheet StatsOf() {
@@ -74,6 +86,7 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   // On the same foot, smaller where a large GUI scale brings the marks of the cases down onto it.
   const double height = MeasureText(line, look).y;
   const double foot = at.y + height / 2;
+  const double ceiling = MarksFoot();
   if (foot - height < ceiling && ceiling < foot) {
     const double share = (foot - ceiling) / height;
     look.scale *= share;

@@ -48,9 +48,6 @@ class RestoreButton : public PressButton {
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
 
-  // The foot of the cases' marks above it, which its hp line keeps below by setting itself smaller.
-  double ceiling = 0;
-
  protected:
   explicit RestoreButton(const ArmoryBody& body);
 

@@ -26,18 +26,18 @@ struct TabRow {
   Sound music;
   // The droid has neither a stat sheet nor life to restore.
   Instance& (*stats)(Vec2 at) = nullptr;
-  RestoreButton& (*restore)(Vec2 at) = nullptr;
+  Instance& (*restore)(Vec2 at) = nullptr;
 };
 
-template <class Control, class As = Instance>
-As& Create(Vec2 at) {
+template <class Control>
+Instance& Create(Vec2 at) {
   return TheWorld().Create<Control>(at);
 }
 
 // By CraftSection.
 constexpr std::array<TabRow, 3> kTabs{{
-    {"Ship", mus_Parts, Create<obj_ShipInfo>, Create<obj_RepairShip, RestoreButton>},
-    {"Gear", mus_Creation, Create<obj_CharInfo>, Create<obj_HealChar, RestoreButton>},
+    {"Ship", mus_Parts, Create<obj_ShipInfo>, Create<obj_RepairShip>},
+    {"Gear", mus_Creation, Create<obj_CharInfo>, Create<obj_HealChar>},
     {"rUrivo", mus_Armory},
 }};
 
@@ -86,12 +86,9 @@ void obj_CategoryButtonParent::Open() {
   const double s = mainScale;
   const Vec2 display = DisplaySize();
   const Vec2 middle{display.x / 4, display.y / 2};
-  double marksFoot = 0;
   for (const CasePlace& place : kCasePlaces) {
     if (SectionOf(place.slot) != section) continue;
-    SlotCase& slotCase = CreateSlotCase(place.slot, middle + place.scaled * s + place.fixed);
-    controls.emplace_back(&slotCase);
-    marksFoot = std::max(marksFoot, NewMarkAround(slotCase.Position()).bottom);
+    controls.emplace_back(&CreateSlotCase(place.slot, middle + place.scaled * s + place.fixed));
   }
 
   const double bottomRow = display.y - 25 * s;
@@ -104,9 +101,7 @@ void obj_CategoryButtonParent::Open() {
   recycle.x = std::max(recycle.x, unequip.Bounds().right + recycle.width / 2);
   if (const TabRow& row = RowOf(section); row.stats != nullptr) {
     controls.emplace_back(&row.stats({middle.x, bottomRow}));
-    RestoreButton& restore = row.restore({middle.x, display.y - 85 * s});
-    restore.ceiling = marksFoot;
-    controls.emplace_back(&restore);
+    controls.emplace_back(&row.restore({middle.x, display.y - 85 * s}));
   } else {
     Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
     auto& portrait = Add<GameObject>(middle);
