@@ -61,15 +61,16 @@ TEST(Hub, BriefsAndLeadsOn) {
 
 std::vector<std::string> LayoutFaults(const Driver& driver) {
   std::vector<std::string> found;
-  for (const LayoutFault& fault :
-       FindLayoutFaults(driver.Texts(), driver.Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+  for (const LayoutFault& fault : FindLayoutFaults(
+           driver.Texts(), driver.Buttons(),
+           {.display = DisplaySize(), .buttonsCovered = true, .facesApart = true, .textsClearOfFaces = true}))
     found.push_back(fault.what);
   return found;
 }
 
 // The mission button stands half in sight on the bottom edge, as it should, with its whole label above it;
-// and at the largest scale the callouts stop short of the badges beside them, and the eclipse's countdown of
-// the first door.
+// and at the largest scale the doors keep off each other, the callouts stop short of the badges beside them,
+// and the eclipse's countdown of the first door.
 TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
   for (const std::optional<double> scale : {std::optional<double>(), std::optional<double>(2)}) {
     Play play({.prepare =
@@ -84,9 +85,7 @@ TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
                    },
                .room = rm_Admin});
     play.Step();
-    if (!scale) {
-      EXPECT_EQ(LayoutFaults(play), std::vector<std::string>{});
-    }
+    EXPECT_EQ(LayoutFaults(play), std::vector<std::string>{});
     for (const std::string_view callout : {"New mission info", "3 new relics! & 12 new craftables!"}) {
       const Rect box = play.FindText(callout).value().box;
       for (const std::string_view figure : {"400", "1250"})

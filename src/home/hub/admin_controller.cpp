@@ -19,6 +19,8 @@ namespace {
 
 // The pad's frame lies under the buttons, and over the Chronians.
 constexpr double kCursorDepth = 10;
+// How far a button's shadow lies beneath it, at GUI scale 1.
+constexpr double kDoorShade = 3;
 
 engine::Platform& ThePlatform() { return TheGame().services.platform; }
 
@@ -125,6 +127,13 @@ void obj_AdminController::CreateDoors() const {
     button.borderColor = kWhite;
     button.tip = door.tip;
     button.calloutEdge = CalloutEdge();
+    // At a large GUI scale the doors would lie on each other, with their shadows: they are set smaller, as
+    // wide for their height as ever, by the least that keeps them apart.
+    const double room = spacing - 2 * kDoorShade * mainScale;
+    if (button.height > room) {
+      button.width *= room / button.height;
+      button.height = room;
+    }
   }
 }
 
