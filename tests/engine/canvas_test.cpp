@@ -134,6 +134,41 @@ TEST_F(CanvasTest, ATileFarTooSmallToSeeShowsItsMeanColour) {
   ExpectPixels(Shoot(), {{0, 0, {191, 191, 128}}, {77, 31, {191, 191, 128}}});
 }
 
+// Sprites drawn far too small and at their own size in one batch: the small ones are still smoothed to their
+// mean colour, and the large one looks as it does alone, whether interpolated or not.
+TEST_F(CanvasTest, SmallAndLargeSpritesInOneBatchKeepTheirOwnLevels) {
+  const Rect large{20, 20, 84, 52};
+  const auto scene = [&](Canvas& into, bool small) {
+    if (small) into.DrawTiled(kTile, {}, {.scale = 0.013});
+    into.Draw(kTile, {large.left, large.top});
+  };
+  NullRenderer counter;
+  Canvas counted(counter, catalog, typesetter, kDisplay);
+  scene(counted, true);
+  counted.EndFrame();
+  ASSERT_EQ(counter.batches, 1);
+
+  for (const bool interpolation : {true, false}) {
+    SCOPED_TRACE(interpolation);
+    renderer.Apply({.interpolation = interpolation});
+    scene(canvas, false);
+    const Image alone = Shoot();
+    scene(canvas, true);
+    const Image both = Shoot();
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const Color seen = both.At(x, y);
+        if (large.Surrounds({x + 0.5, y + 0.5})) {
+          ASSERT_EQ(seen.Packed(), alone.At(x, y).Packed()) << "at " << x << "," << y;
+        } else {
+          ASSERT_LE(std::abs(seen.red - 191) + std::abs(seen.green - 191) + std::abs(seen.blue - 128), 6)
+              << "at " << x << "," << y << " is " << +seen.red << " " << +seen.green << " " << +seen.blue;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CanvasTest, AgreesWithTheViewFarFromTheRoomsCorner) {
   const View view{.left = 6.4e9, .top = 6.4e9, .width = 200, .height = 100};
   canvas.BeginWorldPass(view);
