@@ -69,7 +69,7 @@ TEST_F(Options, EveryRowIsAppliedAndStoredThoughTheWindowIsClosed) {
 
 // At the touch platforms' default GUI scale and at the largest, "BACK TO GAME" keeps off the first row, and
 // "Good Graphics", the long labels and the warning beside the armed end button stay on the screen and off
-// each other. Every way out still answers.
+// each other, and no label runs under a button. Every way out still answers.
 TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
   for (const double scale : {1.536, 2.0}) {
     options = {};
@@ -81,7 +81,8 @@ TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
     Tap("BACK TO TITLE");
     ASSERT_TRUE(game->Sees("All unsaved progress will be lost!"));
     for (const LayoutFault& fault :
-         FindLayoutFaults(game->Texts(), game->Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+         FindLayoutFaults(game->Texts(), game->Buttons(),
+                          {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
       ADD_FAILURE() << scale << ": " << fault.what;
     game->Tap(kNowhere);
     EXPECT_FALSE(game->Sees("CONFIRM"));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/game.h"
+#include "engine/graphics/text_layout.h"
 
 namespace kelvoran {
 namespace {
@@ -82,6 +83,17 @@ void DrawTextBorderLong(Canvas& canvas, Vec2 at, std::string_view text, const Te
 
 Vec2 MeasureText(std::string_view text, const TextLook& look) {
   return TheGame().services.typesetter.Measure(text, StyleOf(look, kLineLowering));
+}
+
+double BaselineDepth(std::string_view text, const TextLook& look) {
+  const engine::Typesetter& typesetter = TheGame().services.typesetter;
+  const TextStyle style = StyleOf(look, kLineLowering);
+  // The layout is read before the text is measured again.
+  const engine::TextLayout& layout = typesetter.Layout(text, style);
+  const double ascent = layout.ascent * style.font.size;
+  const double laidHeight = engine::Typesetter::Size(layout, style).y;
+  if (laidHeight <= 0) return 0;
+  return ascent * typesetter.Measure(text, style).y / laidHeight;
 }
 
 Vec2 MeasureTextBorder(std::string_view text, const TextLook& look) {

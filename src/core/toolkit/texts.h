@@ -43,6 +43,8 @@ Vec2 MeasureText(std::string_view text, const TextLook& look = {});
 Vec2 MeasureLongText(std::string_view text, double width, double lineSeparation, const TextLook& look = {});
 // The size at which DrawTextBorder draws a text.
 Vec2 MeasureTextBorder(std::string_view text, const TextLook& look = {});
+// How far below the top of its box DrawTextShadow sets a line's baseline, where its letters stand.
+double BaselineDepth(std::string_view text, const TextLook& look = {});
 
 // "01:02:03", "2 days and 5 hours" or "1 years and 20 days".
 std::string TimeString(double frames);

@@ -64,6 +64,23 @@ Placed GoodGraphicsPlace() {
   return {{right - kBoxReach * scale, usual.y}, scale};
 }
 
+// "rUrivo Talk" stands above the end button's left end. At a large GUI scale its letters would reach down
+// onto the button: then the label alone is set smaller, its baseline on the button's top.
+double RurivoTalkShare() {
+  const double s = TheSettings().GlobalScale;
+  const Vec2 at = RowPlace(kLeft, 7);
+  const Rect end = EndButtonBox();
+  const std::string_view label = kRurivoTalk.label;
+  const auto reaches = [&](double share) {
+    const TextLook look{.scale = 1.5 * s * share};
+    const Vec2 size = MeasureText(label, look);
+    return at.x + size.x > end.left && at.y - size.y / 2 + BaselineDepth(label, look) > end.top;
+  };
+  double share = 1;
+  while (reaches(share) && share > 0.25) share *= 0.98;
+  return share;
+}
+
 void CreateRows() {
   engine::World& world = TheWorld();
   const auto at = RowPlace;
@@ -73,7 +90,7 @@ void CreateRows() {
   world.Create<obj_SliderRow>(at(kMiddle, 4), kAnalogicScroll);
   world.Create<obj_AntiAliasing>(at(kMiddle, 5));
   world.Create<obj_CheckRow>(at(kLeft, 6), kShowTips);
-  world.Create<obj_CheckRow>(at(kLeft, 7), kRurivoTalk);
+  world.Create<obj_CheckRow>(at(kLeft, 7), kRurivoTalk, std::nullopt, RurivoTalkShare());
   world.Create<obj_CheckRow>(at(kRight, 6), kVibration);
   world.Create<obj_CheckRow>(at(kRight, 7), kVsync);
   const Placed goodGraphics = GoodGraphicsPlace();

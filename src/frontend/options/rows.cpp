@@ -74,7 +74,7 @@ std::optional<double> OptionRow::PollSlider() {
 }
 
 void OptionRow::DrawLabel(Canvas& canvas, std::string_view label, double at, Align align) const {
-  TextLook look{.scale = 1.5 * mainScale, .align = align};
+  TextLook look{.scale = 1.5 * mainScale * labelScale, .align = align};
   // At a large GUI scale a long label would run under its slider's frame: it is set smaller.
   const double room = x - 20 * mainScale - at;
   while (scroller.IsSet() && MeasureText(label, look).x > room && look.scale > mainScale / 4)
@@ -128,7 +128,7 @@ void obj_AntiAliasing::OnDraw(Canvas& canvas) {
 
 void obj_CheckRow::OnCreate() {
   OptionRow::OnCreate();
-  if (IsMirrored()) textX = x - MeasureText(option.label, {.scale = 1.5 * mainScale}).x;
+  if (IsMirrored()) textX = x - MeasureText(option.label, {.scale = 1.5 * mainScale * labelScale}).x;
   const double offset = (IsMirrored() ? 35 : -35) * mainScale;
   box = &TheWorld().Create<obj_CheckBox>({x + offset, y}, TheSettings().*option.value, mainScale);
 }

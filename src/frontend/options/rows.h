@@ -51,6 +51,8 @@ class OptionRow : public obj_OptionsButton {
   void DrawAlert(Canvas& canvas, std::string_view label, std::string_view alert) const;
 
   Handle<obj_Scroller> scroller;
+  // The label's share of the size that the row's scale gives it.
+  double labelScale = 1;
 
  private:
   double position = 0;
@@ -81,8 +83,11 @@ class obj_AntiAliasing : public OptionRow {
 
 class obj_CheckRow : public OptionRow {
  public:
-  explicit obj_CheckRow(const CheckOption& option, std::optional<double> scale = {})
-      : OptionRow(scale), option(option) {}
+  // `labelShare` sets the label smaller than the row's scale would.
+  explicit obj_CheckRow(const CheckOption& option, std::optional<double> scale = {}, double labelShare = 1)
+      : OptionRow(scale), option(option) {
+    labelScale = labelShare;
+  }
 
   void OnCreate() override;
   void OnStep() override;
