@@ -366,6 +366,31 @@ TEST(Armory, TheDroidsUpgradeButtonsLeaveTheirLinesInSight) {
   }
 }
 
+// The droid's two cases stand at their places at the usual GUI scale; at the largest the antenna's gives way
+// to the right, so that neither the weapon's disc nor the mark of its new relics lies under it.
+TEST(Armory, TheDroidsCasesKeepApartAtTheLargestScale) {
+  for (const double scale : {1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    Armory armory([&](GameState&) {
+      TheSettings().GlobalScale = scale;
+      StoreRelic();
+    });
+    armory.Hit("rUrivo");
+    armory.Step(kUntilCasesListen);
+    const Vec2 middle{DisplaySize().x / 4, DisplaySize().y / 2};
+    const Vec2 antenna = TheWorld().First<obj_rUrivoAntennaCase>()->Position();
+    EXPECT_DOUBLE_EQ(antenna.y, middle.y + (50 * scale));
+    if (scale < 2) {
+      EXPECT_DOUBLE_EQ(antenna.x, middle.x + 50);
+    }
+    ASSERT_TRUE(armory.Sees("!"));
+    for (const LayoutFault& fault :
+         FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                          {.display = DisplaySize(), .facesApart = true, .textsClearOfFaces = true}))
+      ADD_FAILURE() << fault.what;
+  }
+}
+
 TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
   const double own = Design("Machete").DAMAGE;
   Armory armory([](GameState& state) {

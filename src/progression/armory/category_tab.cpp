@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "assets/sounds.h"
@@ -17,6 +19,7 @@
 #include "progression/armory/item_displayer.h"
 #include "progression/armory/item_selection_menu.h"
 #include "progression/armory/slot_case.h"
+#include "progression/press_button.h"
 
 namespace kelvoran {
 namespace {
@@ -63,6 +66,25 @@ constexpr CasePlace kCasePlaces[] = {
 
 const TabRow& RowOf(CraftSection section) { return kTabs.at(static_cast<std::size_t>(section)); }
 
+// The least x at which a disc of that radius, its middle at that height, clears a box on its left.
+double ClearRightOf(const Rect& box, double height, double radius) {
+  const double apart = std::max({box.top - height, height - box.bottom, 0.0});
+  if (apart >= radius) return std::numeric_limits<double>::lowest();
+  return box.right + std::sqrt((radius * radius) - (apart * apart));
+}
+
+// The antenna's case stands across from the weapon's by the same offset at every GUI scale, though both grow
+// with it: at a large one the two discs, and the mark of new relics on the weapon's right, would lie under
+// the antenna's. It gives way to the right by the least that clears them, and stays put where nothing meets.
+void KeepClearOfTheWeapon(obj_CaseParent& antenna, const SlotCase& weapon) {
+  const double radius = antenna.Bounds().Width() / 2;
+  const double reach = radius + (weapon.Bounds().Width() / 2);
+  const double down = std::abs(antenna.y - weapon.y);
+  double least = ClearRightOf(NewMarkAround(weapon.NewMarkAt()), antenna.y, radius);
+  if (down < reach) least = std::max(least, weapon.x + std::sqrt((reach * reach) - (down * down)));
+  antenna.x = std::max(antenna.x, least);
+}
+
 }  // namespace
 
 obj_CategoryButtonParent::obj_CategoryButtonParent(CraftSection section)
@@ -103,7 +125,8 @@ void obj_CategoryButtonParent::Open() {
     controls.emplace_back(&row.stats({middle.x, bottomRow}));
     controls.emplace_back(&row.restore({middle.x, display.y - 85 * s}));
   } else {
-    Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
+    auto& antenna = Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
+    if (const auto* weapon = TheWorld().First<obj_rUrivoWeaponCase>()) KeepClearOfTheWeapon(antenna, *weapon);
     auto& portrait = Add<GameObject>(middle);
     portrait.sprite = spr_rUrivo;
     portrait.depth = armory_depth::kBackground;

@@ -148,7 +148,7 @@ void SlotCase::OnDraw(Canvas& canvas) {
   } else {
     DrawEmpty(canvas);
   }
-  if (NewRelicsFor(equipedIndex) > 0) DrawNewMark(canvas, {x + 1.1 * radius, y});
+  if (NewRelicsFor(equipedIndex) > 0) DrawNewMark(canvas, NewMarkAt());
 }
 
 void SlotCase::Press() {

@@ -26,6 +26,8 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   void Unfold();
   // What the picture of the item in it covers at rest, turned as it is drawn; nothing while it is empty.
   Rect PictureBounds() const;
+  // Where the mark of new relics for the slot stands, on the right of the disc.
+  Vec2 NewMarkAt() const { return {x + 1.1 * radius, y}; }
 
   const EquipmentSlot equipedIndex;
 
