@@ -156,6 +156,14 @@ TEST(SkillsRoom, AtEveryScaleNoTextLiesOnAnotherAndTheRowsClearEachOtherAndTheRe
       EXPECT_EQ(FindLayoutFaults(face, {}, {.display = DisplaySize()}).size(), 0U) << node.name;
       EXPECT_LE(face.back().box.bottom, node.y + node.radius + 0.5) << node.name;
     }
+    // In the big font of a large GUI scale too, a name keeps within the width that its disc gives it.
+    for (const auto& node : TheWorld().All<obj_AbilityNode>()) {
+      for (const SeenText& text : room.Texts()) {
+        if (text.text == node.name && Distance(text.box.Centre(), node.Position()) < node.radius) {
+          EXPECT_LE(text.box.Width(), 1.7 * node.radius + 0.5) << node.name;
+        }
+      }
+    }
     const double column = 2 * SkillsRoom::Case(0).x;
     for (const std::string_view band : {" Active ", " Passive "}) {
       const engine::Rect ruler = room.FindText(band)->box;

@@ -36,11 +36,24 @@ using Kind = PointerEvent::Kind;
 
 bool Releases(const PointerEvent& event) { return event.kind == Kind::Released && !TheStage().OnPanel; }
 
-// Only the name's width limits it.
+// The largest scale between one that fits and one that does not, to within a 256th of the way.
+template <class Fits>
+double LargestFitting(double fits, double overflows, const Fits& fitsAt) {
+  for (int halving = 0; halving < 8; ++halving) {
+    const double middle = (fits + overflows) / 2;
+    (fitsAt(middle) ? fits : overflows) = middle;
+  }
+  return fits;
+}
+
+// Only the name's width limits it, measured as DrawTextBorder sets it. Below kBigFontFrom the width grows in
+// step with the scale. From there on the big font takes over at a lowered scale, wider than the small font
+// just below it: so the largest scale that fits is sought.
 TextLook NameLook(std::string_view name, double mainScale, double room) {
-  const TextLook usual{.scale = mainScale};
-  const double width = MeasureText(name, usual).x;
-  return {.scale = width > room ? mainScale * room / width : mainScale};
+  const auto fits = [&](double scale) { return MeasureTextBorder(name, {.scale = scale}).x <= room; };
+  if (fits(mainScale)) return {.scale = mainScale};
+  if (mainScale >= kBigFontFrom) return {.scale = LargestFitting(0, mainScale, fits)};
+  return {.scale = mainScale * room / MeasureTextBorder(name, {.scale = mainScale}).x};
 }
 
 }  // namespace
@@ -157,15 +170,8 @@ void obj_AbilityNode::DrawLevel(Canvas& canvas, double top) const {
   const std::string level = std::to_string(count);
   const double room = y + radius - top;
   TextLook look{.color = kCyan, .scale = kLevelScale * mainScale};
-  if (MeasureTextBorder(level, look).y > room) {
-    double fits = 0;
-    double overflows = look.scale;
-    for (int halving = 0; halving < 8; ++halving) {
-      look.scale = (fits + overflows) / 2;
-      (MeasureTextBorder(level, look).y > room ? overflows : fits) = look.scale;
-    }
-    look.scale = fits;
-  }
+  const auto fits = [&](double scale) { return MeasureTextBorder(level, {.scale = scale}).y <= room; };
+  if (!fits(look.scale)) look.scale = LargestFitting(0, look.scale, fits);
   DrawTextBorder(canvas, {x, top + MeasureTextBorder(level, look).y / 2}, level, look);
 }
 
