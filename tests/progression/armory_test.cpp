@@ -5,6 +5,7 @@
 
 #include "actors/droid/droid.h"
 #include "driver/layout_check.h"
+#include "progression/armory/body_buttons.h"
 #include "progression/armory/confirm_ring.h"
 #include "progression/armory/doors.h"
 #include "progression/armory/droid_upgrades.h"
@@ -261,8 +262,8 @@ TEST(Armory, AtTheLargestScaleTheInventoryStandsClearOfTheBadges) {
   closes();
 }
 
-// At the largest GUI scale Unequip gives way to Recycle, and the hp line sets itself smaller under the marks
-// of new relics, on both bodies' tabs.
+// At the largest GUI scale Unequip gives way to Recycle, and the hp line keeps off the big case above it and
+// the marks of new relics, on both bodies' tabs.
 TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
   for (const std::string_view tab : {"Gear", "Ship"}) {
     SCOPED_TRACE(tab);
@@ -274,8 +275,9 @@ TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
     armory.Hit(tab);
     armory.Step(kUntilCasesListen);
     armory.Tap(Armory::Case(tab == "Gear" ? RightWeapon : ShipRightWeapon).Position());
-    for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
-                                                     {.display = DisplaySize(), .buttonsCovered = true}))
+    for (const LayoutFault& fault :
+         FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                          {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
       ADD_FAILURE() << fault.what;
     const auto* unequip = TheWorld().First<obj_EquipButton>();
     const auto* recycle = TheWorld().First<obj_RecycleButton>();
@@ -284,21 +286,35 @@ TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
   }
 }
 
-// The hp line gives way only to marks in sight: at the largest GUI scale it keeps its size until a new relic
-// brings the cases' marks down onto it.
-TEST(Armory, TheHpLineGivesWayOnlyToTheMarksInSight) {
-  Armory armory([](GameState& state) {
-    TheSettings().GlobalScale = 2;
-    state.PlanetHp = 0.62;
-  });
-  const auto scale = [&] { return armory.FindText("Personal Hp: ").value_or(SeenText()).style.scale; };
-  EXPECT_DOUBLE_EQ(scale(), 0.9 * 2);
-  StoreRelic();
-  armory.Step();
-  EXPECT_LT(scale(), 0.9 * 2);
-  for (const LayoutFault& fault :
-       FindLayoutFaults(armory.Texts(), armory.Buttons(), {.display = DisplaySize()}))
-    ADD_FAILURE() << fault.what;
+// The hp line keeps its place and size until the big case above reaches its letters, as it does at the
+// largest GUI scale with or without new relics marked beside the case: then it stands on its button, as large
+// as the room under the case lets it be.
+TEST(Armory, TheHpLineGivesWayOnlyWhereTheCaseAboveReachesIt) {
+  for (const double scale : {1.8, 2.0}) {
+    for (const bool marked : {false, true}) {
+      SCOPED_TRACE(testing::Message() << scale << (marked ? " marked" : ""));
+      Armory armory([&](GameState& state) {
+        TheSettings().GlobalScale = scale;
+        state.PlanetHp = 0.62;
+        if (marked) StoreRelic();
+      });
+      const SeenText line = armory.FindText("Personal Hp: ").value_or(SeenText());
+      const Rect button = TheWorld().First<obj_HealChar>()->Bounds();
+      if (scale < 2) {
+        EXPECT_DOUBLE_EQ(line.style.scale, 0.9 * scale);
+        EXPECT_NEAR(line.box.Centre().y, button.Centre().y - (50 * scale), 1e-9);
+      } else {
+        EXPECT_LT(line.style.scale, 0.9 * scale);
+        EXPECT_GE(line.ink.top, Armory::Case(BigWeapon).Bounds().bottom - 0.5);
+        EXPECT_NEAR(line.ink.bottom, button.top, 0.5);
+      }
+      EXPECT_EQ(armory.Sees("!"), marked);
+      for (const LayoutFault& fault :
+           FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                            {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
+        ADD_FAILURE() << fault.what;
+    }
+  }
 }
 
 // The large pictures grow with the GUI scale twice over, as far as the left half and the room under SHOW

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "core/game.h"
 #include "engine/graphics/text_layout.h"
@@ -94,6 +96,35 @@ double BaselineDepth(std::string_view text, const TextLook& look) {
   const double laidHeight = engine::Typesetter::Size(layout, style).y;
   if (laidHeight <= 0) return 0;
   return ascent * typesetter.Measure(text, style).y / laidHeight;
+}
+
+InkDepths InkDepth(std::string_view text, const TextLook& look) {
+  const engine::Typesetter& typesetter = TheGame().services.typesetter;
+  const TextStyle style = StyleOf(look, kLineLowering);
+  // The layout is read before the text is measured again.
+  const engine::TextLayout& layout = typesetter.Layout(text, style);
+  engine::FontFace& face = typesetter.Face(style.font);
+  const double em = style.font.size;
+  double baseline = layout.ascent * em;
+  std::optional<InkDepths> laid;
+  for (const engine::TextLayout::Line& line : layout.lines) {
+    if (!line.glyphs.empty()) {
+      engine::FontFace::Ink reach{std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::lowest()};
+      for (const engine::TextLayout::Glyph& glyph : line.glyphs) {
+        const engine::FontFace::Ink ink = face.InkOf(glyph.index);
+        reach.above = std::max(reach.above, ink.above);
+        reach.below = std::max(reach.below, ink.below);
+      }
+      if (!laid) laid = InkDepths{.top = baseline - (reach.above * em)};
+      laid->bottom = baseline + (reach.below * em);
+    }
+    baseline += engine::Typesetter::LineStep(layout, style);
+  }
+  const double laidHeight = engine::Typesetter::Size(layout, style).y;
+  if (!laid || laidHeight <= 0) return {};
+  const double toBox = typesetter.Measure(text, style).y / laidHeight;
+  return {laid->top * toBox, laid->bottom * toBox};
 }
 
 Vec2 MeasureTextBorder(std::string_view text, const TextLook& look) {

@@ -45,6 +45,14 @@ Vec2 MeasureLongText(std::string_view text, double width, double lineSeparation,
 Vec2 MeasureTextBorder(std::string_view text, const TextLook& look = {});
 // How far below the top of its box DrawTextShadow sets a line's baseline, where its letters stand.
 double BaselineDepth(std::string_view text, const TextLook& look = {});
+// How far below the top of its box the glyphs that DrawTextShadow sets reach, as DrawTextBorder does too
+// below the big font's scale: the top of the first line's highest and the foot of the last line's lowest.
+// Nothing for a text of blanks.
+struct InkDepths {
+  double top = 0;
+  double bottom = 0;
+};
+InkDepths InkDepth(std::string_view text, const TextLook& look = {});
 
 // "01:02:03", "2 days and 5 hours" or "1 years and 20 days".
 std::string TimeString(double frames);

@@ -1,6 +1,7 @@
 #include "progression/armory/body_buttons.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -23,12 +24,13 @@ constexpr Vec2 kSize{300, 50};
 // In crystal, for a body with no life left.
 constexpr double kFullCost = 50;
 
-// The foot of the red marks that the cases show now, which come and go as new relics are looked at.
-double MarksFoot() {
-  double foot = 0;
+// The foot of the cases' discs that stand above that box, across its width.
+double DiscsFoot(const Rect& box) {
+  double foot = std::numeric_limits<double>::lowest();
   for (const SlotCase& slotCase : TheWorld().All<SlotCase>()) {
-    if (NewRelicsFor(slotCase.equipedIndex) > 0)
-      foot = std::max(foot, NewMarkAround(slotCase.Position()).bottom);
+    const Rect disc = slotCase.Bounds();
+    if (disc.top < box.top && disc.left < box.right && disc.right > box.left)
+      foot = std::max(foot, disc.bottom);
   }
   return foot;
 }
@@ -83,14 +85,16 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   const std::string line = std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent";
   TextLook look{.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig};
   Vec2 at{x, y - 50 * mainScale};
-  // On the same foot, smaller where a large GUI scale brings the marks of the cases down onto it.
-  const double height = MeasureText(line, look).y;
-  const double foot = at.y + height / 2;
-  const double ceiling = MarksFoot();
-  if (foot - height < ceiling && ceiling < foot) {
-    const double share = (foot - ceiling) / height;
+  // A large GUI scale brings the case above down onto its letters, and with it the red mark of new relics,
+  // which stands within the case's height. Then it gives way down by the least, its letters on the case's
+  // foot, and where that leaves them no room above this button, it sets itself as large as the room lets it.
+  const Vec2 size = MeasureText(line, look);
+  const InkDepths ink = InkDepth(line, look);
+  const double foot = DiscsFoot(Rect::Around(at, size.x, size.y));
+  if (at.y - (size.y / 2) + ink.top < foot) {
+    const double share = std::min(1.0, (Bounds().top - foot) / (ink.bottom - ink.top));
     look.scale *= share;
-    at.y = foot - share * height / 2;
+    at.y = foot + (share * ((size.y / 2) - ink.top));
   }
   DrawTextBorder(canvas, at, line, look);
 }
