@@ -441,6 +441,29 @@ TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
   EXPECT_TRUE(armory.ShowsDamage(own));
 }
 
+// The note of an armed attach keeps its size at every GUI scale while the relic's icon grows with it: at the
+// usual scale it stands 1.2 icon widths below the icon, at the smallest it gives way down off the icon.
+TEST(Armory, TheAttachNoteStandsClearOfItsRelic) {
+  for (const double scale : {0.5, 1.28}) {
+    SCOPED_TRACE(scale);
+    Armory armory([&](GameState&) {
+      TheSettings().GlobalScale = scale;
+      StoreRelic();
+    });
+    armory.Open(RightWeapon, "Relic");
+    armory.TapIcon(1, 2);
+    const SeenText note = armory.FindText("Attach for").value_or(SeenText());
+    ASSERT_FALSE(note.text.empty());
+    const obj_ItemIcon& icon = Armory::Icon(1);
+    if (scale > 1) {
+      EXPECT_NEAR(note.box.Centre().y, icon.y + (1.2 * icon.Bounds().Width()), 1e-9);
+    }
+    for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                                                     {.display = DisplaySize(), .textsClearOfFaces = true}))
+      ADD_FAILURE() << fault.what;
+  }
+}
+
 TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
   Armory armory([](GameState& state) {
     state.Crystal = 200;

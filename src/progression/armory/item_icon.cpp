@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -66,7 +67,12 @@ void obj_ItemIcon::OnDraw(Canvas& canvas) {
   DrawLevel(canvas);
   if (confirmAttach) {
     static_assert(kAttachCost == 50, "The note names the price");
-    DrawTextBorder(canvas, {x, y + 1.2 * iconWidth}, "Attach for#50 Crystal", {.color = CrystalColor()});
+    constexpr std::string_view kNote = "Attach for#50 Crystal";
+    // Its size does not grow with the GUI scale, the icon's does: at a small scale the note gives way down by
+    // the least that keeps its letters off the disc.
+    const double clear =
+        (kDiscShare * iconWidth / 2) + (MeasureTextBorder(kNote).y / 2) - InkDepth(kNote).top;
+    DrawTextBorder(canvas, {x, y + std::max(1.2 * iconWidth, clear)}, kNote, {.color = CrystalColor()});
   }
   canvas.MarkScrolling(false);
 }
