@@ -382,24 +382,34 @@ TEST(Armory, TheDroidsUpgradeButtonsLeaveTheirLinesInSight) {
   }
 }
 
-// The droid's two cases stand at their places at the usual GUI scale; at the largest the antenna's gives way
-// to the right, so that neither the weapon's disc nor the mark of its new relics lies under it.
+// The droid's two cases stand at their places at the usual GUI scale, and at the touch platforms' while the
+// weapon shows no mark of new relics; where the scale lays the weapon's disc or its mark under the antenna's,
+// the antenna gives way to the right.
 TEST(Armory, TheDroidsCasesKeepApartAtTheLargestScale) {
-  for (const double scale : {1.28, 2.0}) {
-    SCOPED_TRACE(scale);
+  struct Look {
+    double scale;
+    bool newRelic;
+    bool antennaStays;
+  };
+  for (const auto& [scale, newRelic, antennaStays] : {Look{1.28, true, true},
+                                                      {1.536, false, true},
+                                                      {1.536, true, false},
+                                                      {2.0, false, false},
+                                                      {2.0, true, false}}) {
+    SCOPED_TRACE(testing::Message() << scale << (newRelic ? " with a new relic" : ""));
     Armory armory([&](GameState&) {
       TheSettings().GlobalScale = scale;
-      StoreRelic();
+      if (newRelic) StoreRelic();
     });
     armory.Hit("rUrivo");
     armory.Step(kUntilCasesListen);
+    ASSERT_EQ(NewRelicsFor(EquipmentSlot::rUrivoWeapon) > 0, newRelic);
     const Vec2 middle{DisplaySize().x / 4, DisplaySize().y / 2};
     const Vec2 antenna = TheWorld().First<obj_rUrivoAntennaCase>()->Position();
     EXPECT_DOUBLE_EQ(antenna.y, middle.y + (50 * scale));
-    if (scale < 2) {
+    if (antennaStays) {
       EXPECT_DOUBLE_EQ(antenna.x, middle.x + 50);
     }
-    ASSERT_TRUE(armory.Sees("!"));
     for (const LayoutFault& fault :
          FindLayoutFaults(armory.Texts(), armory.Buttons(),
                           {.display = DisplaySize(), .facesApart = true, .textsClearOfFaces = true}))

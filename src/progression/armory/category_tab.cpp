@@ -75,12 +75,16 @@ double ClearRightOf(const Rect& box, double height, double radius) {
 
 // The antenna's case stands across from the weapon's by the same offset at every GUI scale, though both grow
 // with it: at a large one the two discs, and the mark of new relics on the weapon's right, would lie under
-// the antenna's. It gives way to the right by the least that clears them, and stays put where nothing meets.
+// the antenna's. It gives way to the right by the least that clears them, with a border's width between the
+// discs, and stays put where nothing meets. No relic turns new while the tab is open, so a mark that is not
+// shown now does not come.
 void KeepClearOfTheWeapon(obj_CaseParent& antenna, const SlotCase& weapon) {
   const double radius = antenna.Bounds().Width() / 2;
-  const double reach = radius + (weapon.Bounds().Width() / 2);
+  const double reach = (1.1 * radius) + (weapon.Bounds().Width() / 2);
   const double down = std::abs(antenna.y - weapon.y);
-  double least = ClearRightOf(NewMarkAround(weapon.NewMarkAt()), antenna.y, radius);
+  double least = std::numeric_limits<double>::lowest();
+  if (NewRelicsFor(weapon.equipedIndex) > 0)
+    least = ClearRightOf(NewMarkAround(weapon.NewMarkAt()), antenna.y, radius);
   if (down < reach) least = std::max(least, weapon.x + std::sqrt((reach * reach) - (down * down)));
   antenna.x = std::max(antenna.x, least);
 }
