@@ -19,6 +19,14 @@ Vec2 LabelRoom::Place(Vec2 at, Vec2 size) {
 
 double LabelRoom::Place(std::span<const Rect> together) {
   if (together.empty()) return 0;
+  const double highest = std::ranges::min(together, {}, &Rect::top).top;
+  const double lowest = std::ranges::max(together, {}, &Rect::bottom).bottom;
+  const double leftmost = std::ranges::min(together, {}, &Rect::left).left;
+  const double rightmost = std::ranges::max(together, {}, &Rect::right).right;
+  // Out of sight it is in nobody's way, and brought into sight it would stand far from what it names.
+  if (lowest <= bounds_.top || highest >= bounds_.bottom || rightmost <= bounds_.left ||
+      leftmost >= bounds_.right)
+    return 0;
   // Each shift that sets one of them just above or below one already there.
   std::vector<double> shifts{0};
   for (const Rect& other : taken_) {
@@ -28,8 +36,6 @@ double LabelRoom::Place(std::span<const Rect> together) {
     }
   }
   std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
-  const double highest = std::ranges::min(together, {}, &Rect::top).top;
-  const double lowest = std::ranges::max(together, {}, &Rect::bottom).bottom;
   const auto fits = [&](double shift) {
     const bool inBounds = highest + shift >= bounds_.top && lowest + shift <= bounds_.bottom;
     return (shift == 0 || inBounds) && std::ranges::all_of(together, [&](const Rect& box) {

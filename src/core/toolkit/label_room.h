@@ -9,7 +9,8 @@ namespace kelvoran {
 
 // Keeps labels off each other. Each stands where it asks to, unless that lies on one set before it or on
 // something blocked: then it moves up or down by the least that clears them, and stays inside the bounds.
-// A label that cannot be cleared keeps its own place. Labels that keep together, as a stack, move as one.
+// A label that cannot be cleared keeps its own place, and so does one that asks to stand wholly outside the
+// bounds, where nobody sees it. Labels that keep together, as a stack, move as one.
 //
 //   LabelRoom room(screen);
 //   room.Block(radar);

@@ -75,6 +75,8 @@ TEST(LabelRoom, ALabelMovesUpOrDownByTheLeastThatClearsAndStaysInBounds) {
       {{210, 45}, {210, 70}},    // pushed down, since up is blocked
       {{800, 5}, {800, 50}},     // out of the strip
       {{900, 595}, {900, 595}},  // over the bottom, but on nothing: where it asked
+      {{300, 700}, {300, 700}},  // out of sight below,
+      {{310, 705}, {310, 705}},  // where one on another is not brought into sight, far from what it names
   };
   LabelRoom room({0, 0, 1000, 600});
   room.Block({0, -100, 1000, 40});
