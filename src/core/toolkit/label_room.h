@@ -25,6 +25,14 @@ class LabelRoom {
   // Gives how far down (up, if negative) the labels in those boxes are to be drawn, and keeps their room.
   double Place(std::span<const Rect> together);
 
+  // The inside of a circle, such as another body's ring.
+  struct Round {
+    Vec2 centre;
+    double radius = 0;
+  };
+  // The same, out of those rounds too where a move of no more than `reach` sets them there as well.
+  double Place(std::span<const Rect> together, std::span<const Round> outside, double reach);
+
  private:
   bool IsFree(const Rect& box) const;
 

@@ -44,6 +44,10 @@ double MapCircleScale(const Instance& planet) {
   return width / spr_Circle.width;
 }
 
+// As far as a label moves to keep out of a neighbour's rings, in its own heights: it still stands by its
+// ring.
+constexpr double kNeighbourReach = 2;
+
 // Just inside the top of a ring of that scale.
 Vec2 LabelPoint(Vec2 centre, double ringScale) {
   return centre - Vec2{0, 0.9 * spr_Circle.originY * ringScale};
@@ -72,13 +76,20 @@ void DrawPlanetInfoRingsMap(Canvas& canvas, const Instance& planet, const Planet
   }
 }
 
+LabelRoom::Round OutermostRingMap(const Instance& planet, const PlanetInfo& info) {
+  const std::vector<InfoRing> rings = RingsOf(info, "CHEST");
+  if (rings.empty()) return {planet.Position(), 0};
+  return {planet.Position(), spr_Circle.originX * MapCircleScale(planet) * rings.back().size};
+}
+
 void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info,
-                             LabelRoom& labels) {
+                             LabelRoom& labels, std::span<const LabelRoom::Round> neighbours) {
   const double circleScale = MapCircleScale(planet);
   const TextLook look{.scale = 1.1 * circleScale, .font = font_Bubble};
   // Each ring's label just inside its top, or above the one of the ring inside it where that one is in the
   // way: the stack reads outward as the rings lie, and moves as one off the labels of the neighbours.
   const std::vector<InfoRing> rings = RingsOf(info, "CHEST");
+  if (rings.empty()) return;
   std::vector<Rect> stack;
   for (const InfoRing& ring : rings) {
     // A little apart from a neighbour's on the same line, so that two words do not read as one.
@@ -87,7 +98,15 @@ void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const Plane
     if (!stack.empty()) at.y = std::min(at.y, stack.back().top - size.y / 2);
     stack.push_back(Rect::Around(at, size.x, size.y));
   }
-  const double shift = labels.Place(stack);
+  // Out of a neighbour's rings, unless one of its labels belongs inside them, as round a moon or a planet
+  // whose rings its own cross: there no short move takes it out, and a long one would part it from its ring.
+  std::vector<LabelRoom::Round> outside;
+  for (const LabelRoom::Round& round : neighbours) {
+    const bool holdsOne = std::ranges::any_of(
+        stack, [&](const Rect& box) { return Distance(box.Centre(), round.centre) < round.radius; });
+    if (round.radius > 0 && !holdsOne) outside.push_back(round);
+  }
+  const double shift = labels.Place(stack, outside, kNeighbourReach * stack.front().Height());
   for (std::size_t i = 0; i < rings.size(); ++i) {
     DrawTextShadow(canvas, stack[i].Centre() + Vec2{0, shift}, rings[i].label, look);
   }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
+
+#include "core/toolkit/label_room.h"
 #include "core/vocabulary.h"
 #include "worldgen/planet_fill.h"
 
 namespace kelvoran {
 
-class LabelRoom;
 class obj_Planet;
 
 // What the sensors tell of a planet from orbit.
@@ -26,8 +28,12 @@ void DrawPlanetInfoCirclesMap(Canvas& canvas, const Instance& planet, const Plan
 // The same in two halves, so that a map can draw every planet's rings before any label, and keep the labels
 // of neighbours off each other.
 void DrawPlanetInfoRingsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info);
+// Its labels keep out of the neighbours' rings too, where a short move does it and their own places lie
+// outside those rings.
 void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const PlanetInfo& info,
-                             LabelRoom& labels);
+                             LabelRoom& labels, std::span<const LabelRoom::Round> neighbours = {});
+// What the outermost of its rings encloses on the map; nothing for a planet without any.
+LabelRoom::Round OutermostRingMap(const Instance& planet, const PlanetInfo& info);
 // The same rings for a planet in space, where the labels grow with them.
 void DrawPlanetInfoCircles(Canvas& canvas, const obj_Planet& planet);
 

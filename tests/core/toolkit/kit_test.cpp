@@ -97,6 +97,36 @@ TEST(LabelRoom, AStackMovesAsOne) {
   EXPECT_NEAR(room.Place(stack), 30, 1e-9);
 }
 
+// A label keeps out of the rounds, such as the rings of other bodies, where a move within its reach does it
+// and keeps it off the other labels; otherwise it moves off the labels alone.
+TEST(LabelRoom, ALabelKeepsOutOfTheRoundsWithinItsReach) {
+  constexpr Vec2 kLabel{100, 20};
+  const LabelRoom::Round round{{500, 400}, 100};
+  struct Case {
+    Vec2 asked;
+    double reach;
+    double shift;
+    // Another label stands just above where it asks.
+    bool under = false;
+  };
+  // In the first two its left end lies just inside the round's top.
+  const Case cases[] = {
+      {{560, 310}, 40, 300.5 - 320},  // up, until the rim meets its corner
+      {{560, 310}, 10, 0},            // out of reach: where it asked
+      {{500, 400}, 40, 0},            // deep inside: where it asked
+      {{500, 275}, 40, 0},            // clear of it
+      {{500, 285}, 40, -25, true},    // up past the label, rather than down off it into the round
+      {{500, 285}, 10, 15, true},     // down off the label alone, as far as the round is out of reach
+  };
+  for (const Case& each : cases) {
+    LabelRoom room({0, 0, 1000, 600});
+    if (each.under) room.Place({500, 280}, kLabel);
+    const Rect asked = Rect::Around(each.asked, kLabel.x, kLabel.y);
+    EXPECT_NEAR(room.Place(std::span(&asked, 1), std::span(&round, 1), each.reach), each.shift, 0.1)
+        << each.asked.y << ' ' << each.reach;
+  }
+}
+
 TEST(Geometry, TurnsTakeTheShortWayAndNeverOvershoot) {
   EXPECT_DOUBLE_EQ(Rotate(350, 10, 5), 355);
   EXPECT_DOUBLE_EQ(Rotate(10, 350, 30), -10);

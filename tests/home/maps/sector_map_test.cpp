@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "home/maps/gestures.h"
 #include "home/maps/sector/sector_map_controller.h"
 #include "home/maps/sector/travellers.h"
+#include "hud/layers/planet_info.h"
 #include "space/bodies/planet.h"
 #include "space/level/markers.h"
 #include "support/maps.h"
@@ -302,6 +304,44 @@ TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
     EXPECT_GT(std::ranges::count(labels, name, &SeenText::text), 0) << name;
   for (const LayoutFault& fault : FindLayoutFaults(labels, {}, {.display = DisplaySize()}))
     EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
+}
+
+// Where a planet's rings reach across the top of its neighbour's, the label of the neighbour's ring moves out
+// of them by the least that does it, rather than stand on their line; and it still stands by its own ring.
+TEST(SectorMap, ARingsLabelStandsOutsideTheRingsOfANeighbour) {
+  constexpr Sector kCrowded{11, 2};
+  const SectorDescription system = DescribeSector(PlayMode::Exploration, kCrowded);
+  Play play(Exploring(kCrowded, [&](GameState&) {
+    SaveOpen()->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+  }));
+  play.Step(kSettled);
+  const auto info = [](const obj_SectorMapPlanet& planet) {
+    return PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet);
+  };
+  const obj_SectorMapPlanet* antenna = nullptr;
+  for (const auto& each : TheWorld().All<obj_SectorMapPlanet>()) {
+    if (antenna == nullptr && each.astralType == MarkerType::Planet && info(each).antenna) antenna = &each;
+  }
+  ASSERT_NE(antenna, nullptr);
+  // Near enough for the planets' own sizes to set their rings.
+  TheView().height = 10000;
+  TheView().width = TheView().height * DisplaySize().x / DisplaySize().y;
+  TheView().CentreOn(antenna->Position());
+  play.Step();
+
+  const LabelRoom::Round ring = OutermostRingMap(*antenna, info(*antenna));
+  const Vec2 centre = play.OnDisplay(ring.centre);
+  const double radius = ring.radius * DisplaySize().x / TheView().width;
+  // The neighbour's, just below.
+  const auto crystal = std::ranges::find_if(play.Texts(), [&](const SeenText& seen) {
+    return seen.world && seen.text == "CRYSTAL" && Distance(seen.box.Centre(), centre) < 2 * radius;
+  });
+  ASSERT_NE(crystal, play.Texts().end());
+  // Clear of the line, which the planet's drift in the frame may bring a fraction of a unit nearer.
+  const Rect& ink = crystal->ink;
+  const double across = std::max({ink.left - centre.x, 0.0, centre.x - ink.right});
+  EXPECT_GE(std::hypot(across, ink.top - centre.y), radius - 1);
+  EXPECT_LT(ink.top - centre.y, radius + 2 * crystal->box.Height());
 }
 
 // At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's

@@ -1,6 +1,7 @@
 // What the sector map draws round its markers.
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -53,8 +54,16 @@ void DrawLabels(Canvas& canvas, const RouteMarker& route) {
   DrawLabelsOf<obj_SectorMapSatellite>(canvas, labels);
   DrawLabelsOf<FleetMarker>(canvas, labels);
   DrawLabelsOf<SectorMapField>(canvas, labels);
-  for (const obj_SectorMapPlanet* planet : PlanetsWithRings())
-    DrawPlanetInfoLabelsMap(canvas, *planet, InfoOf(*planet), labels);
+  const std::vector<const obj_SectorMapPlanet*> ringed = PlanetsWithRings();
+  std::vector<LabelRoom::Round> rings;
+  for (const obj_SectorMapPlanet* planet : ringed)
+    rings.push_back(OutermostRingMap(*planet, InfoOf(*planet)));
+  std::vector<LabelRoom::Round> neighbours;
+  for (std::size_t i = 0; i < ringed.size(); ++i) {
+    neighbours = rings;
+    neighbours.erase(neighbours.begin() + static_cast<std::ptrdiff_t>(i));
+    DrawPlanetInfoLabelsMap(canvas, *ringed[i], InfoOf(*ringed[i]), labels, neighbours);
+  }
 }
 
 }  // namespace
