@@ -57,6 +57,7 @@ void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
 Vec2 MeasureSystemEclipse(double frames, double scale) {
   // Every figure as wide as a nought, so that the size keeps still as the clock runs.
   std::string text = BannerText(frames);
+  if (text.empty()) return {};
   std::ranges::replace_if(
       text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, '0');
   return MeasureTextBorder(text, BannerLook(scale));

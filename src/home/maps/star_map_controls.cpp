@@ -74,7 +74,8 @@ StarMapControls::Control StarMapControls::Tap(Vec2 point) {
 
 void StarMapControls::Draw(Canvas& canvas, const Look& look) {
   DrawArrowBack(canvas, back_);
-  DrawNote(canvas, {look.notesLeft, kSecondRow}, WarpSpeedLine(look.warpSpeedCost), CrystalColor());
+  DrawNote(canvas, {look.notesLeft, kSecondRow}, WarpSpeedLine(look.warpSpeedCost), CrystalColor(),
+           look.banner);
   DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained());
   DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp);
   info_.Draw(canvas, "INFO", look.hasInfo ? kGreen : kGrey);
@@ -92,21 +93,19 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
                   kLabelRoom * mission_.width);
 }
 
-// A note beside the INFO button stops short of it: at a large GUI scale it is set smaller.
-void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const {
+// A note beside the INFO button stops short of it, and two spaces short of a banner on its line: at a large
+// GUI scale it is set smaller.
+void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
+                               const std::optional<Rect>& banner) const {
   TextLook look{.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
   const Vec2 at = from * mainScale;
   const Vec2 size = MeasureTextBorder(text, look);
   const Rect info = Rect::Around(info_.centre, info_.width, info_.height);
-  const double room = info.left - at.x;
-  if (at.y - size.y / 2 < info.bottom && size.x > room) look.scale *= room / size.x;
+  double room = at.y - size.y / 2 < info.bottom ? info.left - at.x : size.x;
+  if (banner && at.y - size.y / 2 < banner->bottom && at.y + size.y / 2 > banner->top)
+    room = std::min(room, banner->left - MeasureText("  ", look).x - at.x);
+  if (size.x > room) look.scale *= room / size.x;
   DrawTextBorder(canvas, at, text, look);
-}
-
-Rect StarMapControls::WarpSpeedNoteBox(double notesLeft) const {
-  const Vec2 size = MeasureTextBorder(WarpSpeedLine(9999), {.scale = mainScale, .font = font_Normal});
-  const Vec2 from = Vec2{notesLeft, kSecondRow} * mainScale;
-  return {from.x, from.y - size.y / 2, from.x + size.x, from.y + size.y / 2};
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {

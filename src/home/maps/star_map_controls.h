@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/palette.h"
@@ -36,6 +37,8 @@ class StarMapControls {
     bool tips = true;
     // The tutorial's arrow stands this many button heights below the middle of its button.
     double arrowDrop = 0;
+    // Where the eclipse's banner stands, if it shows.
+    std::optional<Rect> banner;
   };
 
   StarMapControls();
@@ -43,11 +46,11 @@ class StarMapControls {
   // Says which control lies there, if any. The back arrow and the briefing it sees to itself.
   Control Tap(Vec2 point);
   void Draw(Canvas& canvas, const Look& look);
-  // A line of text that begins at that point, given at GUI scale 1.
-  void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color) const;
+  // A line of text that begins at that point, given at GUI scale 1. It stops short of the INFO button, and of
+  // the banner if one is given.
+  void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
+                const std::optional<Rect>& banner = {}) const;
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
-  // Where the line of the warp speed's cost reaches, with a cost of four figures.
-  Rect WarpSpeedNoteBox(double notesLeft) const;
 
  private:
   double mainScale;

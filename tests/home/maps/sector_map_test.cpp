@@ -375,5 +375,28 @@ TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown
   }
 }
 
+// A new game in the Darkness mode opens the map on its first sector, whose sun is eclipsed for good. At the
+// largest GUI scale the warning keeps its line under the INFO button, and the line of the warp speed's cost
+// stops short of it, rather than push it down onto the ring of the black hole that the view opens on.
+TEST(SectorMap, AtTheLargestScaleTheEclipseWarningKeepsItsLineOffTheMap) {
+  Play play({.prepare =
+                 [](GameState& state) {
+                   TheSettings().GlobalScale = 2;
+                   state.PointUlvarin = false;
+                 },
+             .room = rm_SectorMap});
+  play.Step(kSettled);
+  const Rect banner = play.FindText("WARNING: System Eclipsed").value().box;
+  EXPECT_NEAR(banner.Centre().y, 100 * TheSettings().GlobalScale, 1);
+  EXPECT_LT(play.FindText("Warp Speed Cost: ").value().box.right, banner.left);
+
+  const auto& hole = *TheWorld().First<obj_SectorWormHole>();
+  const Vec2 centre = play.OnDisplay(hole.Position());
+  const double radius = LargeMarkerDiameter() / 2 * DisplaySize().x / TheView().width;
+  const double across = std::max({banner.left - centre.x, 0.0, centre.x - banner.right});
+  const double down = std::max({banner.top - centre.y, 0.0, centre.y - banner.bottom});
+  EXPECT_GT(std::hypot(across, down), radius);
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -60,7 +60,6 @@ class obj_SectorMapController : public MapScreen {
   void DrawBorders(Canvas& canvas) const;
   void DrawOrbits(Canvas& canvas) const;
   double SelectionDiameter() const;
-  Vec2 EclipseBannerAt(double frames) const;
 
   Sector viewed;
   Handle<obj_SectorMapPlayer> player;

@@ -23,6 +23,12 @@ PlanetInfo InfoOf(const obj_SectorMapPlanet& planet) {
   return PlanetInfo::Of(planet, planet.satelliteState, planet.empirePlanet);
 }
 
+std::optional<Rect> BannerBox(Vec2 at, double frames) {
+  const Vec2 size = MeasureSystemEclipse(frames);
+  if (size.x <= 0) return std::nullopt;
+  return Rect::Around(at, size.x, size.y);
+}
+
 // The planets' first, then the moons'.
 std::vector<const obj_SectorMapPlanet*> PlanetsWithRings() {
   std::vector<const obj_SectorMapPlanet*> shown;
@@ -87,7 +93,10 @@ void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
   const double frames = sun.Get()->timeToEclipse;
-  DrawSystemEclipse(canvas, EclipseBannerAt(frames), frames);
+  // Under the INFO button, on the line of the warp speed's cost, which stops short of it at a large GUI
+  // scale: lower, it would stand among the rings round the system, on which the view opens.
+  const Vec2 bannerAt{w / 2, 100 * mainScale};
+  DrawSystemEclipse(canvas, bannerAt, frames);
   badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
   controls->warpJump.Draw(canvas, controls->shared, Offer());
   controls->shared.Draw(canvas,
@@ -95,7 +104,8 @@ void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
                          .notesLeft = WarpJumpButton::kNotesLeft,
                          .hasInfo = selectedPlanet.IsInPlay(),
                          .tips = tips,
-                         .arrowDrop = 1});
+                         .arrowDrop = 1,
+                         .banner = BannerBox(bannerAt, frames)});
   if (IsPlayerOnPlanet()) controls->planetMap.Draw(canvas, "PLANET MAP", kWhite, 1.1);
 }
 
@@ -123,17 +133,6 @@ void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
   if (TheWorld().Any<obj_SectorMapSatellite>() && !IsMapEclipsed()) {
     canvas.CircleOutline(kSectorCentre, kSatelliteOrbit, ViewScale(), kWhite);
   }
-}
-
-// Under the INFO button, unless the line of the warp speed's cost would reach under it at a large GUI scale:
-// then just below that line.
-Vec2 obj_SectorMapController::EclipseBannerAt(double frames) const {
-  const Vec2 asked{w / 2, 100 * mainScale};
-  const Vec2 size = MeasureSystemEclipse(frames);
-  const Rect banner = Rect::Around(asked, size.x, size.y);
-  const Rect note = controls->shared.WarpSpeedNoteBox(WarpJumpButton::kNotesLeft);
-  if (note.right <= banner.left || note.bottom <= banner.top) return asked;
-  return {asked.x, note.bottom + size.y / 2};
 }
 
 // Once its own pulse is over, it throbs along with a route that has just been marked.
