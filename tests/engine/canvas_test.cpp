@@ -267,6 +267,33 @@ TEST_F(CanvasTest, ALargerWindowGetsBarsAndSharperText) {
                                    {799, 500, kBlack}});
 }
 
+// A growing text adds glyphs to its sheets in every frame, and in time empties the stalest sheet for new
+// ones. Each frame still looks as a renderer that has never seen the earlier frames draws it, but for
+// rounding: the glyphs lie elsewhere on its sheets.
+TEST_F(CanvasTest, GlyphsAddedInLaterFramesLookAsInAFreshRenderer) {
+  const auto draw = [](Canvas& on, double scale) {
+    on.Text("0123#4567#89AB", {100, 50}, {.color = kGreen, .scale = scale});
+    on.Text("0123#4567#89AB", {60, 30}, {.scale = scale / 3, .angle = 30});
+  };
+  int frame = 0;
+  for (double scale = 0.5; scale < 20; scale *= 1.02) {
+    draw(canvas, scale);
+    const Image seen = Shoot();
+    if (frame++ % 40 != 0 && scale * 1.02 < 20) continue;
+    OffscreenRenderer freshRenderer{catalog, 200, 100};
+    Canvas fresh{freshRenderer, catalog, typesetter, kDisplay};
+    draw(fresh, scale);
+    fresh.EndFrame();
+    const Image expected = freshRenderer.Screenshot();
+    ASSERT_EQ(seen.pixels.size(), expected.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < seen.pixels.size(); ++i) {
+      differing += std::abs(seen.pixels[i] - expected.pixels[i]) > 1;
+    }
+    EXPECT_EQ(differing, 0) << "at scale " << scale;
+  }
+}
+
 TEST_F(CanvasTest, OptionsSmoothHardEdgesAndTurnInterpolationOff) {
   const std::array<Vec2, 3> corners{{{0, 0}, {200, 70}, {0, 100}}};
   canvas.Fan(corners, kWhite);

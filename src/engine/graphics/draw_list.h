@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,9 +59,18 @@ struct Batch {
 struct GlyphSheet {
   static constexpr int kSize = 1024;
 
+  // Says that rows from `top` up to `bottom` changed.
+  void Changed(int top, int bottom) {
+    ++revision;
+    std::fill(rowRevisions.begin() + top, rowRevisions.begin() + bottom, revision);
+  }
+
   std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(std::size_t{kSize} * kSize);
   // Rises with every change.
   std::uint64_t revision = 0;
+  // The revision at which each row last changed, so that a copy of the sheet need take only the rows changed
+  // since its own revision.
+  std::vector<std::uint64_t> rowRevisions = std::vector<std::uint64_t>(kSize);
 };
 
 // One whole frame, as the canvas hands it to a renderer.

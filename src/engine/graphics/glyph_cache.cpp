@@ -62,7 +62,8 @@ GlyphCache::Entry GlyphCache::Rasterise(const Key& key) {
     std::copy_n(bitmap.coverage.begin() + y * bitmap.width, bitmap.width,
                 pixels.coverage.begin() + (place->y + kBorder + y) * GlyphSheet::kSize + place->x + kBorder);
   }
-  ++pixels.revision;
+  // The border too, which may still hold an earlier glyph's coverage on a copy of the sheet.
+  pixels.Changed(place->y, place->y + height);
 
   constexpr double kTexel = 1.0 / GlyphSheet::kSize;
   const double left = bitmap.left - kBorder;
@@ -95,6 +96,7 @@ void GlyphCache::OpenEmptySheet() {
   }
   openSheet_ = static_cast<int>(stalest - sheets_.begin());
   std::ranges::fill(stalest->pixels->coverage, 0);
+  stalest->pixels->Changed(0, GlyphSheet::kSize);
   stalest->shelves.clear();
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.sheet == openSheet_; });
 }

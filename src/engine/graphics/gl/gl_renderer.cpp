@@ -145,8 +145,20 @@ void GlRenderer::UploadGlyphs(const DrawList& frame) {
       glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, kAllRed);
     }
     glBindTexture(GL_TEXTURE_2D, held.texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphSheet::kSize, GlyphSheet::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 sheet->coverage.data());
+    const auto& rows = sheet->rowRevisions;
+    const auto newer = [&](std::uint64_t row) { return row > held.revision; };
+    const auto first = std::ranges::find_if(rows, newer);
+    if (held.sheet != sheet) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphSheet::kSize, GlyphSheet::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                   sheet->coverage.data());
+    } else if (first != rows.end()) {
+      // Texts that grow or shrink add glyphs every frame: only the rows that changed are sent.
+      const auto last = std::ranges::find_if(rows.rbegin(), rows.rend(), newer).base();
+      const auto top = first - rows.begin();
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(top), GlyphSheet::kSize,
+                      static_cast<GLsizei>(last - first), GL_RED, GL_UNSIGNED_BYTE,
+                      sheet->coverage.data() + top * GlyphSheet::kSize);
+    }
     held.sheet = sheet;
     held.revision = sheet->revision;
   }
