@@ -206,6 +206,30 @@ TEST_F(CanvasTest, SurfacesFadeAsOneTakeHolesAndNest) {
                          {150, 69, kBlue}});
 }
 
+// The surfaces are drawn before the picture, so each time a surface is used it is laid down as that use left
+// it, among the picture's shapes as they were drawn: here twice over the same place, once nested in a third.
+TEST_F(CanvasTest, EachUseOfASurfaceIsLaidDownAsItWasLeft) {
+  canvas.OnSurface({0, 0, 120, 100}, 1, [&] { canvas.Rectangle({10, 10, 110, 90}, kRed); });
+  canvas.Rectangle({50, 0, 60, 100}, kBlue);
+  canvas.OnSurface({40, 0, 200, 100}, 0.5, [&] { canvas.Rectangle({80, 20, 190, 80}, kGreen); });
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] {
+    canvas.Rectangle({150, 0, 200, 10}, kWhite);
+    canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({160, 0, 170, 100}, kRed); });
+    canvas.Rectangle({180, 0, 190, 10}, kBlue);
+  });
+  canvas.Rectangle({0, 95, 200, 100}, kWhite);
+  ExpectPixels(Shoot(), {{20, 50, kRed},
+                         {55, 50, kBlue},
+                         {90, 50, {128, 128, 0}},
+                         {155, 5, kWhite},
+                         {165, 5, kRed},
+                         {185, 5, kBlue},
+                         {165, 50, kRed},
+                         {155, 50, {0, 128, 0}},
+                         {20, 97, kWhite},
+                         {165, 97, kWhite}});
+}
+
 // A surface is emptied only round what a frame draws on it, which is all that is laid down: nothing of an
 // earlier frame shows, between the shapes or beneath a faint one.
 TEST_F(CanvasTest, ASurfaceShowsNothingOfAnEarlierFrame) {

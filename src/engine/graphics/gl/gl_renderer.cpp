@@ -1,7 +1,10 @@
 #include "engine/graphics/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numeric>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -9,6 +12,8 @@ namespace {
 
 constexpr const char* kVertexShader = R"(#version 330 core
 uniform vec2 pictureSize;
+uniform vec2 uvScale;
+uniform vec2 uvOffset;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexInk;
@@ -18,7 +23,7 @@ noperspective out vec4 ink;
 invariant gl_Position;
 void main() {
   gl_Position = vec4(position / pictureSize * vec2(2, -2) + vec2(-1, 1), 0, 1);
-  uv = vertexUv;
+  uv = vertexUv * uvScale + uvOffset;
   ink = vertexInk;
 })";
 
@@ -74,6 +79,8 @@ Vec2 SizeOf(const Rect& box) { return {box.Width(), box.Height()}; }
 GlRenderer::Program::Program(const char* fragmentShader)
     : object(GlObject::Program(kVertexShader, fragmentShader)),
       pictureSize(glGetUniformLocation(object.Name(), "pictureSize")),
+      uvScale(glGetUniformLocation(object.Name(), "uvScale")),
+      uvOffset(glGetUniformLocation(object.Name(), "uvOffset")),
       ceiling(glGetUniformLocation(object.Name(), "ceiling")) {}
 
 GlRenderer::GlRenderer(const Catalog& catalog)
@@ -117,17 +124,29 @@ void GlRenderer::Draw(const DrawList& frame, GLuint framebuffer, Vec2 outputSize
   FitSurfaces(frame);
   if (samples_ > 0) multisampled_.Fit(outputSize, samples_);
 
+  const Vec2 size = SizeOf(frame.picture);
+  for (const Program* program : {&flat_, &textured_, &ceiling_}) {
+    glUseProgram(program->object.Name());
+    glUniform2f(program->pictureSize, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(program->uvScale, 1, 1);
+    glUniform2f(program->uvOffset, 0, 0);
+  }
   const Layer picture{.framebuffer = samples_ > 0 ? multisampled_.Framebuffer() : framebuffer,
                       .corner = {frame.picture.left, outputSize.y - frame.picture.bottom}};
+  const bool surfacesFirst = PlanCopies(frame);
+  glEnable(GL_SCISSOR_TEST);
+  if (surfacesFirst) DrawBatches(frame, picture, Pass::Surfaces);
+
   glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-  const bool hasBars = SizeOf(frame.picture) != outputSize;
+  glDisable(GL_SCISSOR_TEST);
+  const bool hasBars = size != outputSize;
   Clear(hasBars ? Color{0, 0, 0} : frame.clear, 1);
   glEnable(GL_SCISSOR_TEST);
   if (hasBars) {
-    SetBox(glScissor, picture.corner, SizeOf(frame.picture));
+    SetBox(glScissor, picture.corner, size);
     Clear(frame.clear, 1);
   }
-  DrawBatches(frame, picture);
+  DrawBatches(frame, picture, surfacesFirst ? Pass::Picture : Pass::Whole);
   glDisable(GL_SCISSOR_TEST);
   if (samples_ > 0) Resolve(framebuffer, outputSize);
 }
@@ -181,15 +200,108 @@ void GlRenderer::FitSurfaces(const DrawList& frame) {
   }
 }
 
-void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
-  const Vec2 size = SizeOf(frame.picture);
-  for (const Program* program : {&flat_, &textured_, &ceiling_}) {
-    glUseProgram(program->object.Name());
-    glUniform2f(program->pictureSize, static_cast<float>(size.x), static_cast<float>(size.y));
+// Laying down a surface makes this rasteriser finish all that was drawn before it, while the calling thread
+// waits and the threads then wait for the calling thread, even once the surface itself is finished. A
+// texture that was never drawn on keeps it from waiting. So the surfaces are all drawn first, and the box of
+// each use of one, from its emptying up to the next, is copied before the next use empties it or another
+// surface is drawn with it; its laying down reads the copy. False, and nothing planned, where the batches do
+// not fit: they are then drawn in their order.
+bool GlRenderer::PlanCopies(const DrawList& frame) {
+  reads_.assign(frame.batches.size(), -1);
+  copySteps_.clear();
+  for (Copy& copy : copies_) copy.taken = false;
+  struct Use {
+    Rect box;
+    // Of its copy, once laid down.
+    std::ptrdiff_t step = -1;
+    bool ended = false;
+  };
+  std::vector<std::optional<Use>> uses;
+  const auto fail = [this] {
+    std::ranges::fill(reads_, -1);
+    copySteps_.clear();
+    copyOrder_.clear();
+    return false;
+  };
+  const auto end = [&](std::optional<Use>& use, std::size_t before) {
+    if (use && use->step >= 0 && !use->ended) copySteps_[use->step].before = before;
+    if (use) use->ended = true;
+  };
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    const Batch& batch = frame.batches[i];
+    if (batch.layer > 0) {
+      if (std::ssize(uses) < batch.layer) uses.resize(batch.layer);
+      std::optional<Use>& use = uses[batch.layer - 1];
+      if (batch.operation == Batch::Operation::Clear) {
+        end(use, i);
+        use = Use{.box = batch.clip};
+      } else if (!use || use->step >= 0) {
+        // Drawn on after it was laid down, or never emptied: its copy would not hold what was laid.
+        return fail();
+      }
+    }
+    if (batch.texture.kind != TextureRef::Kind::Surface) continue;
+    const int layer = batch.texture.index;
+    if (std::ssize(uses) < layer || !uses[layer - 1]) return fail();
+    Use& use = *uses[layer - 1];
+    if (use.step < 0) {
+      use.step = std::ssize(copySteps_);
+      copySteps_.push_back(
+          {.before = frame.batches.size(), .layer = layer, .box = use.box, .copy = CopyFor(use.box)});
+    }
+    // Laid on another surface, it is copied before that is drawn on.
+    if (batch.layer > 0) end(uses[layer - 1], i);
+    reads_[i] = use.step;
   }
+  copyOrder_.resize(copySteps_.size());
+  std::iota(copyOrder_.begin(), copyOrder_.end(), 0);
+  std::ranges::stable_sort(copyOrder_, {}, [this](std::size_t step) { return copySteps_[step].before; });
+  return true;
+}
+
+int GlRenderer::CopyFor(const Rect& box) {
+  // In steps, so that a box that moves and grows a little finds its texture again.
+  constexpr double kStep = 64;
+  const Vec2 size{std::ceil(box.Width() / kStep) * kStep, std::ceil(box.Height() / kStep) * kStep};
+  auto copy = std::ranges::find_if(copies_, [&](const Copy& held) {
+    return !held.taken && held.size.x >= size.x && held.size.y >= size.y;
+  });
+  if (copy == copies_.end()) {
+    copy = copies_.emplace(copies_.end());
+    copy->texture = GlObject::Texture();
+    copy->size = size;
+    // As a surface is, it is only ever laid down pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  copy->taken = true;
+  return static_cast<int>(copy - copies_.begin());
+}
+
+void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture, Pass pass) {
+  const Vec2 size = SizeOf(frame.picture);
+  auto next = copyOrder_.begin();
+  const auto copyUpTo = [&](std::size_t batch) {
+    for (; next != copyOrder_.end() && copySteps_[*next].before <= batch; ++next) {
+      const CopyStep& step = copySteps_[*next];
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, surfaces_[step.layer - 1].Framebuffer());
+      glBindTexture(GL_TEXTURE_2D, copies_[step.copy].texture.Name());
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(step.box.left),
+                          static_cast<GLint>(size.y - step.box.bottom),
+                          static_cast<GLsizei>(step.box.Width()), static_cast<GLsizei>(step.box.Height()));
+    }
+  };
 
   const Batch* previous = nullptr;
-  for (const Batch& batch : frame.batches) {
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    const Batch& batch = frame.batches[i];
+    if ((pass == Pass::Surfaces && batch.layer == 0) || (pass == Pass::Picture && batch.layer > 0)) continue;
+    if (pass == Pass::Surfaces && next != copyOrder_.end() && copySteps_[*next].before <= i) {
+      copyUpTo(i);
+      previous = nullptr;
+    }
     const Layer layer = batch.layer == 0 ? picture : Layer{surfaces_[batch.layer - 1].Framebuffer()};
     if (!previous || previous->layer != batch.layer || previous->clip.left != batch.clip.left ||
         previous->clip.top != batch.clip.top || SizeOf(previous->clip) != SizeOf(batch.clip)) {
@@ -210,12 +322,26 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
 
     const bool textured = batch.texture.kind != TextureRef::Kind::None;
     glUseProgram((textured ? textured_ : flat_).object.Name());
-    if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture));
+    if (textured) glBindTexture(GL_TEXTURE_2D, TextureOf(batch.texture, i));
     if (batch.operation == Batch::Operation::Opaque) {
       glDisable(GL_BLEND);
     } else {
       glEnable(GL_BLEND);
       glBlendFunc(batch.operation == Batch::Operation::CutOut ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (reads_[i] >= 0) {
+      // The copy holds only the box, from its corner.
+      const CopyStep& step = copySteps_[reads_[i]];
+      const Vec2 texels = copies_[step.copy].size;
+      glUniform2f(textured_.uvScale, static_cast<float>(size.x / texels.x),
+                  static_cast<float>(size.y / texels.y));
+      glUniform2f(textured_.uvOffset, static_cast<float>(-step.box.left / texels.x),
+                  static_cast<float>(-(size.y - step.box.bottom) / texels.y));
+      glBindSampler(0, 0);
+      DrawTriangles(batch.firstIndex, batch.indexCount);
+      glUniform2f(textured_.uvScale, 1, 1);
+      glUniform2f(textured_.uvOffset, 0, 0);
+      continue;
     }
     if (batch.texture.kind != TextureRef::Kind::Page) {
       glBindSampler(0, 0);
@@ -227,6 +353,7 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture) {
       DrawTriangles(run.firstIndex, run.indexCount);
     }
   }
+  if (pass == Pass::Surfaces) copyUpTo(frame.batches.size());
 }
 
 void GlRenderer::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {
@@ -245,14 +372,15 @@ void GlRenderer::DrawCeiling(const Batch& batch) {
   glBlendEquation(GL_FUNC_ADD);
 }
 
-GLuint GlRenderer::TextureOf(TextureRef texture) const {
+GLuint GlRenderer::TextureOf(TextureRef texture, std::size_t batch) const {
   switch (texture.kind) {
     case TextureRef::Kind::Page:
       return pages_.Texture(texture.index);
     case TextureRef::Kind::Glyphs:
       return glyphs_[texture.index].texture.Name();
     case TextureRef::Kind::Surface:
-      return surfaces_[texture.index - 1].Texture();
+      return reads_[batch] >= 0 ? copies_[copySteps_[reads_[batch]].copy].texture.Name()
+                                : surfaces_[texture.index - 1].Texture();
     case TextureRef::Kind::None:
       break;
   }

@@ -31,6 +31,9 @@ class GlRenderer {
 
     GlObject object;
     GLint pictureSize;
+    // Take the picture's texture coordinates to those of a texture that holds only part of it.
+    GLint uvScale;
+    GLint uvOffset;
     // Of the ceiling's program alone.
     GLint ceiling;
   };
@@ -45,13 +48,25 @@ class GlRenderer {
     Vec2 corner;
   };
 
+  // What a surface held in its box at the end of one use, until it is laid down.
+  struct Copy {
+    GlObject texture;
+    Vec2 size;
+    bool taken = false;
+  };
+
   void UploadGlyphs(const DrawList& frame);
   void UploadTriangles(const DrawList& frame);
   void FitSurfaces(const DrawList& frame);
-  void DrawBatches(const DrawList& frame, const Layer& picture);
+  // The surfaces' batches, then the picture's; or all in their order.
+  enum class Pass { Surfaces, Picture, Whole };
+
+  bool PlanCopies(const DrawList& frame);
+  int CopyFor(const Rect& box);
+  void DrawBatches(const DrawList& frame, const Layer& picture, Pass pass);
   void DrawCeiling(const Batch& batch);
   void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
-  GLuint TextureOf(TextureRef texture) const;
+  GLuint TextureOf(TextureRef texture, std::size_t batch) const;
   void Resolve(GLuint framebuffer, Vec2 outputSize);
 
   bool software_;
@@ -69,6 +84,19 @@ class GlRenderer {
   std::vector<GlyphTexture> glyphs_;
   // Layer 1 is the first.
   std::vector<RenderTarget> surfaces_;
+  std::vector<Copy> copies_;
+  // Of this frame: by batch, the step whose copy a surface laid down reads (-1 for the surface itself), and
+  // the copies to make before a batch (the end of the list for after the last), in order.
+  std::vector<std::ptrdiff_t> reads_;
+  struct CopyStep {
+    std::size_t before;
+    int layer;
+    Rect box;
+    int copy;
+  };
+  std::vector<CopyStep> copySteps_;
+  // The steps by the batch that they come before.
+  std::vector<std::size_t> copyOrder_;
   RenderTarget multisampled_;
   RenderTarget resolved_;
 };
