@@ -317,6 +317,20 @@ TEST(Armory, TheHpLineGivesWayOnlyWhereTheCaseAboveReachesIt) {
   }
 }
 
+// A settings file may hold a GUI scale past the slider's end, where the big case reaches down to the heal
+// button and leaves the hp line no room beneath it: the line then keeps its place and size, the right way up.
+TEST(Armory, TheHpLineKeepsItsPlaceWhereTheCaseLeavesItNoRoom) {
+  Armory armory([](GameState& state) {
+    TheSettings().GlobalScale = 2.2;
+    state.PlanetHp = 0.62;
+  });
+  const Rect button = TheWorld().First<obj_HealChar>()->Bounds();
+  ASSERT_GE(Armory::Case(BigWeapon).Bounds().bottom, button.top);
+  const SeenText line = armory.FindText("Personal Hp: ").value_or(SeenText());
+  EXPECT_DOUBLE_EQ(line.style.scale, 0.9 * 2.2);
+  EXPECT_NEAR(line.box.Centre().y, button.Centre().y - (50 * 2.2), 1e-9);
+}
+
 // The large pictures grow with the GUI scale twice over, as far as the left half and the room under SHOW
 // INVENTORY let them: at the usual scale they come out as tall as designed, at the largest they fit.
 TEST(Armory, TheLargePicturesGrowWithTheScaleAsFarAsTheyFit) {

@@ -88,11 +88,14 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   // A large GUI scale brings the case above down onto its letters, and with it the red mark of new relics,
   // which stands within the case's height. Then it gives way down by the least, its letters on the case's
   // foot, and where that leaves them no room above this button, it sets itself as large as the room lets it.
+  // A scale past the slider's end, which a settings file may hold, can leave no room at all: then it keeps
+  // its own place rather than turn over.
   const Vec2 size = MeasureText(line, look);
   const InkDepths ink = InkDepth(line, look);
   const double foot = DiscsFoot(Rect::Around(at, size.x, size.y));
-  if (at.y - (size.y / 2) + ink.top < foot) {
-    const double share = std::min(1.0, (Bounds().top - foot) / (ink.bottom - ink.top));
+  const double room = Bounds().top - foot;
+  if (at.y - (size.y / 2) + ink.top < foot && room > 0) {
+    const double share = std::min(1.0, room / (ink.bottom - ink.top));
     look.scale *= share;
     at.y = foot + (share * ((size.y / 2) - ink.top));
   }
