@@ -41,9 +41,8 @@ void ShowMissionInfo() {
 }
 
 void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
-  const double size = scale * TheSettings().GlobalScale;
   const engine::Pointer& pointer = TheInput().PointerAt();
-  if (pointer.released && !TheStage().OnPanel && Rect::Around(at, 300 * size, 50 * size).Covers(pointer.at)) {
+  if (pointer.released && !TheStage().OnPanel && SystemEclipseHitBox(at, scale).Covers(pointer.at)) {
     ClickSound();
     ShowInfo("System Eclipse", UnfadingReigns() ? kLastingEclipse : kPassingEclipse);
   }
@@ -52,6 +51,11 @@ void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
   TextLook look = BannerLook(scale);
   if (frames <= 0) look.color = kRed;
   DrawTextBorder(canvas, at, text, look);
+}
+
+Rect SystemEclipseHitBox(Vec2 at, double scale) {
+  const double size = scale * TheSettings().GlobalScale;
+  return Rect::Around(at, 300 * size, 50 * size);
 }
 
 Vec2 MeasureSystemEclipse(double frames, double scale) {

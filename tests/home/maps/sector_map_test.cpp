@@ -344,6 +344,27 @@ TEST(SectorMap, ARingsLabelStandsOutsideTheRingsOfANeighbour) {
   EXPECT_LT(ink.top - centre.y, radius + 2 * crystal->box.Height());
 }
 
+// A tap on the eclipse's banner opens its panel and is no tap on the map beneath as well, which would take
+// the selection away from the black hole and disarm the warp-jump to it.
+TEST(SectorMap, ATapOnTheEclipseBannerLeavesTheMapAsItWas) {
+  Play play({.prepare =
+                 [](GameState& state) {
+                   state.PointUlvarin = false;
+                   state.Crystal = 10000;
+                 },
+             .room = rm_SectorMap});
+  play.Step(kSettled);
+  const auto& hole = *TheWorld().First<obj_SectorWormHole>();
+  TapInRoom(play, hole.Position());
+  ASSERT_TRUE(play.TapText("WARP-JUMP"));
+  ASSERT_TRUE(play.Sees("CONFIRM"));
+
+  play.Tap(play.FindText("WARNING: System Eclipsed").value().box.Centre());
+  EXPECT_TRUE(Says(play, "System Eclipse"));
+  EXPECT_EQ(Map().selectedPlanet.Get(), &hole);
+  EXPECT_TRUE(play.Sees("CONFIRM"));
+}
+
 // At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's
 // countdown stands clear of the warp speed's cost, whatever the crystal allows.
 TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown) {

@@ -155,7 +155,8 @@ bool obj_SectorMapController::TapControls(Vec2 point) {
     route.Mark(SelectedGoal());
   }
   if (control == Info && selectedPlanet.IsInPlay()) ShowPlanetInfo(*selectedPlanet.Get());
-  return control != None;
+  // The eclipse's banner opens its panel as it is drawn: the map beneath it does not take the tap as well.
+  return control != None || SystemEclipseHitBox(BannerAt()).Covers(point);
 }
 
 void obj_SectorMapController::TapMap(Vec2 point) {

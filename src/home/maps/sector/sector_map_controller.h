@@ -60,6 +60,7 @@ class obj_SectorMapController : public MapScreen {
   void DrawBorders(Canvas& canvas) const;
   void DrawOrbits(Canvas& canvas) const;
   double SelectionDiameter() const;
+  Vec2 BannerAt() const;
 
   Sector viewed;
   Handle<obj_SectorMapPlayer> player;

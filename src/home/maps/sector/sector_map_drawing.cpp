@@ -93,9 +93,7 @@ void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
   const double frames = sun.Get()->timeToEclipse;
-  // Under the INFO button, on the line of the warp speed's cost, which stops short of it at a large GUI
-  // scale: lower, it would stand among the rings round the system, on which the view opens.
-  const Vec2 bannerAt{w / 2, 100 * mainScale};
+  const Vec2 bannerAt = BannerAt();
   DrawSystemEclipse(canvas, bannerAt, frames);
   badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
   controls->warpJump.Draw(canvas, controls->shared, Offer());
@@ -134,6 +132,10 @@ void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
     canvas.CircleOutline(kSectorCentre, kSatelliteOrbit, ViewScale(), kWhite);
   }
 }
+
+// Under the INFO button, on the line of the warp speed's cost, which stops short of it at a large GUI scale:
+// lower, it would stand among the rings round the system, on which the view opens.
+Vec2 obj_SectorMapController::BannerAt() const { return {w / 2, 100 * mainScale}; }
 
 // Once its own pulse is over, it throbs along with a route that has just been marked.
 double obj_SectorMapController::SelectionDiameter() const {
