@@ -22,8 +22,6 @@ constexpr double kBackReach = 50;
 constexpr int kMarkedFrames = 8;
 // The share of a button's width that its label may take.
 constexpr double kLabelRoom = 0.78;
-// Set any smaller, the line of the warp speed's cost could no longer be read.
-constexpr double kLeastNoteShare = 0.5;
 
 constexpr std::string_view kRouteHelp =
     "After marking anything, a green arrow will indicate you the direction and distance to it.";
@@ -95,34 +93,19 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
                   kLabelRoom * mission_.width);
 }
 
-double StarMapControls::NoteShare(Vec2 at, std::string_view text, const TextLook& look,
-                                  const std::optional<Rect>& banner) const {
+// A note beside the INFO button stops short of it, and two spaces short of a banner on its line: at a large
+// GUI scale it is set smaller.
+void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
+                               const std::optional<Rect>& banner) const {
+  TextLook look{.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
+  const Vec2 at = from * mainScale;
   const Vec2 size = MeasureTextBorder(text, look);
   const Rect info = Rect::Around(info_.centre, info_.width, info_.height);
   double room = at.y - size.y / 2 < info.bottom ? info.left - at.x : size.x;
   if (banner && at.y - size.y / 2 < banner->bottom && at.y + size.y / 2 > banner->top)
     room = std::min(room, banner->left - MeasureText("  ", look).x - at.x);
-  return std::min(1.0, room / size.x);
-}
-
-// At a large GUI scale a note beside the INFO button, or before a banner, is set smaller.
-void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
-                               const std::optional<Rect>& banner) const {
-  TextLook look{.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
-  const Vec2 at = from * mainScale;
-  look.scale *= NoteShare(at, text, look, banner);
+  if (size.x > room) look.scale *= room / size.x;
   DrawTextBorder(canvas, at, text, look);
-}
-
-// At a large GUI scale a long countdown reaches back near the line's beginning.
-Vec2 StarMapControls::BannerAt(Vec2 asked, Vec2 size, double notesLeft) const {
-  if (size.x <= 0) return asked;
-  // With a cost of four figures, so that the banner keeps its place as the cost changes.
-  const std::string line = WarpSpeedLine(9999);
-  const TextLook look{.scale = mainScale, .font = font_Normal};
-  const Vec2 at = Vec2{notesLeft, kSecondRow} * mainScale;
-  if (NoteShare(at, line, look, Rect::Around(asked, size.x, size.y)) >= kLeastNoteShare) return asked;
-  return {asked.x, at.y + MeasureTextBorder(line, look).y / 2 + size.y / 2};
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {

@@ -9,8 +9,6 @@
 
 namespace kelvoran {
 
-struct TextLook;
-
 // Where a pointed button lies on the display.
 struct MapButton {
   // The size is given at GUI scale 1.
@@ -53,16 +51,8 @@ class StarMapControls {
   void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
                 const std::optional<Rect>& banner = {}) const;
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
-  // Where the eclipse's banner of that size stands, asked at that point on the line of the warp speed's cost,
-  // which stops short of it: just below the line instead, where the line would keep less than half its size.
-  Vec2 BannerAt(Vec2 asked, Vec2 size, double notesLeft) const;
 
  private:
-  // The share of its size that a note keeps, to stop short of the INFO button, and two spaces short of a
-  // banner on its line.
-  double NoteShare(Vec2 at, std::string_view text, const TextLook& look,
-                   const std::optional<Rect>& banner) const;
-
   double mainScale;
   Vec2 back_;
   MapButton mission_;

@@ -10,7 +10,6 @@
 #include "core/change_lists.h"
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
-#include "core/toolkit/texts.h"
 #include "driver/layout_check.h"
 #include "home/maps/gestures.h"
 #include "home/maps/sector/sector_map_controller.h"
@@ -343,28 +342,6 @@ TEST(SectorMap, ARingsLabelStandsOutsideTheRingsOfANeighbour) {
   const double across = std::max({ink.left - centre.x, 0.0, centre.x - ink.right});
   EXPECT_GE(std::hypot(across, ink.top - centre.y), radius - 1);
   EXPECT_LT(ink.top - centre.y, radius + 2 * crystal->box.Height());
-}
-
-// At the largest GUI scale a countdown of days, or of years where the sun practically never darkens, reaches
-// back near the beginning of the line of the warp speed's cost. Where it would leave the line less than half
-// its size, the banner stands below the line instead, and the line keeps its place and its size.
-TEST(SectorMap, AtTheLargestScaleTheWarpSpeedCostKeepsItsSizeBesideALongCountdown) {
-  const auto eclipsingIn = [](double least, double most) {
-    return FindSector([=](const SectorDescription& each) {
-      return each.sun.eclipseMoment > least && each.sun.eclipseMoment < most;
-    });
-  };
-  constexpr double kDay = 24 * 60 * kMinute;
-  for (const SectorDescription& system : {eclipsingIn(2 * kDay, 10 * kDay), eclipsingIn(1e11, 1e12)}) {
-    Play play(Exploring(system.sector, [](GameState&) { TheSettings().GlobalScale = 2; }));
-    play.Step(kSettled);
-    const SeenText line = play.FindText("Warp Speed Cost: ").value();
-    const SeenText banner = play.FindText("System eclipse: ").value();
-    EXPECT_NEAR(line.box.left, 105 * TheSettings().GlobalScale, 1) << banner.text;
-    EXPECT_NEAR(line.box.Height(), MeasureText(line.text, {.scale = 2, .font = font_Normal}).y, 1)
-        << banner.text;
-    EXPECT_GE(banner.box.top, line.box.bottom - 1) << banner.text;
-  }
 }
 
 // A tap on the eclipse's banner opens its panel and is no tap on the map beneath as well, which would take

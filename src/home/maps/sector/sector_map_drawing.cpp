@@ -134,12 +134,8 @@ void obj_SectorMapController::DrawOrbits(Canvas& canvas) const {
 }
 
 // Under the INFO button, on the line of the warp speed's cost, which stops short of it at a large GUI scale:
-// lower, it would stand among the rings round the system, on which the view opens. Only where the line would
-// be too small to read does the banner stand below it.
-Vec2 obj_SectorMapController::BannerAt() const {
-  return controls->shared.BannerAt({w / 2, 100 * mainScale}, MeasureSystemEclipse(sun.Get()->timeToEclipse),
-                                   WarpJumpButton::kNotesLeft);
-}
+// lower, it would stand among the rings round the system, on which the view opens.
+Vec2 obj_SectorMapController::BannerAt() const { return {w / 2, 100 * mainScale}; }
 
 // Once its own pulse is over, it throbs along with a route that has just been marked.
 double obj_SectorMapController::SelectionDiameter() const {
