@@ -158,6 +158,7 @@ TEST(LayoutCheck, FindsWhatTheEdgeCutsOff) {
   EXPECT_EQ(FaultsOf({Words{"Falcon", {995, 250}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}, Canvas::Press::Reach}}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({Face{{-30, 100, 70, 150}, Canvas::Press::Picture}}), std::vector{Kind::CutOff});
   EXPECT_EQ(FaultsOf({Words{"Falcon", {500, 250}}, Face{{0, 0, 1000, 500}}}), std::vector<Kind>{});
   // Set on the bottom edge, half of it shows, as its screen means it to; not when its middle has gone too.
   EXPECT_EQ(FaultsOf({Face{{300, 450, 700, 550}, Canvas::Press::OnEdge}}), std::vector<Kind>{});
@@ -191,6 +192,15 @@ TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {
   const Face hanging{{100, 100, 200, 300}, Canvas::Press::Reach, Vec2{150, 110}};
   EXPECT_EQ(FaultsOf({hanging, Face{{90, 180, 210, 310}}}), std::vector<Kind>{});
   EXPECT_EQ(FaultsOf({hanging, Face{{90, 90, 210, 130}}}), std::vector{Kind::Covered});
+  // A picture that acts as a button and the reach of its presses about the same point are one button,
+  // whichever comes first; the reach of another, or a face about the point, still covers it.
+  const Face gear{cross.box, Canvas::Press::Picture};
+  const Face reach{{70, 70, 170, 170}, Canvas::Press::Reach};
+  EXPECT_EQ(FaultsOf({gear, reach}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({reach, gear}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({cross, reach}), std::vector{Kind::Covered});
+  EXPECT_EQ(FaultsOf({gear, Face{{75, 75, 175, 175}, Canvas::Press::Reach}}), std::vector{Kind::Covered});
+  EXPECT_EQ(FaultsOf({gear, Face{reach.box}}), std::vector{Kind::Covered});
 }
 
 // Two labels of two lines each, the second set higher than the first's foot by a share of a line: less than

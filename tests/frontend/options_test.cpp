@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "actors/player/player.h"
 #include "core/saves/secure_store.h"
 #include "core/saves/slots.h"
@@ -26,6 +29,21 @@ class Options : public FrontEnd {
     const double y = BoxOf(row).Centre().y;
     game->Drag({1200, y}, {960 + 480 * share, y});
     game->Step();
+  }
+
+  // Where each button of the screen stands, and how large.
+  std::vector<std::array<double, 4>> Faces() const {
+    std::vector<std::array<double, 4>> faces;
+    for (const SeenButton& button : game->Buttons())
+      faces.push_back({button.box.left, button.box.top, button.box.right, button.box.bottom});
+    return faces;
+  }
+
+  void ExpectNothingAmiss(std::string_view screen) const {
+    for (const LayoutFault& fault :
+         FindLayoutFaults(game->Texts(), game->Buttons(),
+                          {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
+      ADD_FAILURE() << screen << ": " << fault.what;
   }
 };
 
@@ -89,6 +107,27 @@ TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
     Tap("BACK TO GAME");
     EXPECT_TRUE(InRoom(rm_Space)) << scale;
   }
+}
+
+// The GUI scale changes at once, but the options keep the size that they opened with, and so does the title
+// paused beneath them: its gear stays out of the corner and off the chat icon under it, and the arrow here
+// inside the edge. The next screen opened takes the new scale.
+TEST_F(Options, AScaleChangedHereWaitsForTheNextScreenAndRunsNothingOffTheEdge) {
+  LaunchToMenu();
+  const auto title = Faces();
+  Pause();
+  const auto here = Faces();
+  Slide("GUI Scale", 1.4);
+  ASSERT_EQ(TheSettings().GlobalScale, 2);
+  EXPECT_EQ(Faces(), here);
+  ExpectNothingAmiss("options");
+  game->TapKey(Key::Escape);
+  game->Step();
+  EXPECT_EQ(Faces(), title);
+  ExpectNothingAmiss("title");
+  Pause();
+  EXPECT_NE(Faces(), here);
+  ExpectNothingAmiss("options again");
 }
 
 TEST_F(Options, ADisplayWithoutAntiAliasingKeepsTheStoredLevel) {

@@ -131,6 +131,17 @@ bool SameFace(const Rect& a, const Rect& b) {
          std::abs(a.right - b.right) < kGraze && std::abs(a.bottom - b.bottom) < kGraze;
 }
 
+// A picture that acts as a button and the reach marked about it are one button, whichever is the larger:
+// they share the point that a player presses.
+bool OneButton(const SeenButton& a, const SeenButton& b) {
+  using Press = engine::Canvas::Press;
+  const auto ownReach = [](const SeenButton& picture, const SeenButton& reach) {
+    return picture.press == Press::Picture && reach.press == Press::Reach &&
+           Distance(picture.aim, reach.aim) < kGraze;
+  };
+  return SameFace(a.box, b.box) || ownReach(a, b) || ownReach(b, a);
+}
+
 // Two faces of buttons alike in size on each other, as discs of a column set closer than they have grown. A
 // smaller face on a larger one, at its corner, is a badge, which a screen sets there.
 bool Crowded(const SeenButton& a, const SeenButton& b) {
@@ -194,7 +205,7 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
     // A control may reach past the edge, so long as what it draws does not; what scrolls, past the top and
     // the bottom; a button set on the edge, so long as its middle is in sight.
     using Press = engine::Canvas::Press;
-    const bool face = first->press == Press::Face;
+    const bool face = first->press == Press::Face || first->press == Press::Picture;
     const Rect seen =
         first->scrolls ? Rect{first->box.left, 0, first->box.right, rules.display.y} : first->box;
     const bool edgeLost =
@@ -209,8 +220,7 @@ std::vector<LayoutFault> FindLayoutFaults(const std::vector<SeenText>& texts,
     }
     if (!rules.buttonsCovered) continue;
     const auto over = std::find_if(first + 1, buttons.end(), [&](const SeenButton& later) {
-      return later.cover == first->cover && later.box.Surrounds(first->aim) &&
-             !SameFace(later.box, first->box);
+      return later.cover == first->cover && later.box.Surrounds(first->aim) && !OneButton(later, *first);
     });
     if (over != buttons.end())
       faults.push_back({Kind::Covered, "a button is covered", {first->box, over->box}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/sprites.h"
 #include "core/game.h"
@@ -20,6 +21,7 @@ constexpr Paint kGloss{kWhite, 0.25};
 // Of the info and alert signs, at GUI scale 1.
 constexpr double kSignScale = 0.4;
 constexpr double kArrowShadow = 1.05;
+constexpr Vec2 kArrowShadowOffset{2, 2};
 
 // What is left of a face once its top and left edges are in shade.
 Rect LitPart(Rect face, double shade) {
@@ -32,6 +34,7 @@ Rect LitPart(Rect face, double shade) {
 bool DrawSign(Canvas& canvas, Sprite sign, Vec2 at, double scale) {
   constexpr double kReach = 20;
   DrawWithShadow(canvas, sign, at, kIconShadow, {.scale = kSignScale * scale});
+  MarkPicture(canvas, sign, at, kSignScale * scale);
   canvas.MarkButton(Rect::Around(at, 2 * kReach, 2 * kReach), Canvas::Press::Reach);
   return PressedNear(at, kReach);
 }
@@ -70,10 +73,22 @@ void DrawButtonRectangle(Canvas& canvas, Vec2 centre, double w, double h, Color 
   canvas.MarkButton(box);
 }
 
+void MarkPicture(Canvas& canvas, Sprite picture, Vec2 at, engine::Scale scale) {
+  // A mirrored picture has its origin mirrored too.
+  const auto span = [](double from, int origin, int size, double by) {
+    const double one = from - origin * by;
+    const double other = from + (size - origin) * by;
+    return std::pair{std::min(one, other), std::max(one, other)};
+  };
+  const auto [left, right] = span(at.x, picture.originX, picture.width, scale.x);
+  const auto [top, bottom] = span(at.y, picture.originY, picture.height, scale.y);
+  canvas.MarkButton({left, top, right, bottom}, Canvas::Press::Picture, at);
+}
+
 void DrawArrowBack(Canvas& canvas, Vec2 at) { DrawArrowBack(canvas, at, TheSettings().GlobalScale); }
 
 void DrawArrowBack(Canvas& canvas, Vec2 at, double scale) {
-  DrawSilhouette(canvas, spr_ArrowBack, at + Vec2{2, 2}, {.scale = kArrowShadow * scale});
+  DrawSilhouette(canvas, spr_ArrowBack, at + kArrowShadowOffset, {.scale = kArrowShadow * scale});
   canvas.Draw(spr_ArrowBack, at, {.scale = scale, .tint = kRed});
   canvas.MarkButton(Rect::Around(at, spr_ArrowBack.width * scale, spr_ArrowBack.height * scale));
 }
@@ -105,9 +120,9 @@ void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textCo
                  {.color = textColor, .scale = 0.75 * scale, .font = font_Label});
 }
 
-void DrawOptions(Canvas& canvas, Vec2 at, double scale) {
-  const double mainScale = TheSettings().GlobalScale;
+void DrawOptions(Canvas& canvas, Vec2 at, double mainScale, double scale) {
   DrawWithShadow(canvas, spr_Options, at, kIconShadow, {.scale = scale * mainScale});
+  MarkPicture(canvas, spr_Options, at, scale * mainScale);
   const double reach = 50 * mainScale;
   canvas.MarkButton(Rect::Around(at, 2 * reach, 2 * reach), Canvas::Press::Reach);
   const engine::Pointer& pointer = TheInput().PointerAt();
@@ -128,7 +143,11 @@ void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string
 }
 
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text) {
-  if (!DrawSign(canvas, spr_SmallExclamation, at, TheSettings().GlobalScale)) return;
+  DrawAlertButton(canvas, at, title, text, TheSettings().GlobalScale);
+}
+
+void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale) {
+  if (!DrawSign(canvas, spr_SmallExclamation, at, scale)) return;
   ClickSound();
   ShowInfo(title, text);
 }
@@ -136,6 +155,8 @@ void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::strin
 double ArrowBackScaleWithin(double height) {
   return std::min(TheSettings().GlobalScale, (height - 2) / (kArrowShadow * spr_ArrowBack.height));
 }
+
+double ArrowBackReach(double scale) { return spr_ArrowBack.width * scale / 2 + kArrowShadowOffset.x; }
 
 double InfoButtonScaleWithin(double height) {
   return std::min(TheSettings().GlobalScale, (height - kIconShadow.y) / (kSignScale * spr_SmallInfo.height));

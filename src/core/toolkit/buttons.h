@@ -27,19 +27,27 @@ void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textCo
                    Color boxColor = kRed, CalloutSide side = CalloutSide::Right,
                    std::optional<double> edge = std::nullopt);
 
+// Marks a picture that acts as a button, as large as it is drawn at that scale: the reach of its presses may
+// be marked apart, about the same point.
+void MarkPicture(Canvas& canvas, Sprite picture, Vec2 at, engine::Scale scale = 1);
+
 // These also test the pointer, in display units, so they belong in a screen pass (or in the world pass of a
 // screen whose view is the display). They do nothing while a panel is open.
 
-// The gear that opens the options.
-void DrawOptions(Canvas& canvas, Vec2 at, double scale = 1);
+// The gear that opens the options, at the GUI scale of the screen that draws it, which keeps the size that it
+// opened with.
+void DrawOptions(Canvas& canvas, Vec2 at, double mainScale, double scale = 1);
 // A small "i" or "!" that opens an info panel.
 void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
 void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale);
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
+void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale);
 
 // The GUI scale, or less where the back arrow or an info button, with its shadow, would be taller than that.
 double ArrowBackScaleWithin(double height);
 double InfoButtonScaleWithin(double height);
+// How far to the right of its place the back arrow reaches at that scale, its shadow included.
+double ArrowBackReach(double scale);
 
 // Whether pointer 0 went down within `radius` of a point of the display in this frame, with no panel open.
 bool PressedNear(Vec2 at, double radius);

@@ -122,9 +122,10 @@ class Canvas {
   void EndFrame();
 
   // Says that this box, in the present pass's units, takes presses: the face of a button, the reach of a
-  // control that is larger than what it draws, or the face of a button that a screen sets on its edge on
-  // purpose, with half of it in sight.
-  enum class Press { Face, Reach, OnEdge };
+  // control that is larger than what it draws, the face of a button that a screen sets on its edge on
+  // purpose, with half of it in sight, or a picture that acts as a button, whose reach is marked apart about
+  // the same point.
+  enum class Press { Face, Reach, OnEdge, Picture };
   // `aim` is where its picture stands, which a player presses, when that is not the middle of the box.
   void MarkButton(const Rect& box, Press press = Press::Face, std::optional<Vec2> aim = {});
   // Says that a panel now lies over everything drawn so far.

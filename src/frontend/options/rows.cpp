@@ -83,7 +83,7 @@ void OptionRow::DrawLabel(Canvas& canvas, std::string_view label, double at, Ali
 }
 
 void OptionRow::DrawAlert(Canvas& canvas, std::string_view label, std::string_view alert) const {
-  if (!alert.empty()) DrawAlertButton(canvas, {textX - 50 * mainScale, y}, label, alert);
+  if (!alert.empty()) DrawAlertButton(canvas, {textX - 50 * mainScale, y}, label, alert, mainScale);
 }
 
 void obj_SliderRow::OnCreate() {

@@ -7,6 +7,7 @@
 #include "assets/sprites.h"
 #include "core/scores/achievements.h"
 #include "core/scores/scores.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/shadows.h"
 #include "core/toolkit/shapes.h"
 #include "core/toolkit/texts.h"
@@ -88,6 +89,7 @@ void DrawMenuItems(Canvas& canvas, const TitleLayout& layout) {
   const double s = layout.side;
   for (const ServiceIcon& icon : kServiceIcons) {
     DrawWithShadow(canvas, icon.sprite, icon.at * s, kIconShadow, {.scale = s});
+    MarkPicture(canvas, icon.sprite, icon.at * s, s);
     canvas.MarkButton(Rect::Around(icon.at * s, 2 * kServiceReach * s, 2 * kServiceReach * s),
                       Canvas::Press::Reach);
     if (!AchievementsAvailable())

@@ -63,6 +63,8 @@ bool TitleLayout::OnInfoDot(Vec2 point, Vec2 faceCentre) const {
   return Distance(point, InfoDotAt(faceCentre, bW)) < 30 * s;
 }
 
+double TitleLayout::GearFoot() const { return GearAt().y + spr_Options.height * s / 2; }
+
 void DrawVeil(Canvas& canvas, double opacity) {
   if (opacity > 0) canvas.Fill({kWhite, opacity});
 }

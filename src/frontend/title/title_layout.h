@@ -21,6 +21,9 @@ struct TitleLayout {
   // The "i" to the right of a face.
   void DrawInfoDot(Canvas& canvas, Vec2 faceCentre) const;
   bool OnInfoDot(Vec2 point, Vec2 faceCentre) const;
+  // The options gear in the top right corner, and the foot of its picture.
+  Vec2 GearAt() const { return {w - 50 * s, 50 * s}; }
+  double GearFoot() const;
 
   // The display's size and the GUI scale.
   double w = 0;

@@ -122,7 +122,7 @@ void obj_TitleScreenController::OnDrawScreen(Canvas& canvas) {
   if (phase == Phase::Intro || phase == Phase::Fade) intro.Draw(canvas, layout);
   if (showMenu) DrawMenuItems(canvas, layout);
   if (overlay) overlay->Draw(canvas, layout);
-  DrawOptions(canvas, {layout.w - 50 * layout.s, 50 * layout.s});
+  DrawOptions(canvas, layout.GearAt(), layout.s);
   DrawVeil(canvas, MenuVeil());
   if (phase == Phase::HandOver) DrawVeil(canvas, 1 - static_cast<double>(loadCount) / kHandOverFrames);
 }

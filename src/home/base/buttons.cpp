@@ -86,7 +86,8 @@ void obj_AdminBack::OnCreate() {
   clickable = true;
   // It is easier to hit than it looks.
   sprite = spr_ArrowBack;
-  SetScale(1.5 * TheSettings().GlobalScale);
+  mainScale = TheSettings().GlobalScale;
+  SetScale(1.5 * mainScale);
 }
 
 void obj_AdminBack::OnKeyReleased(Key key) {
@@ -97,7 +98,7 @@ void obj_AdminBack::OnPointerOver(const PointerEvent& event) {
   if (Counts(event, Kind::Released)) GoBack();
 }
 
-void obj_AdminBack::OnDraw(Canvas& canvas) { DrawArrowBack(canvas, Position()); }
+void obj_AdminBack::OnDraw(Canvas& canvas) { DrawArrowBack(canvas, Position(), mainScale); }
 
 void obj_AdminBack::GoBack() { SpawnPlayer(); }
 
@@ -120,7 +121,9 @@ void obj_InfoButton::OnStep() {
 }
 
 void obj_InfoButton::OnDraw(Canvas& canvas) {
-  if (content) DrawSelf(canvas);
+  if (!content) return;
+  DrawSelf(canvas);
+  MarkPicture(canvas, sprite, Position(), Style().scale);
 }
 
 }  // namespace kelvoran

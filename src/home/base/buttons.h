@@ -76,7 +76,8 @@ class obj_GoToAdminButton : public RomboidButton {
   void OnTap() override;
 };
 
-// The red arrow in the corner, for which Backspace will do as well.
+// The red arrow in the corner, for which Backspace will do as well. It keeps the GUI scale that it was made
+// at, as its place does, though the options change the scale while it waits.
 class obj_AdminBack : public GameObject {
  public:
   void OnCreate() override;
@@ -87,6 +88,8 @@ class obj_AdminBack : public GameObject {
  protected:
   // As a rule it leaves the home dimension.
   virtual void GoBack();
+
+  double mainScale = 1;
 };
 
 // The top right corner, and an arrow there.

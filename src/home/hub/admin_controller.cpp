@@ -77,7 +77,7 @@ void obj_AdminController::OnDrawScreen(Canvas& canvas) {
   badges.DrawPower(canvas, {badgeX, 200 * mainScale});
   badges.DrawCrystal(canvas, {badgeX, 350 * mainScale});
   badges.DrawTech(canvas, {badgeX, 500 * mainScale});
-  DrawOptions(canvas, {w - 50 * mainScale, 50 * mainScale});
+  DrawOptions(canvas, {w - 50 * mainScale, 50 * mainScale}, mainScale);
 }
 
 void obj_AdminController::GoBack() { GoToOptions(); }

@@ -73,16 +73,16 @@ StarMapControls::Control StarMapControls::Tap(Vec2 point) {
 }
 
 void StarMapControls::Draw(Canvas& canvas, const Look& look) {
-  DrawArrowBack(canvas, back_);
+  DrawArrowBack(canvas, back_, mainScale);
   DrawNote(canvas, {look.notesLeft, kSecondRow}, WarpSpeedLine(look.warpSpeedCost), CrystalColor(),
            look.banner);
-  DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained());
-  DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp);
+  DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained(), mainScale);
+  DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp, mainScale);
   info_.Draw(canvas, "INFO", look.hasInfo ? kGreen : kGrey);
 
   markRoute_.Draw(canvas, "MARK ROUTE", kGreen, markedCount_ > 0 ? 1 : 1.1);
   markedCount_ = std::max(0, markedCount_ - 1);
-  DrawInfoButton(canvas, markRoute_.centre - Vec2{125 * mainScale, 0}, "Route", kRouteHelp);
+  DrawInfoButton(canvas, markRoute_.centre - Vec2{125 * mainScale, 0}, "Route", kRouteHelp, mainScale);
   if (look.tips && TheState().Quest == kQuestMarkRoute) {
     arrow_.TextArrow(canvas, markRoute_.centre, -90, look.arrowDrop * markRoute_.height, "Mark#Route");
   }

@@ -5,6 +5,7 @@
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/quest.h"
 #include "core/toolkit/texts.h"
 #include "hud/cockpit.h"
@@ -25,11 +26,15 @@ void DrawRadar(Canvas& canvas, const Cockpit& cockpit) {
 void DrawPlainButtons(Canvas& canvas, const Cockpit& cockpit) {
   const HudLayout& layout = cockpit.hud.layout;
   const double scale = ReducedScale(cockpit.hud);
-  canvas.Draw(spr_ZoomIn, layout.zoomInGUI);
-  canvas.Draw(spr_ZoomOut, layout.zoomOutGUI);
-  if (ShowsOptions(cockpit)) canvas.Draw(spr_Options, layout.optionsIcon, {.scale = scale, .alpha = 0.25});
-  canvas.Draw(spr_Save, layout.saveIcon, {.scale = scale, .alpha = 0.25});
-  canvas.Draw(spr_Ask, layout.rurivoAsk, {.scale = {-layout.iconScale, layout.iconScale}, .alpha = 0.5});
+  const auto draw = [&](Sprite picture, Vec2 at, const SpriteStyle& style) {
+    canvas.Draw(picture, at, style);
+    MarkPicture(canvas, picture, at, style.scale);
+  };
+  draw(spr_ZoomIn, layout.zoomInGUI, {});
+  draw(spr_ZoomOut, layout.zoomOutGUI, {});
+  if (ShowsOptions(cockpit)) draw(spr_Options, layout.optionsIcon, {.scale = scale, .alpha = 0.25});
+  draw(spr_Save, layout.saveIcon, {.scale = scale, .alpha = 0.25});
+  draw(spr_Ask, layout.rurivoAsk, {.scale = {-layout.iconScale, layout.iconScale}, .alpha = 0.5});
 
   if (const obj_Player& player = cockpit.player; player.beamSave && player.beamTime > 0) {
     const double seconds = std::ceil((player.beamMax - player.beamTime) / kSecond);

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/sprites.h"
 #include "core/ability_table.h"
 #include "core/game.h"
 #include "core/saves/save_game.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/gamepad.h"
-#include "core/toolkit/shadows.h"
 #include "core/toolkit/texts.h"
 #include "home/base/arrival.h"
 #include "home/base/chronian_menu.h"
@@ -28,6 +27,8 @@ namespace {
 // Behind the Chronians and everything else.
 constexpr double kBackgroundDepth = 1000;
 constexpr int kNodesARow = 5;
+// The back arrow's size beside the other screens' arrows.
+constexpr double kLarger = 1.5;
 
 // As shares of the display's height.
 constexpr double kActiveTitle = 0.145;
@@ -106,7 +107,7 @@ void obj_AbilitiesAdminController::OnCreate() {
   stage.CaseSelected = {};
   stage.OnPanel = false;
   if (ThePad().connected) stage.BackRoom = rm_Admin;
-  TheWorld().Create<obj_AdminBackAbilities>(BackArrowPlace());
+  TheWorld().Create<obj_AdminBackAbilities>(obj_AdminBackAbilities::Place());
   TheWorld().Create<obj_ResetAbilities>({w / 2, h - kResetRise * mainScale});
   CreateAbilityCases();
   CreateNodes();
@@ -195,9 +196,13 @@ void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_vie
 }
 
 void obj_AdminBackAbilities::OnDraw(Canvas& canvas) {
-  const double scale = 1.5 * TheSettings().GlobalScale;
-  DrawSilhouette(canvas, spr_ArrowBack, Position() + Vec2{2, 2}, {.scale = 1.05 * scale});
-  canvas.Draw(spr_ArrowBack, Position(), {.scale = scale, .tint = kRed});
+  DrawArrowBack(canvas, Position(), kLarger * mainScale);
+}
+
+// Half as large again as the other screens' arrows, it stands as much further in from the right edge as keeps
+// it and its shadow inside.
+Vec2 obj_AdminBackAbilities::Place() {
+  return {DisplaySize().x - ArrowBackReach(kLarger * TheSettings().GlobalScale), BackArrowPlace().y};
 }
 
 void obj_AdminBackAbilities::GoBack() {

@@ -33,6 +33,8 @@ class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
 // The skills room's way back to play, larger than the others.
 class obj_AdminBackAbilities : public obj_AdminBack {
  public:
+  static Vec2 Place();
+
   void OnDraw(Canvas& canvas) override;
 
  protected:

@@ -26,7 +26,7 @@ TEST(InfoPanel, OutlastsTheTapThatOpenedItAndClosesOnTheNextBesideIt) {
   EmptyRoom room(rm_Admin);
   DrawEachFrame([](Canvas& canvas) {
     DrawInfoButton(canvas, {100, 100}, "Pressed", "Text");
-    DrawOptions(canvas, kInColumn);
+    DrawOptions(canvas, kInColumn, TheSettings().GlobalScale);
   });
   TheWorld().Create<Opener>({}).open = [] { ShowInfo("Released", "Text"); };
 

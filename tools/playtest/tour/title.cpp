@@ -1,5 +1,6 @@
 #include "core/saves/secure_save.h"
 #include "core/scores/scores.h"
+#include "frontend/options/rows.h"
 #include "playtest/tour/areas.h"
 #include "support/play.h"
 
@@ -88,6 +89,26 @@ void OverAPlanet(Tour& tour) {
   tour.Shoot(game, "over-a-planet");
 }
 
+// The GUI scale dragged to its right end in the options opened from the title, or to its left end where it
+// stood there already: the options keep the scale that they opened with, as the title does on return.
+void ScaleChanged(Tour& tour) {
+  Driver game(Tour::Rendered());
+  game.Step(36);
+  game.Tap(kBesidePanel);
+  game.Step(kFade);
+  game.TapKey(Key::Escape);
+  game.Step();
+  const Vec2 display = game.Platform().displaySize;
+  const double row = game.FindText("GUI Scale").value().box.Centre().y;
+  const bool larger = TheSettings().GlobalScale < kScaleSlider.most;
+  game.Drag({0.6 * display.x, row}, {larger ? display.x : 0, row});
+  game.Step();
+  tour.Shoot(game, "options-rescaled");
+  game.TapKey(Key::Escape);
+  game.Step();
+  tour.Shoot(game, "menu-rescaled");
+}
+
 }  // namespace
 
 void TourTitle(Tour& tour) {
@@ -95,6 +116,7 @@ void TourTitle(Tour& tour) {
   Return(tour);
   Pause(tour);
   OverAPlanet(tour);
+  ScaleChanged(tour);
 }
 
 }  // namespace playtest
