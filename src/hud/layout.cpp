@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/sprites.h"
+
 namespace kelvoran {
 namespace {
 
@@ -30,8 +32,8 @@ HudLayout::HudLayout(Vec2 display, double guiScale, bool touchScreen, FilledCase
 
   const double middle = width / 2;
   ulvarinIcon = {middle, height - healthHeight};
-  zoomInGUI = {middle - 30, 10};
-  zoomOutGUI = {middle + 30, 10};
+  zoomInGUI = {middle - 30, kZoomRow};
+  zoomOutGUI = {middle + 30, kZoomRow};
   eclipseText = {middle - 300 * mainScale, 15 * mainScale, middle + 300 * mainScale, 45 * mainScale};
 
   if (touch) {
@@ -48,6 +50,8 @@ HudLayout::HudLayout(Vec2 display, double guiScale, bool touchScreen, FilledCase
   tipRadius = kDotReach * tipScale;
   tipDist = kDotDistance * tipScale;
 }
+
+double ZoomButtonsFoot() { return kZoomRow + std::max(spr_ZoomIn.height, spr_ZoomOut.height) / 2.0; }
 
 Vec2 HudLayout::EntryAt(ModesEntry entry) const {
   return changeIcon - Vec2{0, static_cast<int>(entry) * kMenuStep * iconDiameter};

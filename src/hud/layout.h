@@ -14,6 +14,10 @@ enum class DroidCommand { Auto, Scout, Attack, Collect, Shield };
 
 using FilledCases = std::bitset<kAbilityCases>;
 
+// The zoom buttons' row along the top edge, the same whatever the GUI scale, and the foot of their pictures.
+inline constexpr double kZoomRow = 10;
+double ZoomButtonsFoot();
+
 // Where the HUD's parts lie on the display, by their centres. Fingers get large buttons and the hotbar down
 // both sides; the mouse gets small ones and the hotbar along the bottom. Buttons move into the room that
 // empty cases leave.

@@ -12,6 +12,7 @@
 #include "hud/layers/gps_markers.h"
 #include "hud/layers/over_drawer.h"
 #include "hud/layers/planet_info.h"
+#include "hud/layout.h"
 #include "hud/talk/talk_controller.h"
 #include "planet/level/planet_controller.h"
 #include "planet/player/landed_ship.h"
@@ -118,6 +119,31 @@ TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
   play.Step();
   EXPECT_FALSE(FindPlanetController()->eclipse);
   EXPECT_FALSE(solargon.eclipse);
+}
+
+// The zoom buttons keep their size along the top edge while the clock under them grows with the GUI scale:
+// at a small scale it stands as much lower as keeps its letters under them, and elsewhere where it stood.
+TEST(EclipseClock, TheClockStaysUnderTheZoomButtonsAtEveryScale) {
+  for (const double scale : {0.5, 1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    StartOptions options = Exploring();
+    options.prepare = [prepare = options.prepare, scale](GameState& state) {
+      prepare(state);
+      TheSettings().GlobalScale = scale;
+    };
+    Play play(options);
+    play.Step(kBeamFrames);
+    const std::optional<SeenText> clock = play.FindText("System eclipse: ");
+    ASSERT_TRUE(clock.has_value());
+    for (const LayoutFault& fault : FindLayoutFaults(play.Texts(), play.Buttons(),
+                                                     {.display = DisplaySize(), .textsClearOfFaces = true}))
+      EXPECT_EQ(fault.what.find("System eclipse"), std::string::npos) << fault.what;
+    if (scale == 0.5) {
+      EXPECT_NEAR(clock->ink.top, ZoomButtonsFoot(), 0.5);
+    } else {
+      EXPECT_NEAR(clock->box.Centre().y, 30 * scale, 0.5);
+    }
+  }
 }
 
 TEST(EclipseClock, AnEndlessEclipseLeavesAllDead) {

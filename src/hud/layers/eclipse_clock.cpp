@@ -1,11 +1,13 @@
 #include "hud/layers/eclipse_clock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actors/terrain/place_to_hide.h"
 #include "core/game.h"
 #include "core/toolkit/texts.h"
 #include "creatures/species/solargon_planet.h"
+#include "hud/layout.h"
 #include "planet/level/planet_controller.h"
 #include "worldgen/orrery.h"
 
@@ -59,24 +61,31 @@ std::optional<EclipseWords> WordsAt(double sunEclipseTime) {
   return std::nullopt;
 }
 
-Vec2 EclipseTextAt() { return {DisplaySize().x / 2, 30 * TheSettings().GlobalScale}; }
-
 TextLook EclipseLook(Color color) {
   return {.color = color, .scale = 1.25 * TheSettings().GlobalScale, .font = font_Hud};
+}
+
+// Under the zoom buttons, which keep their size: at a small GUI scale it would rise onto them, and it stands
+// as much lower as keeps its letters under their foot.
+Vec2 EclipseTextAt(const EclipseWords& words) {
+  const TextLook look = EclipseLook(words.color);
+  const double clear =
+      ZoomButtonsFoot() - InkDepth(words.text, look).top + MeasureText(words.text, look).y / 2;
+  return {DisplaySize().x / 2, std::max(30 * TheSettings().GlobalScale, clear)};
 }
 
 }  // namespace
 
 void DrawEclipseText(Canvas& canvas, double sunEclipseTime) {
   if (const auto words = WordsAt(sunEclipseTime))
-    DrawTextShadow(canvas, EclipseTextAt(), words->text, EclipseLook(words->color));
+    DrawTextShadow(canvas, EclipseTextAt(*words), words->text, EclipseLook(words->color));
 }
 
 std::optional<Rect> EclipseTextBox(double sunEclipseTime) {
   const auto words = WordsAt(sunEclipseTime);
   if (!words) return std::nullopt;
   const Vec2 size = MeasureText(words->text, EclipseLook(words->color));
-  return Rect::Around(EclipseTextAt(), size.x, size.y);
+  return Rect::Around(EclipseTextAt(*words), size.x, size.y);
 }
 
 }  // namespace kelvoran
