@@ -366,7 +366,8 @@ TEST_F(Title, TheRatingPromptComesUntilItIsAnswered) {
 }
 
 // At the largest GUI scale the rating prompt's answers keep off "PRESS TO CONTINUE" and the question, the
-// leaderboard's column titles keep within the display, and the answers still answer where they are drawn.
+// leaderboard's column titles keep within the display and under the options gear, and the answers still
+// answer where they are drawn.
 TEST_F(Title, AtTheLargestScaleThePromptAndTheLeaderboardStandApart) {
   Save({.mode = PlayMode::Exploration});
   Forge("main", "TotalTime", 7200);
@@ -374,7 +375,8 @@ TEST_F(Title, AtTheLargestScaleThePromptAndTheLeaderboardStandApart) {
   const auto faults = [&] {
     std::vector<std::string> found;
     for (const LayoutFault& fault :
-         FindLayoutFaults(game->Texts(), game->Buttons(), {.display = DisplaySize(), .buttonsCovered = true}))
+         FindLayoutFaults(game->Texts(), game->Buttons(),
+                          {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
       found.push_back(fault.what);
     return found;
   };

@@ -1,6 +1,8 @@
 #include "frontend/title/pages.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/game.h"
 #include "core/toolkit/texts.h"
@@ -62,10 +64,19 @@ double TitleScale(const TitleLayout& layout) {
   return scale;
 }
 
+// A fifth of the way down, unless a large GUI scale would bring the letters of the right column's title up
+// under the options gear above it: then the row stands as much lower as keeps them under the gear's foot.
+double TitleRow(const TitleLayout& layout, double titleScale) {
+  const std::string_view right = kColumns[std::size(kColumns) - 1].title;
+  const TextLook look{.scale = titleScale};
+  const double clear = layout.GearFoot() - InkDepth(right, look).top + MeasureText(right, look).y / 2;
+  return std::max(0.2 * layout.h, clear);
+}
+
 void DrawColumn(Canvas& canvas, const TitleLayout& layout, const LocalLeaderboards& scores,
                 const Column& column, double titleScale) {
   const double x = column.x * layout.w;
-  DrawTextShadow(canvas, {x, 0.2 * layout.h}, column.title, {.scale = titleScale});
+  DrawTextShadow(canvas, {x, TitleRow(layout, titleScale)}, column.title, {.scale = titleScale});
 
   double y = 0.3 * layout.h;
   const auto cell = [&](double offset, std::string_view text, Align align) {
