@@ -523,6 +523,26 @@ TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
   EXPECT_EQ(TheState().Crystal, 100);
 }
 
+// However large the GUI scale brings the panel's top down, an item's and a sheet's titles are in sight on
+// opening, below the panel's top.
+TEST(Armory, TheDetailsShowTheirTitleOnOpeningAtEveryScale) {
+  for (const double scale : {0.5, 1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    Armory armory([&](GameState&) { TheSettings().GlobalScale = scale; });
+    armory.Step(kUntilCasesListen);
+    const Rect& panel = TheItemDisplayer().Area();
+    const auto inSight = [&](std::string_view title) {
+      const std::optional<SeenText> seen = armory.FindText(title);
+      ASSERT_TRUE(seen) << title;
+      EXPECT_GT(seen->box.top, panel.top) << title;
+    };
+    armory.Tap(Armory::Case(RightWeapon).Position());
+    inSight("Machete ( Mele personal small weapon )");
+    armory.Hit("Personal Stats");
+    inSight("Personal Stats");
+  }
+}
+
 TEST(Armory, AnInfoDotExplainsItsRowAndThePanelShieldsTheButtons) {
   Armory armory;
   armory.Tap(Armory::Case(RightWeapon).Position());

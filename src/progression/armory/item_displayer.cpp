@@ -60,7 +60,7 @@ void obj_ItemDisplayer::OnDraw(Canvas& canvas) {
   const double inset = 5 * mainScale;
   DrawRoundRect(canvas, area.Centre() - Vec2{inset, inset} / 2, area.Width() - inset, area.Height() - inset,
                 kWhite);
-  const double margin = 0.05 * area.Width();
+  const double margin = Margin();
   for (int row = 0; row < std::ssize(rows); ++row) {
     if (RowY(row) > area.top + margin && RowY(row) < area.bottom - margin) DrawRow(canvas, row);
   }
@@ -109,7 +109,18 @@ void obj_ItemDisplayer::ShowRecord(int index) {
 
 void obj_ItemDisplayer::BeginBlocks() {
   rows.assign(kBlankRows, {});
-  yScroll = kFirstScroll * mainScale;
+  yScroll = FirstScroll();
+}
+
+double obj_ItemDisplayer::Margin() const { return 0.05 * area.Width(); }
+
+// The title, the first row with a text, stands at the panel's top. Where a large GUI scale brings the top
+// down past it, the rows start lower, by the least that sets the whole title inside the band in which rows
+// are drawn.
+double obj_ItemDisplayer::FirstScroll() const {
+  const double title = kBlankRows + 1;
+  const double halfLine = MeasureText("Ag", {.scale = mainScale, .font = font_Label}).y / 2;
+  return std::max(kFirstScroll * mainScale, area.top + Margin() + halfLine - (rowHeight * title));
 }
 
 Vec2 obj_ItemDisplayer::DotPlace(int row) const { return {area.left + kDotColumn * mainScale, RowY(row)}; }

@@ -35,6 +35,9 @@ class obj_ItemDisplayer : public GameObject {
  private:
   void ShowRecord(int index);
   void BeginBlocks();
+  // Rows are drawn only while their middle lies that far inside the panel's top and bottom.
+  double Margin() const;
+  double FirstScroll() const;
   Vec2 DotPlace(int row) const;
   void DrawRow(Canvas& canvas, int row) const;
 
