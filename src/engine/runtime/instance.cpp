@@ -14,12 +14,11 @@ void Instance::Remove() {
   OnRemove();
 }
 
-bool Instance::IsRemoved() const { return slot_ != nullptr && slot_->id != id_; }
-
 void Instance::SetActive(bool active) {
   if (slot_ == nullptr || IsRemoved()) return;
   active_ = active;
-  slot_->inPlay = active && !inKeptRoom_;
+  inPlay_ = active && !inKeptRoom_;
+  slot_->inPlay = inPlay_;
 }
 
 void Instance::SetVelocity(Vec2 velocity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 
 #include "engine/asset.h"
 #include "engine/geometry.h"
@@ -28,7 +29,8 @@ struct PointerEvent {
 // A thing in a room. A constructor only sets data, so a class's values can be read from an object on the
 // stack; whatever touches the world belongs in OnCreate. The world calls the handlers below in the order in
 // which they are declared, and an override calls its base class's handler where it wants it to run.
-class Instance {
+// Each starts a cache line of its own, so that its fields fall into lines as they are laid out below.
+class alignas(64) Instance {
  public:
   static constexpr int kTimers = 12;
 
@@ -67,10 +69,16 @@ class Instance {
   // Marks it gone and runs OnRemove at once. Its memory lasts to the end of the frame, so the running
   // handler may go on. A second removal does nothing.
   void Remove();
-  bool IsRemoved() const;
+  bool IsRemoved() const {
+    assert(removed_ == (slot_ != nullptr && slot_->id != id_));
+    return removed_;
+  }
   // An inactive instance gets no event but the room's end, and no query finds it.
   void SetActive(bool active);
-  bool IsInPlay() const { return slot_ != nullptr && slot_->id == id_ && slot_->inPlay; }
+  bool IsInPlay() const {
+    assert(inPlay_ == (slot_ != nullptr && slot_->id == id_ && slot_->inPlay));
+    return inPlay_;
+  }
   InstanceId Id() const { return id_; }
   const InstanceSlot* Slot() const { return slot_; }
 
@@ -123,35 +131,56 @@ class Instance {
   SpriteStyle Style() const { return {frame, {scaleX, scaleY}, angle, tint, alpha}; }
   void DrawSelf(Canvas& canvas) const { canvas.Draw(sprite, Position(), Style()); }
 
-  double x = 0;
-  double y = 0;
-  // Where it stood when the frame began.
-  Vec2 previous;
-  // After the step, friction takes the speed toward 0, the direction is brought into [0, 360), and the
-  // instance moves.
-  double speed = 0;
-  double direction = 0;
-  double friction = 0;
+  // The fields lie in the order in which a frame reads them, a cache line at a time. What every walk over
+  // the room asks of each instance (whether it is in play, its depth, where it stands and stood) shares the
+  // first line with the table of its handlers; motion and the questions of places read the second, and
+  // animation and the timers the next two. So walking a large crowd touches as little of each instance as it
+  // can.
+ private:
+  InstanceId id_ = 0;
+  // What its slot says, kept here too so that a walk need not look at the slot.
+  bool inPlay_ = false;
+  bool removed_ = false;
+  bool active_ = true;
+  bool inKeptRoom_ = false;
 
-  Sprite sprite;
-  double frame = 0;
-  // Frames of the sprite a step. An instance stands still on its frame unless it says otherwise.
-  double frameSpeed = 0;
-  double scaleX = 1;
-  double scaleY = 1;
-  double angle = 0;
-  Color tint;
-  double alpha = 1;
-  // Lower depths are drawn on top.
-  double depth = 0;
+ public:
   bool visible = true;
-
   // Others steer round it: see solids.h.
   bool solid = false;
   // It moves on into each new room, until the game restarts.
   bool outlivesRooms = false;
 
+  double x = 0;
+  double y = 0;
+  // Lower depths are drawn on top.
+  double depth = 0;
+  // Where it stood when the frame began.
+  Vec2 previous;
+
+  // After the step, friction takes the speed toward 0, the direction is brought into [0, 360), and the
+  // instance moves.
+  double speed = 0;
+  double direction = 0;
+  double friction = 0;
+  Sprite sprite;
+  double scaleX = 1;
+  double scaleY = 1;
+
+  // Frames of the sprite a step. An instance stands still on its frame unless it says otherwise.
+  double frameSpeed = 0;
+  double frame = 0;
+
+ private:
+  World* world_ = nullptr;
+  InstanceSlot* slot_ = nullptr;
+
+ public:
   std::array<Timer, kTimers> timer;
+
+  double angle = 0;
+  Color tint;
+  double alpha = 1;
 
  protected:
   Instance(const Instance&) = default;
@@ -163,11 +192,6 @@ class Instance {
 
   void NoteMove();
 
-  World* world_ = nullptr;
-  InstanceSlot* slot_ = nullptr;
-  InstanceId id_ = 0;
-  bool active_ = true;
-  bool inKeptRoom_ = false;
   Detour detour_;
 };
 

@@ -16,6 +16,7 @@ Instance& World::Add(std::unique_ptr<Instance> instance, Vec2 at) {
   added.slot_ = freeSlots_.back();
   freeSlots_.pop_back();
   *added.slot_ = {.id = added.id_, .instance = &added};
+  added.removed_ = false;
   added.inKeptRoom_ = false;
   added.SetActive(true);
   added.MoveTo(at);
@@ -27,6 +28,8 @@ Instance& World::Add(std::unique_ptr<Instance> instance, Vec2 at) {
 
 void World::MarkGone(Instance& instance) {
   *instance.slot_ = {};
+  instance.inPlay_ = false;
+  instance.removed_ = true;
   freeSlots_.push_back(instance.slot_);
   needsSweep_ = true;
 }
