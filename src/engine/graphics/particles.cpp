@@ -105,9 +105,19 @@ void ParticleSystem::Clear() { swarm_->particles.clear(); }
 
 int ParticleSystem::Count() const { return static_cast<int>(swarm_->particles.size()); }
 
+// One pass moves each particle and closes up behind those that have lived out their life, so that a large
+// swarm is read once a frame rather than twice.
 void ParticleSystem::Step() {
-  for (Particle& particle : swarm_->particles) particle.Step();
-  std::erase_if(swarm_->particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  std::vector<Particle>& particles = swarm_->particles;
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < particles.size(); ++index) {
+    Particle& particle = particles[index];
+    particle.Step();
+    if (particle.age >= particle.life) continue;
+    if (kept != index) particles[kept] = particle;
+    ++kept;
+  }
+  particles.resize(kept);
 }
 
 void ParticleSystem::Draw(Canvas& canvas) const {
