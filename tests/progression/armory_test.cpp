@@ -466,20 +466,22 @@ TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
 }
 
 // The note of an armed attach keeps its size at every GUI scale while the relic's icon grows with it: at the
-// usual scale it stands 1.2 icon widths below the icon, at the smallest it gives way down off the icon.
-TEST(Armory, TheAttachNoteStandsClearOfItsRelic) {
-  for (const double scale : {0.5, 1.28}) {
+// usual scale it stands 1.2 icon widths below the icon, at the smallest it gives way down off the icon, at
+// the largest it keeps off the second row's disc and level.
+TEST(Armory, TheAttachNoteStandsClearOfItsRelicAndTheRowBelow) {
+  for (const double scale : {0.5, 1.28, 2.0}) {
     SCOPED_TRACE(scale);
     Armory armory([&](GameState&) {
       TheSettings().GlobalScale = scale;
-      StoreRelic();
+      for (int relic = 0; relic < 5; ++relic) StoreRelic();
     });
     armory.Open(RightWeapon, "Relic");
     armory.TapIcon(1, 2);
     const SeenText note = armory.FindText("Attach for").value_or(SeenText());
     ASSERT_FALSE(note.text.empty());
     const obj_ItemIcon& icon = Armory::Icon(1);
-    if (scale > 1) {
+    ASSERT_NEAR(Armory::Icon(5).x, icon.x, 1e-9) << "The fifth relic stands below the first";
+    if (scale == 1.28) {
       EXPECT_NEAR(note.box.Centre().y, icon.y + (1.2 * icon.Bounds().Width()), 1e-9);
     }
     for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),

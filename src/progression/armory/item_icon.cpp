@@ -65,15 +65,7 @@ void obj_ItemIcon::OnDraw(Canvas& canvas) {
   const Vec2 corner{iconWidth, -iconWidth};
   if (item.NEW) DrawTextBorder(canvas, Position() + corner / 1.5, "!", {.color = kRed, .scale = 1.5});
   DrawLevel(canvas);
-  if (confirmAttach) {
-    static_assert(kAttachCost == 50, "The note names the price");
-    constexpr std::string_view kNote = "Attach for#50 Crystal";
-    // Its size does not grow with the GUI scale, the icon's does: at a small scale the note gives way down by
-    // the least that keeps its letters off the disc.
-    const double clear =
-        (kDiscShare * iconWidth / 2) + (MeasureTextBorder(kNote).y / 2) - InkDepth(kNote).top;
-    DrawTextBorder(canvas, {x, y + std::max(1.2 * iconWidth, clear)}, kNote, {.color = CrystalColor()});
-  }
+  if (confirmAttach) DrawAttachNote(canvas);
   canvas.MarkScrolling(false);
 }
 
@@ -158,6 +150,37 @@ void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
   if (!item.addonTop) return;
   DrawWithShadow(canvas, item.addonTop, at, shadow,
                  {item.addonIndex, kRelicShare * height / item.addonTop.height});
+}
+
+// Its size does not grow with the GUI scale, the icon's does. At a small scale the note gives way down by the
+// least that keeps its letters off the disc. At a large one the row below comes up to it, and it rises by the
+// least that keeps its letters off that row's disc and level, and is set smaller where the room between the
+// two rows is lower than its letters.
+void obj_ItemIcon::DrawAttachNote(Canvas& canvas) const {
+  static_assert(kAttachCost == 50, "The note names the price");
+  constexpr std::string_view kNote = "Attach for#50 Crystal";
+  const double disc = kDiscShare * iconWidth / 2;
+  const double below = InventoryCell() - std::max(disc, LevelReach(iconWidth));
+  TextLook look{.color = CrystalColor()};
+  const auto middle = [&](double inkTop) {
+    return inkTop + (MeasureTextBorder(kNote, look).y / 2) - InkDepth(kNote, look).top;
+  };
+  double at = std::max(1.2 * iconWidth, middle(disc));
+  const InkDepths ink = InkDepth(kNote, look);
+  const double inkBottom = at - (MeasureTextBorder(kNote, look).y / 2) + ink.bottom;
+  if (inkBottom > below) {
+    constexpr double kLeast = 0.5;
+    look.scale = std::clamp((below - disc) / (ink.bottom - ink.top), kLeast, 1.0);
+    const InkDepths fitted = InkDepth(kNote, look);
+    at = middle(std::max(disc, below - (fitted.bottom - fitted.top)));
+  }
+  DrawTextBorder(canvas, {x, y + at}, kNote, look);
+}
+
+// How far above the icon's place the tag of its level reaches: its middle stands a quarter of its height
+// above the icon's top, as DrawLevel sets it.
+double obj_ItemIcon::LevelReach(double width) {
+  return (width / 2) + (0.75 * MeasureText("L: 0", LevelLook()).y);
 }
 
 // On a tag astride the corner, where it hides little of a small picture.

@@ -37,6 +37,8 @@ class obj_ItemIcon : public GameObject, public FloatingMotion {
   void DrawCircles(Canvas& canvas) const;
   void DrawPicture(Canvas& canvas) const;
   void DrawLevel(Canvas& canvas) const;
+  void DrawAttachNote(Canvas& canvas) const;
+  static double LevelReach(double width);
 
   const obj_ItemSelectionMenu& menu;
   WornItem item;
