@@ -13,6 +13,7 @@
 #include "progression/abilities/ability_case.h"
 #include "progression/abilities/ability_node.h"
 #include "progression/abilities/reset_abilities.h"
+#include "progression/abilities/skills_controller.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -409,6 +410,38 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
     EXPECT_EQ(state.AbilityCaseIndex[0], Bomb);
     EXPECT_EQ(state.AbilityCaseIndex[9], std::nullopt);
     EXPECT_FALSE(state.Ability(Speed).AbilityNew);
+  }
+}
+
+// At a large GUI scale the larger back arrow reaches over the top case of the right column: a tap on the
+// filled case picks it up and stays in the room, and one on the arrow's head still leaves.
+TEST(SkillsRoom, TheBackArrowLeavesTheTopRightCaseItsTaps) {
+  struct Look {
+    Vec2 display;
+    double scale;
+  };
+  for (const Look look : {Look{{1920, 1080}, 2.0}, {{1920, 1080}, 1.536}, {{1280, 720}, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << look.display.x << " at " << look.scale);
+    Play room({.prepare =
+                   [&](GameState& state) {
+                     TheSettings().GlobalScale = look.scale;
+                     Know(state, Bomb, 1);
+                     state.AbilityCaseIndex[5] = Bomb;
+                   },
+               .room = rm_Abilities,
+               .driver = {.displaySize = look.display}});
+    room.Step();
+    const obj_AbilityCase& top = SkillsRoom::Case(5);
+    const Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
+    const Vec2 upperHalf = top.Position() - Vec2{0, 0.6 * top.radius};
+    ASSERT_TRUE(arrow.Bounds().Surrounds(upperHalf));
+    room.Tap(upperHalf);
+    room.Step();
+    ASSERT_TRUE(InRoom(rm_Abilities));
+    EXPECT_TRUE(top.IsSelected());
+    room.Tap(arrow.Position() - Vec2{arrow.Width() / 4, 0});
+    room.Step();
+    EXPECT_FALSE(InRoom(rm_Abilities));
   }
 }
 

@@ -38,7 +38,7 @@ void obj_AbilityCase::OnCreate() {
 
 void obj_AbilityCase::OnPointer(const PointerEvent& event) {
   if (event.kind != PointerEvent::Kind::Pressed || TheStage().OnPanel) return;
-  if (Distance(event.inRoom, Position()) < radius) Press();
+  if (Covers(event.inRoom)) Press();
 }
 
 void obj_AbilityCase::OnStep() { Refresh(); }
@@ -111,6 +111,13 @@ void CreateAbilityCases() {
 obj_AbilityCase* FindAbilityCase(int ID) {
   for (auto& abilityCase : TheWorld().All<obj_AbilityCase>()) {
     if (abilityCase.ID == ID) return &abilityCase;
+  }
+  return nullptr;
+}
+
+const obj_AbilityCase* FilledAbilityCaseAt(Vec2 point) {
+  for (const auto& abilityCase : TheWorld().All<obj_AbilityCase>()) {
+    if (abilityCase.index && abilityCase.Covers(point)) return &abilityCase;
   }
   return nullptr;
 }

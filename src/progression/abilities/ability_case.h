@@ -21,6 +21,8 @@ class obj_AbilityCase : public GameObject {
   Rect Bounds() const override { return Rect::Around(Position(), 2 * radius, 2 * radius); }
 
   bool IsSelected() const;
+  // Whether a press there lands on it.
+  bool Covers(Vec2 point) const { return Distance(point, Position()) < radius; }
   // Shows the ability, and hands it to the game state.
   void Hold(std::optional<AbilityId> ability);
 
@@ -47,5 +49,7 @@ Vec2 AbilityCasePlace(int ID, Vec2 display);
 // The ten, each with its content from the game state.
 void CreateAbilityCases();
 obj_AbilityCase* FindAbilityCase(int ID);
+// The filled case, if any, on whose disc the point lies.
+const obj_AbilityCase* FilledAbilityCaseAt(Vec2 point);
 
 }  // namespace kelvoran

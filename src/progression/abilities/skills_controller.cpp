@@ -195,6 +195,10 @@ void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_vie
   DrawTextBorder(canvas, {w / 2, top}, line(pieces), look);
 }
 
+void obj_AdminBackAbilities::OnPointerOver(const PointerEvent& event) {
+  if (FilledAbilityCaseAt(event.inRoom) == nullptr) obj_AdminBack::OnPointerOver(event);
+}
+
 void obj_AdminBackAbilities::OnDraw(Canvas& canvas) {
   DrawArrowBack(canvas, Position(), kLarger * mainScale);
 }

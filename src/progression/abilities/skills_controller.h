@@ -30,11 +30,13 @@ class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
   bool firstStep = true;
 };
 
-// The skills room's way back to play, larger than the others.
+// The skills room's way back to play, larger than the others. At a large GUI scale it reaches over the top
+// case of the right column, which keeps the taps on its disc.
 class obj_AdminBackAbilities : public obj_AdminBack {
  public:
   static Vec2 Place();
 
+  void OnPointerOver(const PointerEvent& event) override;
   void OnDraw(Canvas& canvas) override;
 
  protected:
