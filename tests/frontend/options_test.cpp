@@ -87,7 +87,8 @@ TEST_F(Options, EveryRowIsAppliedAndStoredThoughTheWindowIsClosed) {
 
 // At the touch platforms' default GUI scale and at the largest, "BACK TO GAME" keeps off the first row, and
 // "Good Graphics", the long labels and the warning beside the armed end button stay on the screen and off
-// each other, and no label runs under a button. Every way out still answers.
+// each other, and no label runs under a button, while the check boxes' labels keep one size and their rows
+// one line each. Every way out still answers.
 TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
   for (const double scale : {1.536, 2.0}) {
     options = {};
@@ -102,6 +103,9 @@ TEST_F(Options, AtALargeScaleNothingLiesOnAnotherAndEveryWayOutAnswers) {
          FindLayoutFaults(game->Texts(), game->Buttons(),
                           {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
       ADD_FAILURE() << scale << ": " << fault.what;
+    EXPECT_DOUBLE_EQ(BoxOf("rUrivo Talk").Height(), BoxOf("Show Tips").Height()) << scale;
+    EXPECT_DOUBLE_EQ(BoxOf("rUrivo Talk").Centre().y, BoxOf("VSYNC").Centre().y) << scale;
+    EXPECT_DOUBLE_EQ(BoxOf("Show Tips").Centre().y, BoxOf("Vibration").Centre().y) << scale;
     game->Tap(kNowhere);
     EXPECT_FALSE(game->Sees("CONFIRM"));
     Tap("BACK TO GAME");

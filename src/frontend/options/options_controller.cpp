@@ -64,21 +64,32 @@ Placed GoodGraphicsPlace() {
   return {{right - kBoxReach * scale, usual.y}, scale};
 }
 
-// "rUrivo Talk" stands above the end button's left end. At a large GUI scale its letters would reach down
-// onto the button: then the label alone is set smaller, its baseline on the button's top.
-double RurivoTalkShare() {
+// Where the last row of check boxes stands, and the share of its size at which "rUrivo Talk" is set.
+struct LastCheckRow {
+  double y;
+  double share = 1;
+};
+
+// "rUrivo Talk" stands above the end button's left end. Where a large GUI scale would bring its letters down
+// onto the button, the whole row, "VSYNC" with it, rises by the least that sets their baseline on the
+// button's top, as far as it stays clear of the row above; only what that leaves undone is made up by a
+// smaller label.
+LastCheckRow LastCheckRowPlace() {
   const double s = TheSettings().GlobalScale;
-  const Vec2 at = RowPlace(kLeft, 7);
+  const Vec2 usual = RowPlace(kLeft, 7);
   const Rect end = EndButtonBox();
   const std::string_view label = kRurivoTalk.label;
-  const auto reaches = [&](double share) {
+  const auto sinks = [&](double y, double share) {
     const TextLook look{.scale = 1.5 * s * share};
     const Vec2 size = MeasureText(label, look);
-    return at.x + size.x > end.left && at.y - size.y / 2 + BaselineDepth(label, look) > end.top;
+    if (usual.x + size.x <= end.left) return 0.0;
+    return std::max(0.0, y - size.y / 2 + BaselineDepth(label, look) - end.top);
   };
-  double share = 1;
-  while (reaches(share) && share > 0.25) share *= 0.98;
-  return share;
+  const double above = RowPlace(kLeft, 6).y + LabelHeight(kShowTips.label, s) / 2;
+  const double room = std::max(0.0, usual.y - LabelHeight(label, s) / 2 - above);
+  LastCheckRow row{.y = usual.y - std::min(sinks(usual.y, 1), room)};
+  while (sinks(row.y, row.share) > 0 && row.share > 0.25) row.share *= 0.98;
+  return row;
 }
 
 void CreateRows() {
@@ -90,9 +101,10 @@ void CreateRows() {
   world.Create<obj_SliderRow>(at(kMiddle, 4), kAnalogicScroll);
   world.Create<obj_AntiAliasing>(at(kMiddle, 5));
   world.Create<obj_CheckRow>(at(kLeft, 6), kShowTips);
-  world.Create<obj_CheckRow>(at(kLeft, 7), kRurivoTalk, std::nullopt, RurivoTalkShare());
+  const LastCheckRow last = LastCheckRowPlace();
+  world.Create<obj_CheckRow>(Vec2{at(kLeft, 7).x, last.y}, kRurivoTalk, std::nullopt, last.share);
   world.Create<obj_CheckRow>(at(kRight, 6), kVibration);
-  world.Create<obj_CheckRow>(at(kRight, 7), kVsync);
+  world.Create<obj_CheckRow>(Vec2{at(kRight, 7).x, last.y}, kVsync);
   const Placed goodGraphics = GoodGraphicsPlace();
   world.Create<obj_CheckRow>(goodGraphics.at, kInterpolation, goodGraphics.scale);
 }
