@@ -425,5 +425,23 @@ TEST_F(CanvasTest, ParticlesMoveChangeColourAndDie) {
   EXPECT_EQ(particles.Count(), 0);
 }
 
+// The swarm keeps the order in which its particles came, the later on top, when earlier ones die before them.
+TEST_F(CanvasTest, ParticlesOutliveTheirElderInTheOrderTheyCame) {
+  ParticleSystem particles;
+  const auto burst = [&](Color color, double life) {
+    particles.Burst(
+        {.sprite = kFlag, .firstColor = color, .lastColor = color, .lifeLow = life, .lifeHigh = life},
+        {50, 50}, 1);
+  };
+  burst(kBlue, 1);
+  burst(kRed, 10);
+  burst(kGreen, 10);
+  particles.Step();
+  EXPECT_EQ(particles.Count(), 2);
+  particles.Draw(canvas);
+  // The green one lies on the red: its left half, red in the sprite, is black.
+  ExpectPixels(Shoot(), {{42, 50, kBlack}, {58, 50, kGreen}});
+}
+
 }  // namespace
 }  // namespace engine
