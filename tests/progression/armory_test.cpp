@@ -526,7 +526,8 @@ TEST(Armory, FusesTwoRelicsAndRecyclesTheResult) {
 }
 
 // However large the GUI scale brings the panel's top down, an item's and a sheet's titles are in sight on
-// opening, below the panel's top.
+// opening, below the panel's top. The sheet's title is also its button's text, so only texts on the panel
+// count.
 TEST(Armory, TheDetailsShowTheirTitleOnOpeningAtEveryScale) {
   for (const double scale : {0.5, 1.0, 2.0}) {
     SCOPED_TRACE(scale);
@@ -534,8 +535,10 @@ TEST(Armory, TheDetailsShowTheirTitleOnOpeningAtEveryScale) {
     armory.Step(kUntilCasesListen);
     const Rect& panel = TheItemDisplayer().Area();
     const auto inSight = [&](std::string_view title) {
-      const std::optional<SeenText> seen = armory.FindText(title);
-      ASSERT_TRUE(seen) << title;
+      const auto seen = std::ranges::find_if(armory.Texts(), [&](const SeenText& text) {
+        return text.text == title && text.box.left > panel.left;
+      });
+      ASSERT_TRUE(seen != armory.Texts().end()) << title;
       EXPECT_GT(seen->box.top, panel.top) << title;
     };
     armory.Tap(Armory::Case(RightWeapon).Position());
