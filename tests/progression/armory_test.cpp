@@ -469,24 +469,35 @@ TEST(Armory, AnAttachedRelicGivesTheSameSumsAtEveryLook) {
 // usual scale it stands 1.2 icon widths below the icon, at the smallest it gives way down off the icon, at
 // the largest it keeps off the second row's disc and level.
 TEST(Armory, TheAttachNoteStandsClearOfItsRelicAndTheRowBelow) {
-  for (const double scale : {0.5, 1.28, 2.0}) {
-    SCOPED_TRACE(scale);
-    Armory armory([&](GameState&) {
-      TheSettings().GlobalScale = scale;
-      for (int relic = 0; relic < 5; ++relic) StoreRelic();
-    });
-    armory.Open(RightWeapon, "Relic");
-    armory.TapIcon(1, 2);
-    const SeenText note = armory.FindText("Attach for").value_or(SeenText());
-    ASSERT_FALSE(note.text.empty());
-    const obj_ItemIcon& icon = Armory::Icon(1);
-    ASSERT_NEAR(Armory::Icon(5).x, icon.x, 1e-9) << "The fifth relic stands below the first";
-    if (scale == 1.28) {
-      EXPECT_NEAR(note.box.Centre().y, icon.y + (1.2 * icon.Bounds().Width()), 1e-9);
+  // The note does not grow with the GUI scale: where nothing stands below, it keeps this size at any scale.
+  double fullHeight = 0;
+  for (const int relics : {4, 5}) {
+    for (const double scale : {1.28, 0.5, 2.0}) {
+      SCOPED_TRACE(testing::Message() << relics << " relics at " << scale);
+      Armory armory([&](GameState&) {
+        TheSettings().GlobalScale = scale;
+        for (int relic = 0; relic < relics; ++relic) StoreRelic();
+      });
+      armory.Open(RightWeapon, "Relic");
+      armory.TapIcon(1, 2);
+      const SeenText note = armory.FindText("Attach for").value_or(SeenText());
+      ASSERT_FALSE(note.text.empty());
+      const obj_ItemIcon& icon = Armory::Icon(1);
+      if (relics == 5) {
+        ASSERT_NEAR(Armory::Icon(5).x, icon.x, 1e-9) << "The fifth relic stands below the first";
+      }
+      if (scale == 1.28) {
+        EXPECT_NEAR(note.box.Centre().y, icon.y + (1.2 * icon.Bounds().Width()), 1e-9);
+        if (relics == 4) fullHeight = note.box.Height();
+      }
+      if (relics == 4 && scale == 2.0) {
+        EXPECT_NEAR(note.box.Height(), fullHeight, 1e-9) << "With no row below, the note keeps its size";
+        EXPECT_NEAR(note.box.Centre().y, icon.y + (1.2 * icon.Bounds().Width()), 1e-9);
+      }
+      for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                                                       {.display = DisplaySize(), .textsClearOfFaces = true}))
+        ADD_FAILURE() << fault.what;
     }
-    for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
-                                                     {.display = DisplaySize(), .textsClearOfFaces = true}))
-      ADD_FAILURE() << fault.what;
   }
 }
 

@@ -155,7 +155,7 @@ void obj_ItemIcon::DrawPicture(Canvas& canvas) const {
 // Its size does not grow with the GUI scale, the icon's does. At a small scale the note gives way down by the
 // least that keeps its letters off the disc. At a large one the row below comes up to it, and it rises by the
 // least that keeps its letters off that row's disc and level, and is set smaller where the room between the
-// two rows is lower than its letters.
+// two rows is lower than its letters. With no icon below it keeps its place and size.
 void obj_ItemIcon::DrawAttachNote(Canvas& canvas) const {
   static_assert(kAttachCost == 50, "The note names the price");
   constexpr std::string_view kNote = "Attach for#50 Crystal";
@@ -168,7 +168,7 @@ void obj_ItemIcon::DrawAttachNote(Canvas& canvas) const {
   double at = std::max(1.2 * iconWidth, middle(disc));
   const InkDepths ink = InkDepth(kNote, look);
   const double inkBottom = at - (MeasureTextBorder(kNote, look).y / 2) + ink.bottom;
-  if (inkBottom > below) {
+  if (iconBelow && inkBottom > below) {
     constexpr double kLeast = 0.5;
     look.scale = std::clamp((below - disc) / (ink.bottom - ink.top), kLeast, 1.0);
     const InkDepths fitted = InkDepth(kNote, look);

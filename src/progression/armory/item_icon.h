@@ -28,6 +28,8 @@ class obj_ItemIcon : public GameObject, public FloatingMotion {
   static double ReachAbove(double width);
 
   const int itemIndex;
+  // Whether the grid was laid out with an icon in the row below this one, which the attach note keeps off.
+  bool iconBelow = false;
 
  private:
   bool IsSelected() const;

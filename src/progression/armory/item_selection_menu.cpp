@@ -147,6 +147,7 @@ void obj_ItemSelectionMenu::CreateIcons() {
     const int row = k / kColumns;
     const Vec2 at{(column + 1) * InventoryCell(), FirstRow() + row * InventoryCell()};
     auto& icon = TheWorld().Create<obj_ItemIcon>(at, *this, list[k].index);
+    icon.iconBelow = k + kColumns < std::ssize(list);
     if (icon.itemIndex == CurrentItem()) TheStage().Cursor = &icon;
   }
 }
