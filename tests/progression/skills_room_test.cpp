@@ -7,6 +7,7 @@
 
 #include "core/saves/save_keys.h"
 #include "core/saves/secure_save.h"
+#include "core/toolkit/buttons.h"
 #include "driver/layout_check.h"
 #include "home/base/buttons.h"
 #include "hud/cockpit.h"
@@ -371,7 +372,7 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
   const Way ways[] = {
       {"Escape", [](SkillsRoom& room) { room.TapKey(Key::Escape); }},
       {"Backspace", [](SkillsRoom& room) { room.TapKey(Key::Backspace); }},
-      {"back arrow", [](SkillsRoom& room) { room.Tap(BackArrowPlace()); }},
+      {"back arrow", [](SkillsRoom& room) { room.Tap(obj_AdminBackAbilities::Place()); }},
       {"pad's back button, then a save in the hub",
        [](SkillsRoom& room) {
          room.TapPad(PadControl::B);
@@ -413,15 +414,21 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
   }
 }
 
-// At a large GUI scale the larger back arrow reaches over the top case of the right column: a tap on the
-// filled case picks it up and stays in the room, and one on the arrow's head still leaves.
-TEST(SkillsRoom, TheBackArrowLeavesTheTopRightCaseItsTaps) {
+// The larger back arrow stands clear of the top right case, filled and picked up, at every GUI scale and on
+// a taller display, and keeps its place where the two do not meet; the band's ruler stays clear of it where
+// it has moved in. Where its box still reaches over the disc's corner, a tap there picks the case up and
+// stays in the room, and one on the arrow's head leaves.
+TEST(SkillsRoom, TheBackArrowStandsClearOfTheTopRightCaseAndLeavesItItsTaps) {
   struct Look {
     Vec2 display;
     double scale;
   };
-  for (const Look look : {Look{{1920, 1080}, 2.0}, {{1920, 1080}, 1.536}, {{1280, 720}, 2.0}}) {
-    SCOPED_TRACE(testing::Message() << look.display.x << " at " << look.scale);
+  for (const Look look : {Look{{1920, 1080}, 1.0},
+                          {{1920, 1080}, 1.28},
+                          {{1920, 1080}, 1.536},
+                          {{1920, 1080}, 2.0},
+                          {{1920, 1440}, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << look.display.y << " high at " << look.scale);
     Play room({.prepare =
                    [&](GameState& state) {
                      TheSettings().GlobalScale = look.scale;
@@ -433,12 +440,28 @@ TEST(SkillsRoom, TheBackArrowLeavesTheTopRightCaseItsTaps) {
     room.Step();
     const obj_AbilityCase& top = SkillsRoom::Case(5);
     const Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
-    const Vec2 upperHalf = top.Position() - Vec2{0, 0.6 * top.radius};
-    ASSERT_TRUE(arrow.Bounds().Surrounds(upperHalf));
-    room.Tap(upperHalf);
-    room.Step();
-    ASSERT_TRUE(InRoom(rm_Abilities));
-    EXPECT_TRUE(top.IsSelected());
+    const Vec2 corner{look.display.x - ArrowBackReach(1.5 * look.scale), BackArrowPlace().y};
+    if (look.scale == 1.0) {
+      EXPECT_EQ(arrow.Position(), corner);
+    }
+    EXPECT_EQ(arrow.y, corner.y);
+    const Rect reach = arrow.Bounds();
+    const Vec2 shared{std::min(top.x, reach.right - 2), std::min(top.y, reach.bottom - 2)};
+    const bool overCorner = top.Covers(shared) && reach.Surrounds(shared);
+    if (overCorner) {
+      room.Tap(shared);
+      room.Step();
+      ASSERT_TRUE(InRoom(rm_Abilities));
+    } else {
+      room.Tap(top.Position());
+    }
+    ASSERT_TRUE(top.IsSelected());
+    for (const LayoutFault& fault : FindLayoutFaults(room.Texts(), room.Buttons(),
+                                                     {.display = DisplaySize(),
+                                                     .buttonsCovered = true,
+                                                     .facesApart = true,
+                                                     .textsClearOfFaces = true}))
+      ADD_FAILURE() << fault.what;
     room.Tap(arrow.Position() - Vec2{arrow.Width() / 4, 0});
     room.Step();
     EXPECT_FALSE(InRoom(rm_Abilities));

@@ -158,6 +158,14 @@ double ArrowBackScaleWithin(double height) {
 
 double ArrowBackReach(double scale) { return spr_ArrowBack.width * scale / 2 + kArrowShadowOffset.x; }
 
+Rect ArrowBackBox(Vec2 at, double scale) {
+  const Vec2 size{spr_ArrowBack.width * scale, spr_ArrowBack.height * scale};
+  const Rect arrow = Rect::Around(at, size.x, size.y);
+  const Rect shadow = Rect::Around(at + kArrowShadowOffset, kArrowShadow * size.x, kArrowShadow * size.y);
+  return {std::min(arrow.left, shadow.left), std::min(arrow.top, shadow.top),
+          std::max(arrow.right, shadow.right), std::max(arrow.bottom, shadow.bottom)};
+}
+
 double InfoButtonScaleWithin(double height) {
   return std::min(TheSettings().GlobalScale, (height - kIconShadow.y) / (kSignScale * spr_SmallInfo.height));
 }

@@ -48,6 +48,8 @@ double ArrowBackScaleWithin(double height);
 double InfoButtonScaleWithin(double height);
 // How far to the right of its place the back arrow reaches at that scale, its shadow included.
 double ArrowBackReach(double scale);
+// The box that the back arrow and its shadow take at that place and scale.
+Rect ArrowBackBox(Vec2 at, double scale);
 
 // Whether pointer 0 went down within `radius` of a point of the display in this frame, with no panel open.
 bool PressedNear(Vec2 at, double radius);

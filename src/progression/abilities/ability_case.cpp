@@ -30,7 +30,7 @@ obj_AbilityCase::obj_AbilityCase(int ID) : ID(ID) { clickable = true; }
 
 void obj_AbilityCase::OnCreate() {
   mainScale = CaseScale(DisplaySize());
-  radius = kRadius * mainScale;
+  radius = AbilityCaseRadius(DisplaySize());
   inRadius = kInnerShare * radius;
   index = TheState().AbilityCaseIndex.at(ID);
   Refresh();
@@ -97,11 +97,13 @@ void obj_AbilityCase::Press() {
 
 Vec2 AbilityCasePlace(int ID, Vec2 display) {
   // A case's rim touches the edge, at every GUI scale.
-  const double inset = kRadius * CaseScale(display);
+  const double inset = AbilityCaseRadius(display);
   const bool left = ID < kCasesAColumn;
   const int row = ID % kCasesAColumn;
   return {left ? inset : display.x - inset, display.y * (row + 1) / (kCasesAColumn + 1)};
 }
+
+double AbilityCaseRadius(Vec2 display) { return kRadius * CaseScale(display); }
 
 void CreateAbilityCases() {
   for (int ID = 0; ID < kAbilityCases; ++ID)

@@ -46,6 +46,8 @@ class obj_AbilityCase : public GameObject {
 
 // Cases 0-4 down the left edge and 5-9 down the right, as the hotbar has them in play.
 Vec2 AbilityCasePlace(int ID, Vec2 display);
+// The radius of a picked up case's disc, the largest that a case draws.
+double AbilityCaseRadius(Vec2 display);
 // The ten, each with its content from the game state.
 void CreateAbilityCases();
 obj_AbilityCase* FindAbilityCase(int ID);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ constexpr double kBackgroundDepth = 1000;
 constexpr int kNodesARow = 5;
 // The back arrow's size beside the other screens' arrows.
 constexpr double kLarger = 1.5;
+// The top of the right column, under the back arrow's corner.
+constexpr int kTopRightCase = 5;
 
 // As shares of the display's height.
 constexpr double kActiveTitle = 0.145;
@@ -94,6 +97,34 @@ BandLayout LayOutBands(Vec2 display, double scale) {
     if (const auto layout = layOut(titleScale, true)) return *layout;
   }
   return *layOut(kTitleScale, false);
+}
+
+// How far a face must go to the left to stand clear of a disc at every height that they share, taking the
+// face as far as the ellipse that its box holds.
+double ClearLeftOf(const Rect& face, Vec2 centre, double radius) {
+  constexpr int kSteps = 90;
+  const Vec2 middle = face.Centre();
+  const Vec2 half{face.Width() / 2, face.Height() / 2};
+  double shift = 0;
+  // Its right half, top to bottom.
+  for (int step = -kSteps; step <= kSteps; ++step) {
+    const double angle = step * std::numbers::pi / 2 / kSteps;
+    const Vec2 rim = middle + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)};
+    const double apart = std::abs(rim.y - centre.y);
+    if (apart >= radius) continue;
+    shift = std::max(shift, rim.x - (centre.x - std::sqrt((radius * radius) - (apart * apart))));
+  }
+  return shift;
+}
+
+// How far to the left the ellipse that a box holds reaches between two heights.
+double LeftOfEllipse(const Rect& box, double top, double bottom) {
+  const Vec2 middle = box.Centre();
+  const Vec2 half{box.Width() / 2, box.Height() / 2};
+  if (bottom <= box.top || top >= box.bottom) return std::numeric_limits<double>::infinity();
+  const double nearest = std::clamp(middle.y, top, bottom);
+  const double height = (nearest - middle.y) / half.y;
+  return middle.x - (half.x * std::sqrt(1 - (height * height)));
 }
 
 }  // namespace
@@ -182,9 +213,14 @@ void obj_AbilitiesAdminController::LeaveForHub() const {
 void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top,
                                                  double scale) const {
   // Half of the pieces on either side, so that the line stays clear of the hotbar's columns; at a large GUI
-  // scale fewer, for the same reason.
+  // scale fewer, for the same reason, and fewer where the back arrow, set in from the corner, reaches down to
+  // the line.
   const TextLook look{.scale = scale * mainScale};
-  const double room = w - 4 * AbilityCasePlace(0, {w, h}).x;
+  double room = w - 4 * AbilityCasePlace(0, {w, h}).x;
+  if (const auto* arrow = TheWorld().First<obj_AdminBackAbilities>()) {
+    const double half = MeasureTextBorder(title, look).y / 2;
+    room = std::min(room, 2 * (LeftOfEllipse(arrow->Face(), top - half, top + half) - (w / 2)));
+  }
   const auto line = [&](int pieces) {
     std::string run;
     for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
@@ -203,10 +239,18 @@ void obj_AdminBackAbilities::OnDraw(Canvas& canvas) {
   DrawArrowBack(canvas, Position(), kLarger * mainScale);
 }
 
+Rect obj_AdminBackAbilities::Face() const { return ArrowBackBox(Position(), kLarger * mainScale); }
+
 // Half as large again as the other screens' arrows, it stands as much further in from the right edge as keeps
-// it and its shadow inside.
+// it and its shadow inside. From a GUI scale a little above 1 its lower half would reach the disc of the top
+// right case, picked up, below it: then it gives way to the left by the least that clears the disc.
 Vec2 obj_AdminBackAbilities::Place() {
-  return {DisplaySize().x - ArrowBackReach(kLarger * TheSettings().GlobalScale), BackArrowPlace().y};
+  const double scale = kLarger * TheSettings().GlobalScale;
+  const Vec2 display = DisplaySize();
+  Vec2 at{display.x - ArrowBackReach(scale), BackArrowPlace().y};
+  at.x -= ClearLeftOf(ArrowBackBox(at, scale), AbilityCasePlace(kTopRightCase, display),
+                      AbilityCaseRadius(display));
+  return at;
 }
 
 void obj_AdminBackAbilities::GoBack() {

@@ -30,12 +30,15 @@ class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
   bool firstStep = true;
 };
 
-// The skills room's way back to play, larger than the others. At a large GUI scale it reaches over the top
-// case of the right column, which keeps the taps on its disc.
+// The skills room's way back to play, larger than the others. It stands clear of the top case of the right
+// column, but at a large GUI scale its box still reaches over the corner of that case's disc, which keeps the
+// taps on it.
 class obj_AdminBackAbilities : public obj_AdminBack {
  public:
   static Vec2 Place();
 
+  // The box of what it draws, its shadow included.
+  Rect Face() const;
   void OnPointerOver(const PointerEvent& event) override;
   void OnDraw(Canvas& canvas) override;
 

@@ -73,6 +73,13 @@ void Veteran(Tour& tour) {
   tour.Shoot(game, "case-picked-up");
   game.Tap(CaseAt(0));
   tour.Shoot(game, "case-moved");
+  // Up to the top of the right column, under the back arrow's corner, and back.
+  game.Tap(CaseAt(0));
+  game.Tap(CaseAt(5));
+  tour.Shoot(game, "case-top-right");
+  game.Tap(CaseAt(5));
+  tour.Shoot(game, "case-top-right-picked-up");
+  game.Tap(CaseAt(0));
 
   Tour::Tap(game, "Reset for");
   game.Step(6);
