@@ -12,10 +12,12 @@ void obj_GUIParent::OnCreate() {
   if (const obj_Player* player = TheStage().MainPlayer.Get()) playerCln = playerMaxCln = player->modeMaxCln;
 
   hotbar.Fill(TheState(), makeAbility_);
-  FilledCases filled;
-  for (const AbilityCase& abilityCase : hotbar.Cases()) filled.set(abilityCase.number);
-  layout = HudLayout(DisplaySize(), TheSettings().GlobalScale, TheSettings().TouchScreen, filled);
+  LayOut();
 }
+
+// The whole HUD follows one GUI scale: its texts are set at the present one, so its tip dots and the eclipse
+// clock's band are laid out at it too.
+void obj_GUIParent::OnRoomStart() { LayOut(); }
 
 void obj_GUIParent::OnStep() {
   const std::optional<Cockpit> cockpit = WithCrew(TheStage().MainPlayer.InPlay());
@@ -35,6 +37,12 @@ void obj_GUIParent::OnDrawScreen(Canvas& canvas) {
   if (!cockpit) return;
   screen_.Draw(canvas, *cockpit, loot_);
   touch_.Draw(canvas);
+}
+
+void obj_GUIParent::LayOut() {
+  FilledCases filled;
+  for (const AbilityCase& abilityCase : hotbar.Cases()) filled.set(abilityCase.number);
+  layout = HudLayout(DisplaySize(), TheSettings().GlobalScale, TheSettings().TouchScreen, filled);
 }
 
 void obj_GUIParent::OnSecureSave() { loot_.Bank(*this); }

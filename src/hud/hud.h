@@ -23,6 +23,8 @@ class obj_GUIParent : public HudState {
 
   // Becomes the stage's GUI, and creates the hotbar's abilities.
   void OnCreate() override;
+  // Back from the options, which may have changed the GUI scale while the room was kept.
+  void OnRoomStart() override;
   void OnStep() override;
   void OnDrawScreen(Canvas& canvas) override;
   void OnSecureSave() override;
@@ -32,6 +34,7 @@ class obj_GUIParent : public HudState {
   const LootCounter& Hauls() const { return loot_; }
 
  private:
+  void LayOut();
   std::optional<Cockpit> WithCrew(obj_Player* player);
   void ForgetLastOrders(obj_Player& player);
   void ReadInput(const Cockpit& cockpit);

@@ -4,6 +4,7 @@
 #include "actors/shots/proyectile_parent.h"
 #include "assets/sprites.h"
 #include "bridge.h"
+#include "core/toolkit/pause.h"
 #include "driver/layout_check.h"
 
 namespace kelvoran {
@@ -210,6 +211,24 @@ TEST(Buttons, TipDotsKeepOffTheNextButtonsAtEveryScale) {
   }
   // Where there is room, a dot stands where it always did.
   EXPECT_DOUBLE_EQ(HudLayout({1920, 1080}, 1.28, false, {}).tipDist, 165 * 1.28 / 2.5);
+}
+
+// The options may change the GUI scale while the level waits; back in it, the dots and the eclipse clock's
+// band stand where the HUD now draws them, as in a level entered at that scale.
+TEST(Buttons, AScaleChangedInThePauseReachesTheWholeHud) {
+  Bridge bridge(rm_Space, {.prepare = [](GameState&) { TheSettings().GlobalScale = 2; }});
+  GoToOptions();
+  bridge.Step();
+  TheSettings().GlobalScale = 0.5;
+  TheWorld().GoTo(rm_Space);
+  bridge.Step();
+
+  const HudLayout fresh(DisplaySize(), 0.5, false, {});
+  EXPECT_DOUBLE_EQ(bridge.layout.tipDist, fresh.tipDist);
+  EXPECT_DOUBLE_EQ(bridge.layout.eclipseText.bottom, fresh.eclipseText.bottom);
+  bridge.Tap(bridge.layout.weaponIcon - Vec2{0, fresh.tipDist});
+  EXPECT_TRUE(InRoom(rm_Options));
+  EXPECT_EQ(TheStage().TipTitle, "Weapons");
 }
 
 // On a touch screen the modes menu opens up over the options button, which gives way to it as the modes
