@@ -15,6 +15,9 @@ struct LeaderboardEntry {
 inline constexpr int kScoredModes = 3;
 inline constexpr int kLeaderboardPlaces = 10;
 inline constexpr int kPadMapEntries = 23;
+// The ends of the options' GUI Scale knob.
+inline constexpr double kLeastGuiScale = 0.5;
+inline constexpr double kMostGuiScale = 2;
 
 // What all slots share: the settings file, and what start-up finds out about the machine.
 struct Settings {

@@ -81,6 +81,24 @@ TEST(StartUp, ReadsTheSettingsAndDistrustsWildOnes) {
   }
 }
 
+// The screens are laid out for the GUI Scale knob's range, and for the display's own scale where that lies
+// beyond it. An edited file may hold a scale past both.
+TEST(StartUp, HoldsAnEditedGuiScaleToTheScalesLaidOutFor) {
+  struct Stored {
+    Vec2 display;
+    double scale;
+    double read;
+  };
+  for (const auto& [display, scale, read] :
+       {Stored{{1920, 1080}, 2.5, 2}, Stored{{1920, 1080}, 0.3, 0.5}, Stored{{1920, 1080}, 1.7, 1.7},
+        Stored{{3840, 2160}, 2.56, 2.56}, Stored{{3840, 2160}, 3, 2.56}}) {
+    EmptyRoom room(rm_Space, {.driver = {.displaySize = display}});
+    StoreSettings({{"GlobalScale", scale}});
+    room.Relaunch();
+    EXPECT_DOUBLE_EQ(TheSettings().GlobalScale, read) << display.x << " " << scale;
+  }
+}
+
 TEST(InitGame, ANewGameKeepsItsMissionAndNothingElse) {
   EmptyRoom room(rm_Space, {.mode = PlayMode::Exploration, .permadeath = false, .name = "Ada"});
   const GameState& state = TheState();

@@ -1,5 +1,7 @@
 #include "core/saves/settings_file.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/saves/fields.h"
 #include "core/saves/slots.h"
@@ -68,7 +70,12 @@ void ReadMainSection(const StoreFile& file, Settings& settings) {
   const auto flag = [&](std::string_view key, bool& value) {
     value = file.vruk_sini_read_real("main", key, value) != 0;
   };
+  // The screens are laid out for the knob's range, and for this display's own scale, which may lie beyond
+  // it. An edited file may hold a scale past both, which is held to them.
+  const double fitted = settings.GlobalScale;
   number(kGlobalScaleKey, settings.GlobalScale, kScales);
+  settings.GlobalScale =
+      std::clamp(settings.GlobalScale, std::min(kLeastGuiScale, fitted), std::max(kMostGuiScale, fitted));
   number("AnalogicSensibility", settings.AnalogicSensibility, kSensibilities);
   number("MusicVolume", settings.MusicVolume, kVolumes);
   number("EffectsVolume", settings.EffectsVolume, kVolumes);

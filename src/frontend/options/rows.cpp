@@ -55,8 +55,8 @@ const SliderOption kEffectsVolume{"Effects Volume", Read<&Settings::EffectsVolum
 const SliderOption kScaleSlider{.label = "GUI Scale",
                                 .read = Read<&Settings::GlobalScale>,
                                 .write = Write<&Settings::GlobalScale>,
-                                .least = 0.5,
-                                .most = 2,
+                                .least = kLeastGuiScale,
+                                .most = kMostGuiScale,
                                 .alert = "Restarting the game is necessary after changing the GUI scale."};
 const SliderOption kAnalogicScroll{"Analogic Sensibility", Read<&Settings::AnalogicSensibility>,
                                    Write<&Settings::AnalogicSensibility>};
