@@ -1,8 +1,28 @@
 #include "hud/controls.h"
 
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/overlay_base.h"
 #include "hud/cockpit.h"
+#include "hud/layers/eclipse_clock.h"
 
 namespace kelvoran {
+namespace {
+
+// A tap on the eclipse clock explains it, so the band lies about its words where they are drawn, which at a
+// small GUI scale is lower than the band's own place, and there is none while the clock shows nothing.
+std::optional<Rect> EclipseClockArea(const HudLayout& layout) {
+  const OverlayBase* overlay = TheStage().OverDrawer.Get();
+  if (overlay == nullptr || TheStage().OnTitleScreen) return std::nullopt;
+  const std::optional<Rect> words = EclipseTextBox(overlay->sunEclipseTime);
+  if (!words) return std::nullopt;
+  const Rect band = layout.eclipseText.Moved(words->Centre() - layout.eclipseText.Centre());
+  return Rect{std::min(band.left, words->left), std::min(band.top, words->top),
+              std::max(band.right, words->right), std::max(band.bottom, words->bottom)};
+}
+
+}  // namespace
 
 bool Control::Holds(Vec2 point) const {
   if (const auto* disc = std::get_if<Disc>(&area)) return Distance(point, disc->centre) < disc->radius;
@@ -42,6 +62,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
   const bool modesOpen = ShowsModes(cockpit) && cockpit.hud.playerSelected;
   const bool modesClosed = ShowsModes(cockpit) && !cockpit.hud.playerSelected;
   const bool droidOpen = cockpit.rUrivo.selected;
+  const std::optional<Rect> eclipseClock = EclipseClockArea(layout);
 
   // clang-format off
   const std::pair<bool, Control> rows[] = {
@@ -58,7 +79,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
       {tips && modesOpen,          entryTip(TipTopic::Combat, ModesEntry::Combat)},
       {modesOpen,                  entry(ModesEntry::Combat)},
       {true,                       button(HudButton::Ask, layout.rurivoAsk)},
-      {true,                       {TipTopic::Eclipse, layout.eclipseText}},
+      {eclipseClock.has_value(),   {TipTopic::Eclipse, eclipseClock.value_or(Rect{})}},
       {tips && !droidOpen,         tip(TipTopic::rUrivoModes, layout.rurivoIcon, kBelow)},
       {!droidOpen,                 button(HudButton::OpenDroid, layout.rurivoIcon)},
       {tips && droidOpen,          entryTip(TipTopic::rUrivoAuto, DroidCommand::Auto)},

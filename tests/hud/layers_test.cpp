@@ -146,6 +146,36 @@ TEST(EclipseClock, TheClockStaysUnderTheZoomButtonsAtEveryScale) {
   }
 }
 
+// A tap on the clock's words explains the eclipse, low as they stand at a small scale; once the moment has
+// passed, and the clock shows nothing, a tap there does not.
+TEST(EclipseClock, ATapExplainsTheClockWhereItsWordsStand) {
+  for (const double scale : {0.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    StartOptions options = Exploring();
+    options.prepare = [prepare = options.prepare, scale](GameState& state) {
+      prepare(state);
+      TheSettings().GlobalScale = scale;
+    };
+    Play play(options);
+    play.Step(kBeamFrames);
+    const std::optional<SeenText> clock = play.FindText("System eclipse: ");
+    ASSERT_TRUE(clock.has_value());
+    const Vec2 foot{clock->ink.Centre().x + clock->ink.Width() / 4, clock->ink.bottom - 1};
+    play.Tap(foot);
+    play.Step(kSettle);
+    EXPECT_TRUE(InRoom(rm_Options));
+    EXPECT_TRUE(play.Sees("System Eclipses"));
+
+    TheWorld().GoTo(rm_Space);
+    play.Step();
+    Overlay().sunEclipseTime = -kMinute;
+    play.Step(kSettle);
+    ASSERT_FALSE(play.FindText("System eclipse: "));
+    play.Tap(foot);
+    EXPECT_FALSE(InRoom(rm_Options));
+  }
+}
+
 TEST(EclipseClock, AnEndlessEclipseLeavesAllDead) {
   constexpr int kBeforeAllDie = 100;
   constexpr int kLittle = 10;
