@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/graphics/gl/hand_overs.h"
+
 namespace engine {
 namespace {
 
@@ -134,6 +136,8 @@ void GlRenderer::Draw(const DrawList& frame, GLuint framebuffer, Vec2 outputSize
   const Layer picture{.framebuffer = samples_ > 0 ? multisampled_.Framebuffer() : framebuffer,
                       .corner = {frame.picture.left, outputSize.y - frame.picture.bottom}};
   const bool surfacesFirst = PlanCopies(frame);
+  handOvers_.clear();
+  if (software_) handOvers_ = HandOvers(frame);
   glEnable(GL_SCISSOR_TEST);
   if (surfacesFirst) DrawBatches(frame, picture, Pass::Surfaces);
 
@@ -294,10 +298,15 @@ void GlRenderer::DrawBatches(const DrawList& frame, const Layer& picture, Pass p
     }
   };
 
+  auto handOver = handOvers_.begin();
   const Batch* previous = nullptr;
   for (std::size_t i = 0; i < frame.batches.size(); ++i) {
     const Batch& batch = frame.batches[i];
     if ((pass == Pass::Surfaces && batch.layer == 0) || (pass == Pass::Picture && batch.layer > 0)) continue;
+    if (pass != Pass::Surfaces && handOver != handOvers_.end() && *handOver == i) {
+      glFlush();
+      ++handOver;
+    }
     if (pass == Pass::Surfaces && next != copyOrder_.end() && copySteps_[*next].before <= i) {
       copyUpTo(i);
       previous = nullptr;

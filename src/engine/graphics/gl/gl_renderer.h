@@ -97,6 +97,8 @@ class GlRenderer {
   std::vector<CopyStep> copySteps_;
   // The steps by the batch that they come before.
   std::vector<std::size_t> copyOrder_;
+  // The picture's batches before which the rasteriser is handed what was drawn so far.
+  std::vector<std::size_t> handOvers_;
   RenderTarget multisampled_;
   RenderTarget resolved_;
 };
