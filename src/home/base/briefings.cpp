@@ -42,7 +42,8 @@ void ShowMissionInfo() {
 
 void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
   const engine::Pointer& pointer = TheInput().PointerAt();
-  if (pointer.released && !TheStage().OnPanel && SystemEclipseHitBox(at, scale).Covers(pointer.at)) {
+  const std::optional<Rect> hit = SystemEclipseHitBox(at, frames, scale);
+  if (pointer.released && !TheStage().OnPanel && hit && hit->Covers(pointer.at)) {
     ClickSound();
     ShowInfo("System Eclipse", UnfadingReigns() ? kLastingEclipse : kPassingEclipse);
   }
@@ -53,9 +54,12 @@ void DrawSystemEclipse(Canvas& canvas, Vec2 at, double frames, double scale) {
   DrawTextBorder(canvas, at, text, look);
 }
 
-Rect SystemEclipseHitBox(Vec2 at, double scale) {
+// The banner's own box, and as much more as a long countdown reaches past it.
+std::optional<Rect> SystemEclipseHitBox(Vec2 at, double frames, double scale) {
+  const Vec2 shown = MeasureSystemEclipse(frames, scale);
+  if (shown.x <= 0) return std::nullopt;
   const double size = scale * TheSettings().GlobalScale;
-  return Rect::Around(at, 300 * size, 50 * size);
+  return Rect::Around(at, std::max(300 * size, shown.x), std::max(50 * size, shown.y));
 }
 
 Vec2 MeasureSystemEclipse(double frames, double scale) {

@@ -365,6 +365,20 @@ TEST(SectorMap, ATapOnTheEclipseBannerLeavesTheMapAsItWas) {
   EXPECT_TRUE(play.Sees("CONFIRM"));
 }
 
+// Once a passing eclipse has come, the banner shows nothing, and the map where it stood takes a tap as
+// anywhere else.
+TEST(SectorMap, ABannerThatShowsNothingLeavesItsPlaceToTheMap) {
+  Play play(Exploring({5, 3}));
+  play.Step(kOpened);
+  TheWorld().First<obj_SectorMapSun>()->timeToEclipse = -kMinute;
+  play.Step();
+  ASSERT_FALSE(play.FindText("System eclipse"));
+  const Vec2 before = Map().selection;
+  play.Tap({DisplaySize().x / 2, 100 * TheSettings().GlobalScale});
+  EXPECT_FALSE(Says(play, "System Eclipse"));
+  EXPECT_NE(Map().selection, before);
+}
+
 // At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's
 // countdown stands clear of the warp speed's cost, whatever the crystal allows.
 TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown) {

@@ -156,7 +156,8 @@ bool obj_SectorMapController::TapControls(Vec2 point) {
   }
   if (control == Info && selectedPlanet.IsInPlay()) ShowPlanetInfo(*selectedPlanet.Get());
   // The eclipse's banner opens its panel as it is drawn: the map beneath it does not take the tap as well.
-  return control != None || SystemEclipseHitBox(BannerAt()).Covers(point);
+  const std::optional<Rect> banner = SystemEclipseHitBox(BannerAt(), sun.Get()->timeToEclipse);
+  return control != None || (banner && banner->Covers(point));
 }
 
 void obj_SectorMapController::TapMap(Vec2 point) {
