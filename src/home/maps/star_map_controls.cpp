@@ -1,6 +1,7 @@
 #include "home/maps/star_map_controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/game.h"
@@ -22,6 +23,8 @@ constexpr double kBackReach = 50;
 constexpr int kMarkedFrames = 8;
 // The share of a button's width that its label may take.
 constexpr double kLabelRoom = 0.78;
+// A note set at less than this share of its size beside the eclipse's banner could hardly be read.
+constexpr double kLeastNoteShare = 0.5;
 
 constexpr std::string_view kRouteHelp =
     "After marking anything, a green arrow will indicate you the direction and distance to it.";
@@ -31,6 +34,18 @@ constexpr std::string_view kWarpJumpHelp =
 
 std::string WarpSpeedLine(double cost) {
   return "Warp Speed Cost: " + ShownNumber(Round(cost)) + " Crystal.";
+}
+
+// Every figure as wide as a nought, so that the line keeps its place as the cost changes.
+std::string WidestWarpSpeedLine(double cost) {
+  std::string line = WarpSpeedLine(cost);
+  std::ranges::replace_if(
+      line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }, '0');
+  return line;
+}
+
+bool SameRow(Vec2 at, Vec2 size, const Rect& box) {
+  return at.y - size.y / 2 < box.bottom && at.y + size.y / 2 > box.top;
 }
 
 }  // namespace
@@ -74,9 +89,9 @@ StarMapControls::Control StarMapControls::Tap(Vec2 point) {
 
 void StarMapControls::Draw(Canvas& canvas, const Look& look) {
   DrawArrowBack(canvas, back_, mainScale);
-  DrawNote(canvas, {look.notesLeft, kSecondRow}, WarpSpeedLine(look.warpSpeedCost), CrystalColor(),
-           look.banner);
-  DrawInfoButton(canvas, Vec2{35, kSecondRow} * mainScale, "Warp Speed", WarpSpeedExplained(), mainScale);
+  const Vec2 warpSpeed = WarpSpeedLineAt(look);
+  DrawNoteAt(canvas, warpSpeed, WarpSpeedLine(look.warpSpeedCost), CrystalColor(), look.banner);
+  DrawInfoButton(canvas, {35 * mainScale, warpSpeed.y}, "Warp Speed", WarpSpeedExplained(), mainScale);
   DrawInfoButton(canvas, Vec2{35, kFirstRow} * mainScale, "Warp-Jump", kWarpJumpHelp, mainScale);
   info_.Draw(canvas, "INFO", look.hasInfo ? kGreen : kGrey);
 
@@ -97,15 +112,36 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
 // GUI scale it is set smaller.
 void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
                                const std::optional<Rect>& banner) const {
-  TextLook look{.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
-  const Vec2 at = from * mainScale;
+  DrawNoteAt(canvas, from * mainScale, text, color, banner);
+}
+
+void StarMapControls::DrawNoteAt(Canvas& canvas, Vec2 at, std::string_view text, Color color,
+                                 const std::optional<Rect>& banner) const {
+  TextLook look = NoteLook(color);
   const Vec2 size = MeasureTextBorder(text, look);
   const Rect info = Rect::Around(info_.centre, info_.width, info_.height);
   double room = at.y - size.y / 2 < info.bottom ? info.left - at.x : size.x;
-  if (banner && at.y - size.y / 2 < banner->bottom && at.y + size.y / 2 > banner->top)
-    room = std::min(room, banner->left - MeasureText("  ", look).x - at.x);
+  if (banner && SameRow(at, size, *banner)) room = std::min(room, RoomBeside(*banner, at));
   if (size.x > room) look.scale *= room / size.x;
   DrawTextBorder(canvas, at, text, look);
+}
+
+TextLook StarMapControls::NoteLook(Color color) const {
+  return {.color = color, .scale = mainScale, .font = font_Normal, .align = kMiddleLeft};
+}
+
+double StarMapControls::RoomBeside(const Rect& banner, Vec2 at) const {
+  return banner.left - MeasureText("  ", NoteLook(kWhite)).x - at.x;
+}
+
+// Beside a long countdown at a large GUI scale the line of the warp speed's cost would have to shrink past
+// reading: it takes a line of its own under the banner instead, by the least that clears it.
+Vec2 StarMapControls::WarpSpeedLineAt(const Look& look) const {
+  const Vec2 at = Vec2{look.notesLeft, kSecondRow} * mainScale;
+  if (!look.banner) return at;
+  const Vec2 size = MeasureTextBorder(WidestWarpSpeedLine(look.warpSpeedCost), NoteLook(kWhite));
+  if (!SameRow(at, size, *look.banner) || kLeastNoteShare * size.x <= RoomBeside(*look.banner, at)) return at;
+  return {at.x, look.banner->bottom + size.y / 2};
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {

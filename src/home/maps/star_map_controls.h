@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/palette.h"
+#include "core/toolkit/texts.h"
 #include "core/vocabulary.h"
 #include "hud/help/tips.h"
 
@@ -53,6 +54,14 @@ class StarMapControls {
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
 
  private:
+  // The same, from a point of the display.
+  void DrawNoteAt(Canvas& canvas, Vec2 at, std::string_view text, Color color,
+                  const std::optional<Rect>& banner) const;
+  TextLook NoteLook(Color color) const;
+  // Along a note's row from that point to two spaces short of the banner.
+  double RoomBeside(const Rect& banner, Vec2 at) const;
+  Vec2 WarpSpeedLineAt(const Look& look) const;
+
   double mainScale;
   Vec2 back_;
   MapButton mission_;

@@ -10,6 +10,7 @@
 #include "core/change_lists.h"
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
+#include "core/toolkit/texts.h"
 #include "driver/layout_check.h"
 #include "home/maps/gestures.h"
 #include "home/maps/sector/sector_map_controller.h"
@@ -408,6 +409,20 @@ TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown
     for (const LayoutFault& fault : FindLayoutFaults(notes, {}, {.display = DisplaySize()}))
       EXPECT_NE(fault.kind, LayoutFault::Kind::Overlapping) << fault.what;
   }
+}
+
+// Beside a countdown of years at the largest GUI scale, the line of the warp speed's cost would shrink to a
+// third of its size: it takes a line of its own under the banner, at its size.
+TEST(SectorMap, BesideALongCountdownTheWarpSpeedsCostTakesALineOfItsOwn) {
+  Play play(Exploring({5, 3}, [](GameState&) { TheSettings().GlobalScale = 2; }));
+  play.Step(kOpened);
+  TheWorld().First<obj_SectorMapSun>()->timeToEclipse = 1e10;
+  play.Step();
+  const Rect banner = play.FindText("System eclipse: ").value().box;
+  const SeenText cost = play.FindText("Warp Speed Cost: ").value();
+  EXPECT_NEAR(cost.box.Height(), MeasureTextBorder(cost.text, {.scale = 2, .font = font_Normal}).y, 0.5);
+  EXPECT_NEAR(cost.box.top, banner.bottom, 0.5);
+  EXPECT_EQ(cost.box.left, WarpJumpButton::kNotesLeft * 2);
 }
 
 // A new game in the Darkness mode opens the map on its first sector, whose sun is eclipsed for good. At the
