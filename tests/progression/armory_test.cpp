@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "actors/droid/droid.h"
 #include "driver/layout_check.h"
@@ -286,49 +287,64 @@ TEST(Armory, AtTheLargestScaleTheButtonsAndTheHpLineKeepApart) {
   }
 }
 
-// The hp line keeps its place and size until the big case above reaches its letters, as it does at the
-// largest GUI scale with or without new relics marked beside the case: then it stands on its button, as large
-// as the room under the case lets it be.
-TEST(Armory, TheHpLineGivesWayOnlyWhereTheCaseAboveReachesIt) {
-  for (const double scale : {1.8, 2.0}) {
-    for (const bool marked : {false, true}) {
-      SCOPED_TRACE(testing::Message() << scale << (marked ? " marked" : ""));
-      Armory armory([&](GameState& state) {
-        TheSettings().GlobalScale = scale;
-        state.PlanetHp = 0.62;
-        if (marked) StoreRelic();
-      });
-      const SeenText line = armory.FindText("Personal Hp: ").value_or(SeenText());
-      const Rect button = TheWorld().First<obj_HealChar>()->Bounds();
-      if (scale < 2) {
+// The hp line keeps its place and size on both bodies' tabs, with or without new relics marked beside the big
+// case above it: where a large GUI scale brings that case down onto its letters, the case rises by the least
+// that clears them, its disc and the picture of its item wherever it floats, and stays below the body's case.
+// What the rise cannot clear, the picture gives way to by growing less. At the usual scale nothing moves.
+TEST(Armory, TheBigCaseRisesOffTheHpLineWhichKeepsItsPlaceAndSize) {
+  for (const double scale : {1.28, 1.8, 2.0}) {
+    for (const auto& [tab, big, body] :
+         {std::tuple{"Gear", BigWeapon, Suit}, {"Ship", ShipBigWeapon, Hull}}) {
+      for (const bool marked : {false, true}) {
+        SCOPED_TRACE(testing::Message() << scale << ' ' << tab << (marked ? " marked" : ""));
+        Armory armory([&](GameState& state) {
+          TheSettings().GlobalScale = scale;
+          state.PlanetHp = state.SpaceHp = 0.62;
+          Give(BigWeapon, Design("Rifle"));
+          Give(ShipBigWeapon, Design("Lance"));
+          if (marked) StoreRelic();
+        });
+        armory.Hit(tab);
+        const SeenText line = armory.FindText("Hp: ").value_or(SeenText());
+        const Rect button = TheWorld().First<RestoreButton>()->Bounds();
         EXPECT_DOUBLE_EQ(line.style.scale, 0.9 * scale);
         EXPECT_NEAR(line.box.Centre().y, button.Centre().y - (50 * scale), 1e-9);
-      } else {
-        EXPECT_LT(line.style.scale, 0.9 * scale);
-        EXPECT_GE(line.ink.top, Armory::Case(BigWeapon).Bounds().bottom - 0.5);
-        EXPECT_NEAR(line.ink.bottom, button.top, 0.5);
+        const SlotCase& bigCase = Armory::Case(big);
+        const Rect picture = bigCase.PictureBounds();
+        if (scale < 1.5) {
+          EXPECT_DOUBLE_EQ(bigCase.y, (DisplaySize().y / 2) + (100 * scale));
+          EXPECT_NEAR(tab == std::string_view("Ship") ? picture.Height() : picture.Width(),
+                      (tab == std::string_view("Ship") ? 225 : 300 * scale) * scale, 0.5);
+        }
+        EXPECT_LE(bigCase.Bounds().bottom, line.ink.top + 1e-9);
+        // Wherever it floats.
+        EXPECT_LE(picture.bottom + 25, line.ink.top + 1e-9);
+        EXPECT_GE(bigCase.Bounds().top, Armory::Case(body).Bounds().bottom);
+        EXPECT_EQ(armory.Sees("!"), marked);
+        for (const LayoutFault& fault : FindLayoutFaults(armory.Texts(), armory.Buttons(),
+                                                         {.display = DisplaySize(),
+                                                         .buttonsCovered = true,
+                                                         .facesApart = true,
+                                                         .textsClearOfFaces = true}))
+          ADD_FAILURE() << fault.what;
       }
-      EXPECT_EQ(armory.Sees("!"), marked);
-      for (const LayoutFault& fault :
-           FindLayoutFaults(armory.Texts(), armory.Buttons(),
-                            {.display = DisplaySize(), .buttonsCovered = true, .textsClearOfFaces = true}))
-        ADD_FAILURE() << fault.what;
     }
   }
 }
 
-// A settings file may hold a GUI scale past the slider's end, where the big case reaches down to the heal
-// button and leaves the hp line no room beneath it: the line then keeps its place and size, the right way up.
+// A settings file may hold a GUI scale past the slider's end, where the big case, risen as far as the suit's
+// case lets it, still reaches down to the heal button and leaves the hp line no room beneath it: the line
+// then keeps its place and size, the right way up.
 TEST(Armory, TheHpLineKeepsItsPlaceWhereTheCaseLeavesItNoRoom) {
   Armory armory([](GameState& state) {
-    TheSettings().GlobalScale = 2.2;
+    TheSettings().GlobalScale = 2.6;
     state.PlanetHp = 0.62;
   });
   const Rect button = TheWorld().First<obj_HealChar>()->Bounds();
   ASSERT_GE(Armory::Case(BigWeapon).Bounds().bottom, button.top);
   const SeenText line = armory.FindText("Personal Hp: ").value_or(SeenText());
-  EXPECT_DOUBLE_EQ(line.style.scale, 0.9 * 2.2);
-  EXPECT_NEAR(line.box.Centre().y, button.Centre().y - (50 * 2.2), 1e-9);
+  EXPECT_DOUBLE_EQ(line.style.scale, 0.9 * 2.6);
+  EXPECT_NEAR(line.box.Centre().y, button.Centre().y - (50 * 2.6), 1e-9);
 }
 
 // The large pictures grow with the GUI scale twice over, as far as the left half and the room under SHOW
@@ -396,17 +412,17 @@ TEST(Armory, TheDroidsUpgradeButtonsLeaveTheirLinesInSight) {
   }
 }
 
-// The droid's two cases stand at their places at the usual GUI scale, and at the touch platforms' while the
-// weapon shows no mark of new relics; where the scale lays the weapon's disc or its mark under the antenna's,
-// the antenna gives way to the right.
+// The droid's two cases stand at their places at GUI scale 1; where a larger one lays the weapon's disc, its
+// mark or its chassis, wherever that floats, under the antenna's disc, the antenna gives way to the right,
+// worn chassis or not.
 TEST(Armory, TheDroidsCasesKeepApartAtTheLargestScale) {
   struct Look {
     double scale;
     bool newRelic;
     bool antennaStays;
   };
-  for (const auto& [scale, newRelic, antennaStays] : {Look{1.28, true, true},
-                                                      {1.536, false, true},
+  for (const auto& [scale, newRelic, antennaStays] : {Look{1.0, true, true},
+                                                      {1.28, false, false},
                                                       {1.536, true, false},
                                                       {2.0, false, false},
                                                       {2.0, true, false}}) {
@@ -414,6 +430,7 @@ TEST(Armory, TheDroidsCasesKeepApartAtTheLargestScale) {
     Armory armory([&](GameState&) {
       TheSettings().GlobalScale = scale;
       if (newRelic) StoreRelic();
+      if (scale == 2.0) Give(rUrivoWeapon, Design("Apple"));
     });
     armory.Hit("rUrivo");
     armory.Step(kUntilCasesListen);
@@ -423,6 +440,12 @@ TEST(Armory, TheDroidsCasesKeepApartAtTheLargestScale) {
     EXPECT_DOUBLE_EQ(antenna.y, middle.y + (50 * scale));
     if (antennaStays) {
       EXPECT_DOUBLE_EQ(antenna.x, middle.x + 50);
+    }
+    const SlotCase& weapon = Armory::Case(rUrivoWeapon);
+    const double apart = (TheWorld().First<obj_rUrivoAntennaCase>()->Bounds().Width() / 2) + 25;
+    EXPECT_GE(Distance(antenna, weapon.Position()) + 1e-9, apart + (75 * scale));
+    if (TheInventory().Worn(rUrivoWeapon)) {
+      EXPECT_NEAR(weapon.PictureBounds().Height(), 150 * scale, 1e-9);
     }
     for (const LayoutFault& fault :
          FindLayoutFaults(armory.Texts(), armory.Buttons(),

@@ -82,14 +82,14 @@ void RestoreButton::OnDraw(Canvas& canvas) {
   } else {
     DrawFace(canvas, kWhite, std::string(body.offerLabel) + price);
   }
-  const std::string line = std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent";
-  TextLook look{.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig};
+  const std::string line = Line();
+  TextLook look = LineLook();
   Vec2 at{x, y - 50 * mainScale};
-  // A large GUI scale brings the case above down onto its letters, and with it the red mark of new relics,
-  // which stands within the case's height. Then it gives way down by the least, its letters on the case's
-  // foot, and where that leaves them no room above this button, it sets itself as large as the room lets it.
-  // A scale past the slider's end, which a settings file may hold, can leave no room at all: then it keeps
-  // its own place rather than turn over.
+  // The case above gives way up from its letters where a large GUI scale brings it down onto them. Should it
+  // still reach them, the line gives way down by the least, its letters on the case's foot, and where that
+  // leaves them no room above this button, it sets itself as large as the room lets it. A scale past the
+  // slider's end, which a settings file may hold, can leave no room at all: then it keeps its own place
+  // rather than turn over.
   const Vec2 size = MeasureText(line, look);
   const InkDepths ink = InkDepth(line, look);
   const double foot = DiscsFoot(Rect::Around(at, size.x, size.y));
@@ -111,5 +111,19 @@ void RestoreButton::OnPress() {
 }
 
 double RestoreButton::Hp() const { return TheState().*body.hp; }
+
+std::string RestoreButton::Line() const {
+  return std::string(body.hpLabel) + ShownNumber(Hp() * 100) + " percent";
+}
+
+TextLook RestoreButton::LineLook() const {
+  return {.color = body.hpColor, .scale = 0.9 * mainScale, .font = font_NormalBig};
+}
+
+double RestoreButton::LineTop() const {
+  const std::string line = Line();
+  const TextLook look = LineLook();
+  return y - (50 * mainScale) - (MeasureText(line, look).y / 2) + InkDepth(line, look).top;
+}
 
 }  // namespace kelvoran

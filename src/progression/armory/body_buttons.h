@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/toolkit/texts.h"
 #include "home/research/stat_sheet.h"
 #include "progression/press_button.h"
 
@@ -48,6 +50,9 @@ class RestoreButton : public PressButton {
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
 
+  // The top of the hp line's letters, at its own place and size above the button.
+  double LineTop() const;
+
  protected:
   explicit RestoreButton(const ArmoryBody& body);
 
@@ -55,6 +60,8 @@ class RestoreButton : public PressButton {
   void OnPress() override;
   void OnPressBeside() override { confirm = false; }
   double Hp() const;
+  std::string Line() const;
+  TextLook LineLook() const;
 
   const ArmoryBody& body;
   double cost = 0;

@@ -29,18 +29,18 @@ struct TabRow {
   Sound music;
   // The droid has neither a stat sheet nor life to restore.
   Instance& (*stats)(Vec2 at) = nullptr;
-  Instance& (*restore)(Vec2 at) = nullptr;
+  RestoreButton& (*restore)(Vec2 at) = nullptr;
 };
 
-template <class Control>
-Instance& Create(Vec2 at) {
+template <class Control, class Kind = Instance>
+Kind& Create(Vec2 at) {
   return TheWorld().Create<Control>(at);
 }
 
 // By CraftSection.
 constexpr std::array<TabRow, 3> kTabs{{
-    {"Ship", mus_Parts, Create<obj_ShipInfo>, Create<obj_RepairShip>},
-    {"Gear", mus_Creation, Create<obj_CharInfo>, Create<obj_HealChar>},
+    {"Ship", mus_Parts, Create<obj_ShipInfo>, Create<obj_RepairShip, RestoreButton>},
+    {"Gear", mus_Creation, Create<obj_CharInfo>, Create<obj_HealChar, RestoreButton>},
     {"rUrivo", mus_Armory},
 }};
 
@@ -74,18 +74,21 @@ double ClearRightOf(const Rect& box, double height, double radius) {
 }
 
 // The antenna's case stands across from the weapon's by the same offset at every GUI scale, though both grow
-// with it: at a large one the two discs, and the mark of new relics on the weapon's right, would lie under
-// the antenna's. It gives way to the right by the least that clears them, with a border's width between the
-// discs, and stays put where nothing meets. No relic turns new while the tab is open, so a mark that is not
-// shown now does not come.
+// with it: at a large one the two discs, the round chassis that the weapon's case shows, wherever it floats,
+// and the mark of new relics on the weapon's right, would lie under the antenna's. It gives way to the right
+// by the least that clears them, with a border's width between the discs, and stays put where nothing meets.
+// It keeps clear of a chassis while none is worn too, since one may be chosen while the tab is open; but no
+// relic turns new then, so a mark that is not shown now does not come.
 void KeepClearOfTheWeapon(obj_CaseParent& antenna, const SlotCase& weapon) {
   const double radius = antenna.Bounds().Width() / 2;
-  const double reach = (1.1 * radius) + (weapon.Bounds().Width() / 2);
   const double down = std::abs(antenna.y - weapon.y);
   double least = std::numeric_limits<double>::lowest();
   if (NewRelicsFor(weapon.equipedIndex) > 0)
     least = ClearRightOf(NewMarkAround(weapon.NewMarkAt()), antenna.y, radius);
-  if (down < reach) least = std::max(least, weapon.x + std::sqrt((reach * reach) - (down * down)));
+  for (const double reach :
+       {(1.1 * radius) + (weapon.Bounds().Width() / 2), radius + weapon.PictureReach()}) {
+    if (down < reach) least = std::max(least, weapon.x + std::sqrt((reach * reach) - (down * down)));
+  }
   antenna.x = std::max(antenna.x, least);
 }
 
@@ -112,9 +115,14 @@ void obj_CategoryButtonParent::Open() {
   const double s = mainScale;
   const Vec2 display = DisplaySize();
   const Vec2 middle{display.x / 4, display.y / 2};
+  // The body's case in the middle and the big one below it.
+  SlotCase* middleCase = nullptr;
+  SlotCase* bigCase = nullptr;
   for (const CasePlace& place : kCasePlaces) {
     if (SectionOf(place.slot) != section) continue;
-    controls.emplace_back(&CreateSlotCase(place.slot, middle + place.scaled * s + place.fixed));
+    SlotCase& slotCase = CreateSlotCase(place.slot, middle + place.scaled * s + place.fixed);
+    controls.emplace_back(&slotCase);
+    if (place.scaled.x == 0 && place.fixed.x == 0) (place.scaled.y < 0 ? middleCase : bigCase) = &slotCase;
   }
 
   const double bottomRow = display.y - 25 * s;
@@ -127,7 +135,10 @@ void obj_CategoryButtonParent::Open() {
   recycle.x = std::max(recycle.x, unequip.Bounds().right + recycle.width / 2);
   if (const TabRow& row = RowOf(section); row.stats != nullptr) {
     controls.emplace_back(&row.stats({middle.x, bottomRow}));
-    controls.emplace_back(&row.restore({middle.x, display.y - 85 * s}));
+    RestoreButton& restore = row.restore({middle.x, display.y - 85 * s});
+    controls.emplace_back(&restore);
+    // A large GUI scale brings the big case down onto the line of hp above the button.
+    if (bigCase != nullptr && middleCase != nullptr) bigCase->GiveWayUp(restore.LineTop(), *middleCase);
   } else {
     auto& antenna = Add<obj_rUrivoAntennaCase>(middle + Vec2{50, 50 * s});
     if (const auto* weapon = TheWorld().First<obj_rUrivoWeaponCase>()) KeepClearOfTheWeapon(antenna, *weapon);

@@ -10,6 +10,7 @@
 #include "core/toolkit/shadows.h"
 #include "core/toolkit/sounds.h"
 #include "core/toolkit/texts.h"
+#include "progression/armory/body_buttons.h"
 #include "progression/armory/confirm_ring.h"
 #include "progression/armory/doors.h"
 #include "progression/armory/item_displayer.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr double kUnfoldSpeed = 0.25;
 constexpr double kDriftRadius = 25;
+// Between a disc's rim and its shaded face, and between the discs of a column.
+constexpr double kBorder = 5;
 constexpr double kPlaceholderScale = 0.7;
 
 struct CaseRow {
@@ -142,7 +145,7 @@ void SlotCase::OnDraw(Canvas& canvas) {
     const CaseRow& row = RowOf(equipedIndex);
     canvas.Draw(row.placeholder, Position(), {.scale = kPlaceholderScale, .angle = row.angle});
   }
-  DrawDisc(canvas, 5);
+  DrawDisc(canvas, kBorder);
   if (item) {
     DrawItem(canvas, *item);
   } else {
@@ -186,7 +189,7 @@ void SlotCase::Select() {
 
 // The large pictures grow with the GUI scale twice over, but no further than keeps them inside the left half
 // and below SHOW INVENTORY.
-double SlotCase::PictureScale(Sprite picture) const {
+double SlotCase::FittingScale(Sprite picture) const {
   const CaseRow& row = RowOf(equipedIndex);
   const double itemHeight = row.itemHeight * (row.large ? mainScale : 1);
   const double scale = itemHeight * mainScale / picture.height;
@@ -194,6 +197,33 @@ double SlotCase::PictureScale(Sprite picture) const {
   const double aside = std::min(x, DisplaySize().x / 2 - x);
   const double above = y - ShowInventoryFoot();
   return scale * std::min({1.0, aside / half.x, above / half.y});
+}
+
+// A picture over the heal or repair button also keeps clear of the line of hp above it, wherever it floats,
+// since the line is drawn over it. At a large GUI scale the big case rises for it first, as far as it may.
+double SlotCase::PictureScale(Sprite picture) const {
+  const double scale = FittingScale(picture);
+  const auto* restore = TheWorld().First<RestoreButton>();
+  if (restore == nullptr || restore->y <= y) return scale;
+  const double half = PictureSize(picture, scale).y / 2;
+  const double room = restore->LineTop() - y - kDriftRadius;
+  return scale * std::clamp(room / half, 0.0, 1.0);
+}
+
+double SlotCase::PictureReach() const {
+  const CaseRow& row = RowOf(equipedIndex);
+  return (row.itemHeight * (row.large ? mainScale : 1) * mainScale / 2) + kDriftRadius;
+}
+
+void SlotCase::GiveWayUp(double line, const SlotCase& above) {
+  double foot = Bounds().bottom;
+  if (const std::optional<WornItem> item = TheInventory().Worn(equipedIndex)) {
+    // Either picture, since a tap turns the one into the other.
+    for (const Sprite picture : {item->TOP, item->SIDE})
+      foot = std::max(foot, y + (PictureSize(picture, FittingScale(picture)).y / 2) + kDriftRadius);
+  }
+  const double highest = above.Bounds().bottom + kBorder + radius;
+  if (foot > line) y = std::max(y - (foot - line), std::min(y, highest));
 }
 
 Vec2 SlotCase::PictureSize(Sprite picture, double scale) const {

@@ -28,6 +28,12 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   Rect PictureBounds() const;
   // Where the mark of new relics for the slot stands, on the right of the disc.
   Vec2 NewMarkAt() const { return {x + 1.1 * radius, y}; }
+  // How far from its middle the picture of any item in it may reach, wherever it floats: half the height that
+  // the picture is drawn at, the width of a square one.
+  double PictureReach() const;
+  // Rises by the least that keeps its disc, and the picture of the item in it wherever the picture floats,
+  // above that height, but no higher than keeps its disc a border's width below the one above it.
+  void GiveWayUp(double line, const SlotCase& above);
 
   const EquipmentSlot equipedIndex;
 
@@ -37,6 +43,8 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
  private:
   // At rest.
   double PictureScale(Sprite picture) const;
+  // The same, but for the line of hp below it.
+  double FittingScale(Sprite picture) const;
   Vec2 PictureSize(Sprite picture, double scale) const;
   void Select() override;
   void DrawItem(Canvas& canvas, const WornItem& item) const;
