@@ -22,6 +22,36 @@ std::optional<Rect> EclipseClockArea(const HudLayout& layout) {
               std::max(band.right, words->right), std::max(band.bottom, words->bottom)};
 }
 
+// The band reaches far to either side of its words, and at a large GUI scale on a narrow window as far as the
+// droid's button, the save and options buttons and the hotbar's top cases, which come after it and would
+// never take a press there. It stops short of whatever stands level with it beyond its middle.
+void MakeWayAlongTheClock(std::vector<Control>& live, const Cockpit& cockpit) {
+  const auto clock = std::ranges::find_if(live, [](const Control& control) {
+    const auto* topic = std::get_if<TipTopic>(&control.action);
+    return topic != nullptr && *topic == TipTopic::Eclipse;
+  });
+  if (clock == live.end()) return;
+  const HudLayout& layout = cockpit.hud.layout;
+  std::vector<Control::Disc> later;
+  for (auto control = clock + 1; control != live.end(); ++control) {
+    if (const auto* disc = std::get_if<Control::Disc>(&control->area)) later.push_back(*disc);
+  }
+  for (const AbilityCase& filled : cockpit.hud.hotbar.Cases())
+    later.push_back({layout.abilityIcon[filled.number], layout.iconRadius});
+
+  Rect& band = std::get<Rect>(clock->area);
+  const double middle = band.Centre().x;
+  for (const Control::Disc& disc : later) {
+    if (disc.centre.y + disc.radius <= band.top || disc.centre.y - disc.radius >= band.bottom) continue;
+    if (disc.centre.x >= middle) {
+      band.right = std::min(band.right, disc.centre.x - disc.radius);
+    } else {
+      band.left = std::max(band.left, disc.centre.x + disc.radius);
+    }
+  }
+  if (band.right <= band.left) live.erase(clock);
+}
+
 }  // namespace
 
 bool Control::Holds(Vec2 point) const {
@@ -105,6 +135,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
   for (const auto& [offered, control] : rows) {
     if (offered) live.push_back(control);
   }
+  MakeWayAlongTheClock(live, cockpit);
   return live;
 }
 

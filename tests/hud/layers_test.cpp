@@ -176,6 +176,71 @@ TEST(EclipseClock, ATapExplainsTheClockWhereItsWordsStand) {
   }
 }
 
+// At a large GUI scale on a narrow window the clock's band reaches along the top edge as far as the droid's
+// button, the save button and the hotbar's top cases, which come after it: each still takes its own press.
+TEST(EclipseClock, TheButtonsAlongTheClockTakeTheirOwnPresses) {
+  enum class Press { Droid, Save, FirstCase, SixthCase };
+  struct Look {
+    Vec2 display;
+    bool touch;
+    double scale;
+    std::vector<Press> presses;
+  };
+  const Look looks[] = {{{1280, 720}, false, 2.0, {Press::Droid}},
+                        {{1024, 768}, false, 1.5, {Press::Droid}},
+                        {{1024, 768}, false, 2.0, {Press::Droid, Press::Save}},
+                        {{1280, 720}, true, 2.0, {Press::Droid, Press::FirstCase, Press::SixthCase}}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(testing::Message() << look.display.x << "x" << look.display.y << " at " << look.scale
+                                    << (look.touch ? " by touch" : ""));
+    StartOptions options = Exploring();
+    options.driver.displaySize = look.display;
+    options.driver.touchSystem = look.touch;
+    options.prepare = [prepare = options.prepare, scale = look.scale](GameState& state) {
+      prepare(state);
+      TheSettings().GlobalScale = scale;
+      state.AbilityCaseIndex[0] = state.AbilityCaseIndex[5] = AbilityId::Bomb;
+    };
+    Play play(options);
+    play.Step(kBeamFrames);
+    HudState& hud = *TheWorld().First<HudState>();
+    const std::optional<SeenText> clock = play.FindText("System eclipse: ");
+    ASSERT_TRUE(clock.has_value());
+
+    for (const Press press : look.presses) {
+      switch (press) {
+        case Press::Droid:
+          play.Tap(hud.layout.rurivoIcon);
+          EXPECT_TRUE(TheStage().MainrUrivo.Get()->selected);
+          break;
+        case Press::Save:
+          play.Tap(hud.layout.saveIcon);
+          EXPECT_TRUE(TheStage().MainPlayer.Get()->beamSave);
+          break;
+        case Press::FirstCase:
+        case Press::SixthCase: {
+          const int number = press == Press::FirstCase ? 0 : 5;
+          play.Tap(hud.layout.abilityIcon[number]);
+          const auto filled = std::ranges::find(hud.hotbar.Cases(), number, &AbilityCase::number);
+          ASSERT_NE(filled, hud.hotbar.Cases().end());
+          EXPECT_FALSE(filled->abilityReady) << number;
+          break;
+        }
+      }
+      play.Step(kSettle);
+      EXPECT_FALSE(InRoom(rm_Options)) << static_cast<int>(press);
+      if (InRoom(rm_Options)) {
+        TheWorld().GoTo(rm_Space);
+        play.Step(kSettle);
+      }
+    }
+    // The words themselves still explain the eclipse.
+    play.Tap(clock->ink.Centre());
+    play.Step(kSettle);
+    EXPECT_TRUE(play.Sees("System Eclipses"));
+  }
+}
+
 TEST(EclipseClock, AnEndlessEclipseLeavesAllDead) {
   constexpr int kBeforeAllDie = 100;
   constexpr int kLittle = 10;
