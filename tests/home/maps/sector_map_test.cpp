@@ -380,6 +380,24 @@ TEST(SectorMap, ABannerThatShowsNothingLeavesItsPlaceToTheMap) {
   EXPECT_NE(Map().selection, before);
 }
 
+// A countdown to an eclipse years away runs past the banner's own box: a tap at its far end still opens the
+// panel, and the map beneath keeps its selection.
+TEST(SectorMap, ALongCountdownTakesTapsToItsEnds) {
+  constexpr double kYears = 300 * 365 * 24 * 60 * kMinute;
+  Play play(Exploring({5, 3}));
+  play.Step(kOpened);
+  TheWorld().First<obj_SectorMapSun>()->timeToEclipse = kYears;
+  play.Step();
+  const std::optional<SeenText> banner = play.FindText("System eclipse");
+  ASSERT_TRUE(banner.has_value());
+  const double ownHalf = 300 * 1.5 * TheSettings().GlobalScale / 2;
+  ASSERT_GT(banner->ink.right - DisplaySize().x / 2, ownHalf + 10);
+  const Vec2 before = Map().selection;
+  play.Tap({banner->ink.right - 5, banner->ink.Centre().y});
+  EXPECT_TRUE(Says(play, "System Eclipse"));
+  EXPECT_EQ(Map().selection, before);
+}
+
 // At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's
 // countdown stands clear of the warp speed's cost, whatever the crystal allows.
 TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown) {
