@@ -10,6 +10,7 @@
 #include "core/saves/save_texts.h"
 #include "creatures/species/species.h"
 #include "driver/layout_check.h"
+#include "home/base/buttons.h"
 #include "home/base/chronian_menu.h"
 #include "home/research/research_icon.h"
 #include "support/play.h"
@@ -98,6 +99,30 @@ TEST(Hub, NothingLiesOnAnotherAndTheCalloutsStopShortOfTheBadges) {
     ASSERT_NE(door, play.Buttons().end());
     EXPECT_LE(countdown.bottom, door->box.top);
     EXPECT_GE(countdown.top, 0);
+  }
+}
+
+// A door's shadow lies beneath it, as far down as the GUI scale takes it: at the largest scale the doors are
+// set smaller by no more than keeps each shadow off the door below, and at the usual one they keep their
+// size.
+TEST(Hub, TheDoorsShrinkOnlyAsFarAsTheirShadowsNeed) {
+  for (const double scale : {1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    Play play({.prepare = [&](GameState&) { TheSettings().GlobalScale = scale; }, .room = rm_Admin});
+    play.Step();
+    std::vector<Rect> doors;
+    for (const auto& door : TheWorld().All<obj_GoToAdminButton>()) doors.push_back(door.Bounds());
+    ASSERT_EQ(doors.size(), 4U);
+    const double shadow = 3 * scale;
+    for (std::size_t below = 1; below < doors.size(); ++below) {
+      const double apart = doors[below].top - doors[below - 1].bottom;
+      if (scale < 2) {
+        EXPECT_DOUBLE_EQ(doors[below].Height(), 100 * scale);
+        EXPECT_GT(apart, shadow);
+      } else {
+        EXPECT_NEAR(apart, shadow, 1e-9);
+      }
+    }
   }
 }
 

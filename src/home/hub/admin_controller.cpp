@@ -83,7 +83,8 @@ void obj_AdminController::OnDrawScreen(Canvas& canvas) {
 void obj_AdminController::GoBack() { GoToOptions(); }
 
 // At its place and size, unless a large GUI scale would lay it on the first door beneath it: then as far up
-// as clears the door, and smaller if even the top edge leaves too little room above the door.
+// as clears the door, and smaller if even the top edge leaves too little room above the door. Its place lies
+// further down than half its height at every GUI scale, so the top edge never cuts it.
 obj_AdminController::EclipseClock obj_AdminController::PlaceEclipseClock() const {
   constexpr double kScale = 1.5;
   EclipseClock clock{{w / 2, 25 * mainScale}, kScale};
@@ -92,8 +93,7 @@ obj_AdminController::EclipseClock obj_AdminController::PlaceEclipseClock() const
   const double room = door->y - door->height / 2;
   const double height = MeasureSystemEclipse(sunEclipseTime, kScale).y;
   if (height > room) clock.scale *= room / height;
-  const double half = std::min(height, room) / 2;
-  clock.at.y = std::max(half, std::min(room - half, clock.at.y));
+  clock.at.y = std::min(room - (std::min(height, room) / 2), clock.at.y);
   return clock;
 }
 
@@ -128,8 +128,9 @@ void obj_AdminController::CreateDoors() const {
     button.tip = door.tip;
     button.calloutEdge = CalloutEdge();
     // At a large GUI scale the doors would lie on each other, with their shadows: they are set smaller, as
-    // wide for their height as ever, by the least that keeps them apart.
-    const double room = spacing - 2 * kDoorShade * mainScale;
+    // wide for their height as ever, by the least that keeps them apart. A shadow lies beneath its own door
+    // only, so one of them stands between two doors.
+    const double room = spacing - kDoorShade * mainScale;
     if (button.height > room) {
       button.width *= room / button.height;
       button.height = room;
