@@ -68,7 +68,8 @@ std::optional<Vec2> Control::TipDot() const {
 bool ShowsModes(const Cockpit& cockpit) { return !cockpit.rUrivo.selected || !cockpit.hud.layout.touch; }
 
 bool ShowsOptions(const Cockpit& cockpit) {
-  return !cockpit.hud.layout.touch || !(ShowsModes(cockpit) && cockpit.hud.playerSelected);
+  const bool menuOpen = cockpit.rUrivo.selected || (ShowsModes(cockpit) && cockpit.hud.playerSelected);
+  return !cockpit.hud.layout.touch || !menuOpen;
 }
 
 std::vector<Control> LiveControls(const Cockpit& cockpit) {

@@ -49,7 +49,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit);
 
 // On a touch screen the droid's menu reaches down over the modes button, which gives way to it.
 bool ShowsModes(const Cockpit& cockpit);
-// So does the options button to the modes menu, which there opens up over it.
+// So does the options button to either menu, which there opens over it.
 bool ShowsOptions(const Cockpit& cockpit);
 
 }  // namespace kelvoran

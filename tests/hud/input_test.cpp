@@ -231,23 +231,42 @@ TEST(Buttons, AScaleChangedInThePauseReachesTheWholeHud) {
   EXPECT_EQ(TheStage().TipTitle, "Weapons");
 }
 
-// On a touch screen the modes menu opens up over the options button, which gives way to it as the modes
-// button gives way to the droid's menu: it is not drawn beneath the menu, nor does it take a press there.
-TEST(Buttons, TheOptionsButtonGivesWayToTheOpenModesMenu) {
+// On a touch screen the modes menu opens up over the options button, and the droid's menu down over it,
+// as it does over the modes button: the options button gives way to either, and is neither drawn beneath
+// them nor takes a press there.
+TEST(Buttons, TheOptionsButtonGivesWayToEitherOpenMenu) {
   Bridge bridge(rm_Space, ByTouch());
-  const auto covered = [&] {
+  const auto clashes = [&] {
     bridge.Step();
-    const auto faults = FindLayoutFaults(bridge.Texts(), bridge.Buttons(),
-                                         {.display = DisplaySize(), .buttonsCovered = true});
-    return std::ranges::count(faults, LayoutFault::Kind::Covered, &LayoutFault::kind);
+    const auto faults =
+        FindLayoutFaults(bridge.Texts(), bridge.Buttons(),
+                         {.display = DisplaySize(), .buttonsCovered = true, .facesApart = true});
+    return std::ranges::count_if(faults, [](const LayoutFault& fault) {
+      return fault.kind == LayoutFault::Kind::Covered || fault.kind == LayoutFault::Kind::Crowded;
+    });
   };
-  EXPECT_EQ(covered(), 0);
+  EXPECT_EQ(clashes(), 0);
   bridge.Tap(bridge.layout.changeIcon);
   ASSERT_TRUE(bridge.hud.playerSelected);
-  EXPECT_EQ(covered(), 0);
+  EXPECT_EQ(clashes(), 0);
   bridge.Tap(bridge.layout.changeIcon);
+  bridge.Tap(bridge.layout.rurivoIcon);
+  ASSERT_TRUE(bridge.droid.selected);
+  EXPECT_EQ(clashes(), 0);
+  bridge.Tap(bridge.layout.rurivoIcon);
   bridge.Tap(bridge.layout.optionsIcon);
   EXPECT_TRUE(InRoom(rm_Options));
+}
+
+// Firing outside the combat mode is written on the modes button's picture, and no wider than it.
+TEST(Buttons, AttackingIsWrittenWithinTheModesButton) {
+  Bridge bridge;
+  bridge.Press(kCentreOfScreen + Vec2{0, -200});
+  bridge.Step(kSettle);
+  ASSERT_TRUE(bridge.Sees("Attacking"));
+  for (const LayoutFault& fault : FindLayoutFaults(bridge.Texts(), bridge.Buttons(),
+                                                   {.display = DisplaySize(), .textsClearOfFaces = true}))
+    EXPECT_EQ(fault.what.find("Attacking"), std::string::npos) << fault.what;
 }
 
 TEST(Buttons, AHeldZoomButtonStepsEveryEighthFrame) {

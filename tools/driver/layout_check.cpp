@@ -131,13 +131,13 @@ bool SameFace(const Rect& a, const Rect& b) {
          std::abs(a.right - b.right) < kGraze && std::abs(a.bottom - b.bottom) < kGraze;
 }
 
-// A picture that acts as a button and the reach marked about it are one button, whichever is the larger:
-// they share the point that a player presses.
+// A picture that acts as a button, or a face set on the edge, and the reach marked about it are one button,
+// whichever is the larger: they share the point that a player presses.
 bool OneButton(const SeenButton& a, const SeenButton& b) {
   using Press = engine::Canvas::Press;
   const auto ownReach = [](const SeenButton& picture, const SeenButton& reach) {
-    return picture.press == Press::Picture && reach.press == Press::Reach &&
-           Distance(picture.aim, reach.aim) < kGraze;
+    return (picture.press == Press::Picture || picture.press == Press::OnEdge) &&
+           reach.press == Press::Reach && Distance(picture.aim, reach.aim) < kGraze;
   };
   return SameFace(a.box, b.box) || ownReach(a, b) || ownReach(b, a);
 }

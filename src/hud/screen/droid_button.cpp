@@ -2,6 +2,7 @@
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/texts.h"
 #include "hud/cockpit.h"
 #include "hud/controls.h"
@@ -35,20 +36,24 @@ void DroidButton::DrawMenu(Canvas& canvas, const Cockpit& cockpit, ShieldRipple&
   const HudLayout& layout = cockpit.hud.layout;
   const Vec2 automatic = layout.EntryAt(DroidCommand::Auto);
   canvas.Draw(spr_rUrivoIcon, automatic, {.scale = layout.iconScale});
+  MarkPicture(canvas, spr_rUrivoIcon, automatic, layout.iconScale);
   DrawCaption(canvas, automatic + kHalfLine, "Auto");
 
   const Vec2 scout = layout.EntryAt(DroidCommand::Scout);
   canvas.Draw(spr_ScoutIcon, scout, {.scale = layout.iconScale, .angle = iconRotation});
+  MarkPicture(canvas, spr_ScoutIcon, scout, layout.iconScale);
   DrawCaption(canvas, scout, "Scout");
 
   DrawAttackEntry(canvas, cockpit);
 
   const Vec2 collect = layout.EntryAt(DroidCommand::Collect);
   canvas.Draw(spr_GatherIcon, collect, {ShimmerFrame(), layout.iconScale, iconRotation});
+  MarkPicture(canvas, spr_GatherIcon, collect, layout.iconScale);
   DrawCaption(canvas, collect, "Collect");
 
   const Vec2 shield = layout.EntryAt(DroidCommand::Shield);
   ripple.Draw(canvas, shield, layout.iconDiameter);
+  MarkPicture(canvas, spr_EnergyShield, shield, layout.iconDiameter / spr_EnergyShield.width);
   DrawCaption(canvas, shield, "Shield");
 }
 
@@ -59,6 +64,9 @@ void DroidButton::DrawAttackEntry(Canvas& canvas, const Cockpit& cockpit) const 
     const double scale = 1.4 * layout.iconDiameter / spr_Explosion.width;
     canvas.Draw(spr_Explosion, at, {Round(attackIndex), scale, attackIconAngle, tint, alpha});
   };
+  // The burst fills the middle of its frames, about a button across.
+  const double burst = layout.iconDiameter;
+  canvas.MarkButton(Rect::Around(at, burst, burst), Canvas::Press::Picture, at);
 
   if (!cockpit.rUrivo.HasWeapon()) {
     drawBurst(kDarkGrey, 0.8);
@@ -101,6 +109,7 @@ void DroidButton::DrawPresentMode(Canvas& canvas, const Cockpit& cockpit, Shield
       break;
   }
   canvas.Draw(spr_rUrivoIcon, at, {.scale = layout.iconScale});
+  MarkPicture(canvas, spr_rUrivoIcon, at, layout.iconScale);
   DrawCaption(canvas, at + kHalfLine, name);
   if (cockpit.rUrivo.modeIsOnAuto) DrawCaption(canvas, at + Vec2{0, 1.2 * layout.iconRadius}, "Auto");
 }

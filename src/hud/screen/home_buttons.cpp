@@ -6,6 +6,7 @@
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/respawn.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/texts.h"
 #include "hud/cockpit.h"
 #include "hud/loot_counter.h"
@@ -82,6 +83,9 @@ void DrawData(Canvas& canvas, const HudState& hud, double haul) {
   const double scale = ReducedScale(hud);
   const double cost = GetRespawnCost();
   canvas.Draw(spr_CrystalIcon, at, {.frame = ShimmerFrame(), .scale = scale, .alpha = 0.8});
+  // It stands over the bars at the foot of the screen, which cuts its lower half off.
+  const Vec2 picture = Vec2{double(spr_CrystalIcon.width), double(spr_CrystalIcon.height)} * scale;
+  canvas.MarkButton(Rect::Around(at, picture.x, picture.y), Canvas::Press::OnEdge);
   DrawTextBorder(canvas, at - Vec2{0, kCostAbove * scale}, ShownNumber(Round(cost)), CostLook(scale));
   DrawFigure(canvas, hud, at - Vec2{0, 30 * scale}, Round(haul), Round(state.Crystal),
              state.Crystal > cost ? kWhite : kRed);
@@ -97,6 +101,7 @@ void DrawData(Canvas& canvas, const HudState& hud, double haul) {
 void DrawArmory(Canvas& canvas, const HudState& hud, double haul, double angle) {
   const Vec2 at = hud.layout.armoryIcon;
   canvas.Draw(spr_TechButton, at, {.scale = ReducedScale(hud), .angle = angle});
+  MarkPicture(canvas, spr_TechButton, at, ReducedScale(hud));
   const Vec2 offset{0, LabelOffset(hud)};
   DrawFigure(canvas, hud, at - offset, Round(haul * kScrapPerPiece), ScrapTotal());
   DrawLabel(canvas, hud, at + offset, "Armory");
@@ -107,7 +112,9 @@ void DrawArmory(Canvas& canvas, const HudState& hud, double haul, double angle) 
 void DrawProtoplasmGUI(Canvas& canvas, const HudState& hud, double haul) {
   const GameState& state = TheState();
   const Vec2 at = hud.layout.skillsIcon;
-  DrawEssenceDisc(canvas, at, Round(110 * ReducedScale(hud)));
+  const double disc = Round(110 * ReducedScale(hud));
+  DrawEssenceDisc(canvas, at, disc);
+  canvas.MarkButton(Rect::Around(at, 0.8 * disc, 0.8 * disc), Canvas::Press::Picture, at);
   const Vec2 offset{0, LabelOffset(hud)};
   DrawFigure(canvas, hud, at - offset, haul, state.PointsLeft + std::floor(state.UnprocessedProtoplasm));
   DrawLabel(canvas, hud, at + offset, "Skills");

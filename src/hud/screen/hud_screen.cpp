@@ -19,6 +19,8 @@ namespace {
 void DrawRadar(Canvas& canvas, const Cockpit& cockpit) {
   const HudLayout& layout = cockpit.hud.layout;
   DrawMapIcon(canvas, layout.mapIcon, layout.mapIconRadius, cockpit.player);
+  const double rim = 2 * kRadarRim * layout.mapIconRadius;
+  canvas.MarkButton(Rect::Around(layout.mapIcon, rim, rim), Canvas::Press::Picture, layout.mapIcon);
   DrawTextBorder(canvas, layout.mapIcon - Vec2{0, layout.mapIconRadius}, "Map",
                  {.scale = ReducedScale(cockpit.hud)});
 }

@@ -1,10 +1,12 @@
 #include "hud/screen/modes_button.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "assets/sprites.h"
 #include "core/game.h"
+#include "core/toolkit/buttons.h"
 #include "core/toolkit/shadows.h"
 #include "core/toolkit/shapes.h"
 #include "core/toolkit/texts.h"
@@ -45,6 +47,7 @@ void DrawWarpReport(Canvas& canvas, const HudState& hud, Vec2 at) {
 
 void DrawStealthIcon(Canvas& canvas, const HudLayout& layout, Vec2 at) {
   canvas.Draw(spr_StealthIcon, at, {.scale = kInset * layout.iconScale, .alpha = 0.5});
+  MarkPicture(canvas, spr_StealthIcon, at, kInset * layout.iconScale);
   DrawName(canvas, layout, at, "Stealth");
 }
 
@@ -52,6 +55,7 @@ void DrawCombatIcon(Canvas& canvas, const Cockpit& cockpit, Vec2 at, ShieldRippl
   const double d = cockpit.hud.layout.iconDiameter;
   const Sprite body = cockpit.player.sprite;
   canvas.Draw(body, at, {.scale = kInset * d / body.width, .angle = InRoom(rm_Space) ? 90.0 : 0.0});
+  canvas.MarkButton(Rect::Around(at, kInset * d, kInset * d), Canvas::Press::Picture, at);
   ripple.Draw(canvas, at, d);
   DrawTextBorder(canvas, at, "Combat");
 }
@@ -71,7 +75,10 @@ void ModesButton::Draw(Canvas& canvas, const Cockpit& cockpit, ShieldRipple& rip
   if (shows(PersonalMode::Speed)) DrawSpeedIcon(canvas, cockpit, place(ModesEntry::Speed));
   if (shows(PersonalMode::Combat)) DrawCombatIcon(canvas, cockpit, place(ModesEntry::Combat), ripple);
   if (hud.attacking && hud.playerMode != PersonalMode::Combat) {
-    DrawTextBorder(canvas, layout.changeIcon, "Attacking", {.color = kRed});
+    // On the button's picture, and no wider.
+    TextLook look{.color = kRed};
+    look.scale = std::min(1.0, kInset * layout.iconDiameter / MeasureTextBorder("Attacking", look).x);
+    DrawTextBorder(canvas, layout.changeIcon, "Attacking", look);
   }
 }
 
@@ -90,6 +97,7 @@ void ModesButton::DrawSpeedIcon(Canvas& canvas, const Cockpit& cockpit, Vec2 at)
 
   const double lane = kInset * hud.layout.iconDiameter;
   const Vec2 nozzle = at - Vec2{0, lane / 2.3};
+  canvas.MarkButton(Rect::Around(at, lane, lane), Canvas::Press::Picture, at);
   DrawRomboid(canvas, nozzle, 0.4 * lane, 0.2 * lane, kWhite);
   DrawRomboid(canvas, nozzle, 0.2 * lane, 0.1 * lane, kBlack);
 

@@ -70,7 +70,7 @@ void PlotPlanet(const Scope& scope) {
 }  // namespace
 
 void DrawMapIcon(Canvas& canvas, Vec2 centre, double radius, const Instance& player) {
-  canvas.Circle(centre, 1.1 * radius, {kWhite, 0.25});
+  canvas.Circle(centre, kRadarRim * radius, {kWhite, 0.25});
   canvas.Circle(centre, radius, {kDarkGrey, 0.15});
   canvas.Circle(centre, 0.95 * radius, {kWhite, 0.15});
   canvas.Circle(centre, 0.06 * radius, kDarkGrey);

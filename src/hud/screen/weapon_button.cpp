@@ -9,6 +9,8 @@ namespace kelvoran {
 namespace {
 
 constexpr Paint kGloss{kWhite, 0.5};
+// Across the rim of either face, in button diameters.
+constexpr double kFace = 0.66;
 constexpr Vec2 kGlossOffset{0, 3};
 
 // A weapon's origin is where it is held, so here it is centred by its size, and made that tall.
@@ -27,7 +29,7 @@ void DrawWeapon(Canvas& canvas, Sprite weapon, Vec2 at, double height, double si
 }
 
 void DrawSmallWeaponsIcon(Canvas& canvas, Vec2 at, double d, Sprite right, Sprite left) {
-  DrawRomboid(canvas, at, 0.66 * d, 0.66 * d, kWhite);
+  DrawRomboid(canvas, at, kFace * d, kFace * d, kWhite);
   DrawRomboid(canvas, at, 0.6 * d, 0.6 * d, kDarkGrey);
   DrawRomboid(canvas, at + kGlossOffset, 0.6 * d - 3, 0.6 * d - 3, kGloss);
   if (!right && !left) DrawTextBorder(canvas, at, "No small#weapons", {.font = font_Hud});
@@ -36,7 +38,7 @@ void DrawSmallWeaponsIcon(Canvas& canvas, Vec2 at, double d, Sprite right, Sprit
 }
 
 void DrawBigWeaponIcon(Canvas& canvas, Vec2 at, double d, Sprite weapon) {
-  canvas.Circle(at, 0.33 * d, kWhite);
+  canvas.Circle(at, kFace / 2 * d, kWhite);
   canvas.Circle(at, 0.3 * d, kDarkGrey);
   canvas.Circle(at + kGlossOffset, 0.3 * d - 3, kGloss);
   if (!weapon) DrawTextBorder(canvas, at, "No big#weapon", {.font = font_Hud});
@@ -48,6 +50,8 @@ void DrawBigWeaponIcon(Canvas& canvas, Vec2 at, double d, Sprite weapon) {
 void WeaponButton::Draw(Canvas& canvas, const Cockpit& cockpit) {
   const HudLayout& layout = cockpit.hud.layout;
   const auto& slot = cockpit.player.slot;
+  const double face = kFace * layout.iconDiameter;
+  canvas.MarkButton(Rect::Around(layout.weaponIcon, face, face), Canvas::Press::Picture, layout.weaponIcon);
   if (cockpit.player.equipedWeapon == WeaponSet::Small) {
     DrawSmallWeaponsIcon(canvas, layout.weaponIcon, layout.iconDiameter, slot[kRightSlot].weaponSprite,
                          slot[kLeftSlot].weaponSprite);
