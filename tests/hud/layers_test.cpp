@@ -50,6 +50,15 @@ const GpsMarker* Arrow(std::string_view name) {
 
 StartOptions Exploring() { return InSector(PlayMode::Exploration, {2, 2}); }
 
+StartOptions ExploringAt(double guiScale) {
+  StartOptions options = Exploring();
+  options.prepare = [prepare = options.prepare, guiScale](GameState& state) {
+    prepare(state);
+    TheSettings().GlobalScale = guiScale;
+  };
+  return options;
+}
+
 StartOptions OnPlanet(PlayMode mode, double framesToEclipse) {
   return {.mode = mode, .prepare = [=](GameState& state) {
             state.PlayerRoom = Level::Planet;
@@ -126,12 +135,7 @@ TEST(EclipseClock, APassingEclipseReachesThePlanetAndLeavesIt) {
 TEST(EclipseClock, TheClockStaysUnderTheZoomButtonsAtEveryScale) {
   for (const double scale : {0.5, 1.28, 2.0}) {
     SCOPED_TRACE(scale);
-    StartOptions options = Exploring();
-    options.prepare = [prepare = options.prepare, scale](GameState& state) {
-      prepare(state);
-      TheSettings().GlobalScale = scale;
-    };
-    Play play(options);
+    Play play(ExploringAt(scale));
     play.Step(kBeamFrames);
     const std::optional<SeenText> clock = play.FindText("System eclipse: ");
     ASSERT_TRUE(clock.has_value());
@@ -151,12 +155,7 @@ TEST(EclipseClock, TheClockStaysUnderTheZoomButtonsAtEveryScale) {
 TEST(EclipseClock, ATapExplainsTheClockWhereItsWordsStand) {
   for (const double scale : {0.5, 2.0}) {
     SCOPED_TRACE(scale);
-    StartOptions options = Exploring();
-    options.prepare = [prepare = options.prepare, scale](GameState& state) {
-      prepare(state);
-      TheSettings().GlobalScale = scale;
-    };
-    Play play(options);
+    Play play(ExploringAt(scale));
     play.Step(kBeamFrames);
     const std::optional<SeenText> clock = play.FindText("System eclipse: ");
     ASSERT_TRUE(clock.has_value());
