@@ -2,9 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace kelvoran {
 namespace {
+
+// In the labels' own heights: how far the place that a label keeps may have moved since the last frame, with
+// what it stands beside; how much nearer its own a place must be to draw it away from the one it keeps; and
+// how far the place it keeps may run over the edge of the bounds, as the view moves on.
+constexpr double kSamePlace = 0.5;
+constexpr double kClearlyBetter = 1;
+constexpr double kEdgeSlack = 0.5;
+// How far, in its heights, a label moves beyond what it takes to come out from under a cover.
+constexpr double kCoverReach = 2;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -23,14 +34,22 @@ bool Meets(const LabelRoom::Round& round, const Rect& box) {
 
 }  // namespace
 
-Vec2 LabelRoom::Place(Vec2 at, Vec2 size) {
+void LabelRoom::Begin(const Rect& bounds) {
+  bounds_ = bounds;
+  taken_.clear();
+  covers_.clear();
+  before_ = std::exchange(now_, {});
+}
+
+Vec2 LabelRoom::Place(Vec2 at, Vec2 size, const void* owner) {
   const Rect asked = Rect::Around(at, size.x, size.y);
-  return at + Vec2{0, Place(std::span(&asked, 1))};
+  return at + Vec2{0, Place(std::span(&asked, 1), {}, 0, owner)};
 }
 
 double LabelRoom::Place(std::span<const Rect> together) { return Place(together, {}, 0); }
 
-double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> outside, double reach) {
+double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> outside, double reach,
+                        const void* owner) {
   if (together.empty()) return 0;
   const double highest = std::ranges::min(together, {}, &Rect::top).top;
   const double lowest = std::ranges::max(together, {}, &Rect::bottom).bottom;
@@ -40,12 +59,14 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
   if (lowest <= bounds_.top || highest >= bounds_.bottom || rightmost <= bounds_.left ||
       leftmost >= bounds_.right)
     return 0;
-  // Each shift that sets one of them just above or below one already there, or a round.
+  // Each shift that sets one of them just above or below one already there, a cover or a round.
   std::vector<double> shifts{0};
   for (const Rect& asked : together) {
-    for (const Rect& other : taken_) {
-      shifts.push_back(other.top - asked.bottom);
-      shifts.push_back(other.bottom - asked.top);
+    for (const std::vector<Rect>* boxes : {&taken_, &covers_}) {
+      for (const Rect& other : *boxes) {
+        shifts.push_back(other.top - asked.bottom);
+        shifts.push_back(other.bottom - asked.top);
+      }
     }
     for (const Round& round : outside) {
       const double half = HalfHeightOver(round, asked);
@@ -55,28 +76,68 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
     }
   }
   std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
-  const auto fits = [&](double shift) {
-    const bool inBounds = highest + shift >= bounds_.top && lowest + shift <= bounds_.bottom;
-    return (shift == 0 || inBounds) && std::ranges::all_of(together, [&](const Rect& box) {
-             return IsFree(box.Moved({0, shift}));
-           });
+
+  const double height = together.front().Height();
+  const auto offAll = [&](double shift, const std::vector<Rect>& boxes) {
+    return std::ranges::all_of(together, [&](const Rect& box) {
+      const Rect moved = box.Moved({0, shift});
+      return std::ranges::none_of(boxes, [&](const Rect& other) { return Overlap(moved, other); });
+    });
   };
-  const auto clear = [&](double shift) {
-    return std::abs(shift) <= reach && fits(shift) && std::ranges::none_of(together, [&](const Rect& box) {
-             return std::ranges::any_of(outside, [&](const Round& round) {
-               return Meets(round, box.Moved({0, shift}));
-             });
-           });
+  const auto outOfRounds = [&](double shift, double slack) {
+    return std::ranges::none_of(together, [&](const Rect& box) {
+      return std::ranges::any_of(outside, [&](const Round& round) {
+        return Meets({round.centre, round.radius - slack}, box.Moved({0, shift}));
+      });
+    });
   };
-  auto found = std::ranges::find_if(shifts, clear);
-  if (found == shifts.end()) found = std::ranges::find_if(shifts, fits);
-  const double shift = found != shifts.end() ? *found : 0;
+  // As far as it takes to come out from under the tallest cover that it asks to stand beneath, and a little
+  // further, past a label or two.
+  double coverReach = kCoverReach * height;
+  for (const Rect& cover : covers_) {
+    if (!offAll(0, std::vector{cover}))
+      coverReach = std::max(coverReach, cover.Height() + kCoverReach * height);
+  }
+  // The lower the better: 0 off the labels and the covers, and out of the rounds within `within`; 1 off the
+  // labels and the covers within a short move, since a long one would part it from what it names; 2 off the
+  // labels alone; 3 none of these. `slack` is how far its place may run over the edge of the bounds, and
+  // into a round.
+  const auto rank = [&](double shift, double within, double slack) {
+    const bool inBounds = highest + shift >= bounds_.top - slack && lowest + shift <= bounds_.bottom + slack;
+    if ((shift != 0 && !inBounds) || !offAll(shift, taken_)) return 3;
+    const double far = std::abs(shift) - slack;
+    if (!offAll(shift, covers_) || far > coverReach) return 2;
+    return far <= within && outOfRounds(shift, slack) ? 0 : 1;
+  };
+  double shift = 0;
+  int shiftRank = 3;
+  for (const double each : shifts) {
+    const int eachRank = rank(each, reach, 0);
+    if (eachRank < shiftRank) shift = each, shiftRank = eachRank;
+  }
+
+  if (const auto last = before_.find(owner); owner != nullptr && last != before_.end()) {
+    // Where it stood, beside what it stood by then, wherever that has moved since.
+    const double before = last->second * height;
+    const double within = reach + kClearlyBetter * height;
+    const double slack = kEdgeSlack * height;
+    std::optional<double> kept;
+    for (const double each : shifts) {
+      if (rank(each, within, slack) < 3 && (!kept || std::abs(each - before) < std::abs(*kept - before)))
+        kept = each;
+    }
+    // One pushed far off, or under a cover, takes the least move whatever it did before: it has no side worth
+    // keeping.
+    if (kept && std::abs(*kept - before) <= kSamePlace * height) {
+      const int keptRank = rank(*kept, within, slack);
+      if (keptRank < shiftRank || (keptRank == shiftRank && keptRank < 2 &&
+                                   std::abs(*kept) <= std::abs(shift) + kClearlyBetter * height))
+        shift = *kept;
+    }
+  }
+  if (owner != nullptr) now_[owner] = shift / height;
   for (const Rect& box : together) taken_.push_back(box.Moved({0, shift}));
   return shift;
-}
-
-bool LabelRoom::IsFree(const Rect& box) const {
-  return std::ranges::none_of(taken_, [&](const Rect& other) { return Overlap(box, other); });
 }
 
 }  // namespace kelvoran

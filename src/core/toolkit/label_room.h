@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/vocabulary.h"
@@ -12,6 +13,10 @@ namespace kelvoran {
 // A label that cannot be cleared keeps its own place, and so does one that asks to stand wholly outside the
 // bounds, where nobody sees it. Labels that keep together, as a stack, move as one.
 //
+// A room that lives from frame to frame, begun anew in each, keeps a label that names its owner where it
+// stood in the last frame, moved along with what it stands beside, until that place is taken or one nearer
+// its own is clearly better: so the labels hold still while the view moves a little, rather than swap sides.
+//
 //   LabelRoom room(screen);
 //   room.Block(radar);
 //   DrawTextBorder(canvas, room.Place(at, MeasureText(label, look)), label, look);
@@ -19,9 +24,14 @@ class LabelRoom {
  public:
   explicit LabelRoom(const Rect& bounds) : bounds_(bounds) {}
 
+  // Forgets the labels set, and remembers where those with an owner stood.
+  void Begin(const Rect& bounds);
   void Block(const Rect& box) { taken_.push_back(box); }
+  // Something drawn over the labels, such as a button of the screen: a label moves out from under it where a
+  // short move does that, and otherwise stands beneath it rather than far from what it names.
+  void Cover(const Rect& box) { covers_.push_back(box); }
   // Gives the centre at which a label of that size is to be drawn, and keeps its room.
-  Vec2 Place(Vec2 at, Vec2 size);
+  Vec2 Place(Vec2 at, Vec2 size, const void* owner = nullptr);
   // Gives how far down (up, if negative) the labels in those boxes are to be drawn, and keeps their room.
   double Place(std::span<const Rect> together);
 
@@ -31,13 +41,16 @@ class LabelRoom {
     double radius = 0;
   };
   // The same, out of those rounds too where a move of no more than `reach` sets them there as well.
-  double Place(std::span<const Rect> together, std::span<const Round> outside, double reach);
+  double Place(std::span<const Rect> together, std::span<const Round> outside, double reach,
+               const void* owner = nullptr);
 
  private:
-  bool IsFree(const Rect& box) const;
-
   Rect bounds_;
   std::vector<Rect> taken_;
+  std::vector<Rect> covers_;
+  // How far each owner's labels moved, in their own heights: in the frame before, and in this one.
+  std::unordered_map<const void*, double> before_;
+  std::unordered_map<const void*, double> now_;
 };
 
 }  // namespace kelvoran

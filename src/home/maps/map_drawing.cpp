@@ -29,13 +29,13 @@ void DrawMapLabel(Canvas& canvas, Vec2 at, std::string_view text, double scale, 
   DrawTextBorder(canvas, at, text, {.color = color, .shadow = border, .scale = scale, .font = font_Normal});
 }
 
-void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room) {
+void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room, const void* owner) {
   const TextLook look{.scale = label.scale, .font = font_Normal};
   // With the border, which reaches as far out as the text is scaled, and a little apart from a neighbour on
   // the same line, so that two names do not read as one.
   const Vec2 border{2 * label.scale + 1, 2 * label.scale + 1};
   const Vec2 apart{0.5 * MeasureText(" ", look).x, 0};
-  const Vec2 at = room.Place(label.at, MeasureTextBorder(label.text, look) + border + apart);
+  const Vec2 at = room.Place(label.at, MeasureTextBorder(label.text, look) + border + apart, owner);
   DrawMapLabel(canvas, at, label.text, label.scale, label.color, label.border);
 }
 

@@ -39,8 +39,9 @@ struct MapLabel {
   Color color = kWhite;
   Color border = kBlack;
 };
-// The same, moved up or down off the names set before it, if it must.
-void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room);
+// The same, moved up or down off the names set before it, if it must. One that names its owner keeps to where
+// it stood in the frame before.
+void DrawMapLabel(Canvas& canvas, const MapLabel& label, LabelRoom& room, const void* owner = nullptr);
 // Across the whole view, through its centre.
 void DrawCrossHairs(Canvas& canvas, double width, Color color);
 // The label of a pointed button, set smaller if it would be wider than `room`.

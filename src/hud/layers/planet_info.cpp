@@ -106,7 +106,7 @@ void DrawPlanetInfoLabelsMap(Canvas& canvas, const Instance& planet, const Plane
         stack, [&](const Rect& box) { return Distance(box.Centre(), round.centre) < round.radius; });
     if (round.radius > 0 && !holdsOne) outside.push_back(round);
   }
-  const double shift = labels.Place(stack, outside, kNeighbourReach * stack.front().Height());
+  const double shift = labels.Place(stack, outside, kNeighbourReach * stack.front().Height(), &planet);
   for (std::size_t i = 0; i < rings.size(); ++i) {
     DrawTextShadow(canvas, stack[i].Centre() + Vec2{0, shift}, rings[i].label, look);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -124,6 +125,62 @@ TEST(LabelRoom, ALabelKeepsOutOfTheRoundsWithinItsReach) {
     const Rect asked = Rect::Around(each.asked, kLabel.x, kLabel.y);
     EXPECT_NEAR(room.Place(std::span(&asked, 1), std::span(&round, 1), each.reach), each.shift, 0.1)
         << each.asked.y << ' ' << each.reach;
+  }
+}
+
+// From frame to frame a label keeps the side of what it stands beside, however that wavers, until its place
+// is taken or its own clearly frees. A room that set each frame out anew would swap it from side to side.
+TEST(LabelRoom, ALabelKeepsItsSideFromFrameToFrame) {
+  constexpr Vec2 kLabel{100, 20};
+  const int owner = 0;
+  struct Frame {
+    // Where another label stands, set first, and the top of the bounds.
+    std::optional<double> other;
+    double top;
+    double given;
+  };
+  // Asked for at 300.
+  const Frame frames[] = {
+      {300.1, 0, 280.1},       // above it, the nearer side
+      {299.9, 0, 279.9},       // below is nearer now, but by a hair
+      {300.1, 0, 280.1},       //
+      {296, 0, 276},           // carried up along with it
+      {296, 270, 276},         // past the top of the bounds by less than half its height
+      {296, 281, 316},         // but not by more: below, as near as it can
+      {304, 0, 324},           // and there it stays, above is nearer by less than its height
+      {std::nullopt, 0, 300},  // its own place free: back to it
+  };
+  LabelRoom room({0, 0, 1000, 600});
+  for (const Frame& frame : frames) {
+    room.Begin({0, frame.top, 1000, 600});
+    if (frame.other) room.Place({500, *frame.other}, kLabel);
+    EXPECT_NEAR(room.Place({500, 300}, kLabel, &owner).y, frame.given, 1e-9)
+        << frame.other.value_or(0) << ' ' << frame.top;
+  }
+}
+
+// Out from under a cover, such as a button of the screen, by the least move, unless that would take it far
+// from what it names.
+TEST(LabelRoom, ALabelComesOutFromUnderACoverByAShortMove) {
+  constexpr Vec2 kLabel{100, 20};
+  struct Case {
+    Vec2 asked;
+    double given;
+    // Labels stand in a column below the cover, as far down as this.
+    double column = 0;
+  };
+  const Case cases[] = {
+      {{500, 60}, 90},        // out below it
+      {{500, 30}, 90},        // from the middle of it too, since up is out of sight
+      {{900, 30}, 30},        // beside it: where it asked
+      {{500, 30}, 150, 140},  // past the three labels just below it
+      {{500, 30}, 30, 260},   // but not past nine: beneath it
+  };
+  for (const Case& each : cases) {
+    LabelRoom room({0, 0, 1000, 600});
+    room.Cover({400, 0, 600, 80});
+    for (double y = 90; y < each.column; y += 20) room.Place({500, y}, kLabel);
+    EXPECT_NEAR(room.Place(each.asked, kLabel).y, each.given, 1e-9) << each.asked.x << ' ' << each.column;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -396,6 +397,65 @@ TEST(SectorMap, ALongCountdownTakesTapsToItsEnds) {
   play.Tap({banner->ink.right - 5, banner->ink.Centre().y});
   EXPECT_TRUE(Says(play, "System Eclipse"));
   EXPECT_EQ(Map().selection, before);
+}
+
+// Dragged a pixel at a time, the map carries its names along with it: none of them swaps sides with what it
+// stands beside, as it would if each frame set them out anew. The views are crowded ones, round a system
+// whose satellite was hacked.
+TEST(SectorMap, ADragByAPixelCarriesTheNamesAlong) {
+  struct View {
+    Sector sector;
+    double height;
+    Vec2 centre;
+  };
+  const View views[] = {
+      {{8, 3}, 12000, {35752, 39072}},
+      {{9, 3}, 24000, {42990, 31083}},
+  };
+  for (const View& view : views) {
+    const SectorDescription system = DescribeSector(PlayMode::Exploration, view.sector);
+    Play play(Exploring(view.sector, [&](GameState&) {
+      SaveOpen()->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+    }));
+    play.Step(kSettled);
+    TheView().height = view.height;
+    TheView().width = view.height * DisplaySize().x / DisplaySize().y;
+    TheView().CentreOn(view.centre);
+    // Past the travel that a drag takes to start.
+    play.Press(kMiddle);
+    play.Step();
+    play.MovePointer(kMiddle + Vec2{60, 0});
+    play.Step(2);
+    const auto names = [&] {
+      std::vector<SeenText> world;
+      std::ranges::copy_if(play.Texts(), std::back_inserter(world), &SeenText::world);
+      return world;
+    };
+    std::vector<SeenText> before = names();
+    for (int pixel = 1; pixel <= 10; ++pixel) {
+      const double from = TheView().left;
+      play.MovePointer(kMiddle + Vec2{60.0 + pixel, 0});
+      play.Step();
+      const double moved = (from - TheView().left) * DisplaySize().x / TheView().width;
+      ASSERT_GT(moved, 0);
+      for (const SeenText& name : names()) {
+        // The same name as near as can be to where it stood, carried along.
+        const auto nearest = std::ranges::min_element(before, {}, [&](const SeenText& other) {
+          return other.text == name.text ? Distance(other.box.Centre() + Vec2{moved, 0}, name.box.Centre())
+                                         : 1e9;
+        });
+        if (nearest == before.end() || nearest->text != name.text ||
+            std::abs(nearest->box.Centre().x + moved - name.box.Centre().x) > 1)
+          continue;
+        EXPECT_NEAR(name.box.Centre().y, nearest->box.Centre().y, 1)
+            << name.text << " in " << view.sector.x << ' ' << view.height << ' ' << view.centre.x << " after "
+            << pixel;
+      }
+      before = names();
+    }
+    play.Release();
+    play.Step();
+  }
 }
 
 // At the largest GUI scale the notes of the warp-jump stop short of the INFO button, and the eclipse's

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/toolkit/label_room.h"
 #include "home/maps/map_screen.h"
 #include "home/maps/sector/markers.h"
 #include "home/maps/sector/route_marker.h"
@@ -69,6 +70,8 @@ class obj_SectorMapController : public MapScreen {
   Pulse selectionPulse;
   std::optional<Controls> controls;
   ResourceBadges badges;
+  // The names on the map, which keep their places from frame to frame.
+  LabelRoom labels{{}};
 };
 
 }  // namespace kelvoran

@@ -44,17 +44,17 @@ std::vector<const obj_SectorMapPlanet*> PlanetsWithRings() {
 template <typename Marker>
 void DrawLabelsOf(Canvas& canvas, LabelRoom& labels) {
   for (const Marker& marker : TheWorld().All<Marker>()) {
-    if (marker.visible) DrawMapLabel(canvas, marker.Label(), labels);
+    if (marker.visible) DrawMapLabel(canvas, marker.Label(), labels, &marker);
   }
 }
 
 // Over every body and ring, so that a ship or a planet passing by hides none. The route's and the markers'
 // names keep their places; the fields' and then the rings' move off them, and off each other.
-void DrawLabels(Canvas& canvas, const RouteMarker& route) {
-  LabelRoom labels(TheView().Bounds());
-  if (const std::optional<MapLabel> label = route.Label()) DrawMapLabel(canvas, *label, labels);
+void DrawLabels(Canvas& canvas, const RouteMarker& route, LabelRoom& labels) {
+  labels.Begin(TheView().Bounds());
+  if (const std::optional<MapLabel> label = route.Label()) DrawMapLabel(canvas, *label, labels, &route);
   for (const auto& sun : TheWorld().All<obj_SectorMapSun>()) {
-    if (const std::optional<MapLabel> label = sun.Label()) DrawMapLabel(canvas, *label, labels);
+    if (const std::optional<MapLabel> label = sun.Label()) DrawMapLabel(canvas, *label, labels, &sun);
   }
   DrawLabelsOf<obj_SectorWormHole>(canvas, labels);
   DrawLabelsOf<obj_SectorMapSatellite>(canvas, labels);
@@ -88,7 +88,7 @@ void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
     DrawPlanetInfoRingsMap(canvas, *planet, InfoOf(*planet));
   DrawMapCircle(canvas, selection, SelectionDiameter(), kWhite);
   route.DrawCircle(canvas);
-  DrawLabels(canvas, route);
+  DrawLabels(canvas, route, labels);
 }
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
