@@ -152,6 +152,11 @@ void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::strin
   ShowInfo(title, text);
 }
 
+Rect InfoButtonBox(Vec2 at, double scale) {
+  const double drawn = kSignScale * scale;
+  return Rect::Around(at, spr_SmallInfo.width * drawn, spr_SmallInfo.height * drawn);
+}
+
 double ArrowBackScaleWithin(double height) {
   return std::min(TheSettings().GlobalScale, (height - 2) / (kArrowShadow * spr_ArrowBack.height));
 }

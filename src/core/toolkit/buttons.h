@@ -43,6 +43,9 @@ void DrawInfoButton(Canvas& canvas, Vec2 at, std::string_view title, std::string
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text);
 void DrawAlertButton(Canvas& canvas, Vec2 at, std::string_view title, std::string_view text, double scale);
 
+// What an info or alert button draws at that scale.
+Rect InfoButtonBox(Vec2 at, double scale);
+
 // The GUI scale, or less where the back arrow or an info button, with its shadow, would be taller than that.
 double ArrowBackScaleWithin(double height);
 double InfoButtonScaleWithin(double height);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/toolkit/buttons.h"
@@ -119,7 +120,7 @@ void StarMapControls::DrawNoteAt(Canvas& canvas, Vec2 at, std::string_view text,
                                  const std::optional<Rect>& banner) const {
   TextLook look = NoteLook(color);
   const Vec2 size = MeasureTextBorder(text, look);
-  const Rect info = Rect::Around(info_.centre, info_.width, info_.height);
+  const Rect info = info_.Face();
   double room = at.y - size.y / 2 < info.bottom ? info.left - at.x : size.x;
   if (banner && SameRow(at, size, *banner)) room = std::min(room, RoomBeside(*banner, at));
   if (size.x > room) look.scale *= room / size.x;
@@ -142,6 +143,16 @@ Vec2 StarMapControls::WarpSpeedLineAt(const Look& look) const {
   const Vec2 size = MeasureTextBorder(WidestWarpSpeedLine(look.warpSpeedCost), NoteLook(kWhite));
   if (!SameRow(at, size, *look.banner) || kLeastNoteShare * size.x <= RoomBeside(*look.banner, at)) return at;
   return {at.x, look.banner->bottom + size.y / 2};
+}
+
+std::vector<Rect> StarMapControls::Faces(const Look& look) const {
+  return {Rect::Around(back_, 2 * kBackReach * mainScale, 2 * kBackReach * mainScale),
+          mission_.Face(),
+          markRoute_.Face(),
+          info_.Face(),
+          InfoButtonBox(markRoute_.centre - Vec2{125 * mainScale, 0}, mainScale),
+          InfoButtonBox(Vec2{35, kFirstRow} * mainScale, mainScale),
+          InfoButtonBox({35 * mainScale, WarpSpeedLineAt(look).y}, mainScale)};
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {

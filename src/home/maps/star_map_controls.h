@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/palette.h"
 #include "core/toolkit/texts.h"
@@ -16,6 +17,7 @@ struct MapButton {
   MapButton(Vec2 at, Vec2 size);
 
   bool Holds(Vec2 point) const;
+  Rect Face() const { return Rect::Around(centre, width, height); }
   void Draw(Canvas& canvas, std::string_view label, Color rim, double labelScale = 1,
             Color labelColor = kWhite) const;
 
@@ -52,6 +54,8 @@ class StarMapControls {
   void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
                 const std::optional<Rect>& banner = {}) const;
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
+  // Where its buttons stand on the display: the map keeps its names from under them.
+  std::vector<Rect> Faces(const Look& look) const;
 
  private:
   // The same, from a point of the display.

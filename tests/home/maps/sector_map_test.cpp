@@ -399,6 +399,46 @@ TEST(SectorMap, ALongCountdownTakesTapsToItsEnds) {
   EXPECT_EQ(Map().selection, before);
 }
 
+// A name on the map that would stand under a button of the screen, as round a planet at the top of the view
+// under INFO, moves out from under it.
+TEST(SectorMap, NoNameStandsUnderAButtonOfTheScreen) {
+  const SectorDescription system = FindSector([](const SectorDescription& each) {
+    return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
+  });
+  Play play(Exploring(system.sector, [&](GameState&) {
+    const SaveOpen save;
+    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
+    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
+  }));
+  constexpr int kNoticeGone = 70;
+  play.Step(kNoticeGone);
+  // Zoomed in twice on a planet by the sun, with a planet at the top of the view.
+  const Instance& planet = *TheWorld().Nearest<obj_SectorMapPlanet>(kSectorCentre + Vec2{6000, 0});
+  TapInRoom(play, planet.Position());
+  TapInRoom(play, planet.Position());
+  ASSERT_TRUE(play.TapText("MARK ROUTE"));
+  play.Wheel(2);
+  int under = 0;
+  for (int frame = 0; frame < kSecond; ++frame) {
+    play.Step();
+    for (const SeenText& name : play.Texts()) {
+      if (!name.world) continue;
+      for (const SeenButton& button : play.Buttons()) {
+        const Rect& face = button.box;
+        const Rect& ink = name.ink;
+        const bool meets =
+            ink.left < face.right && face.left < ink.right && ink.top < face.bottom && face.top < ink.bottom;
+        if (!button.world && button.press == Canvas::Press::Face && meets) {
+          ADD_FAILURE() << name.text << " under a button in frame " << frame;
+          ++under;
+        }
+      }
+    }
+    if (under > 0) break;
+  }
+}
+
 // Dragged a pixel at a time, the map carries its names along with it: none of them swaps sides with what it
 // stands beside, as it would if each frame set them out anew. The views are crowded ones, round a system
 // whose satellite was hacked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/toolkit/label_room.h"
 #include "home/maps/map_screen.h"
@@ -62,6 +63,10 @@ class obj_SectorMapController : public MapScreen {
   void DrawOrbits(Canvas& canvas) const;
   double SelectionDiameter() const;
   Vec2 BannerAt() const;
+  Vec2 CrystalAt() const { return Vec2{50, 200} * mainScale; }
+  StarMapControls::Look ControlsLook() const;
+  // The buttons that the screen pass lays over the map, on the display.
+  std::vector<Rect> ScreenFaces() const;
 
   Sector viewed;
   Handle<obj_SectorMapPlayer> player;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "assets/sprites.h"
@@ -48,10 +49,20 @@ void DrawLabelsOf(Canvas& canvas, LabelRoom& labels) {
   }
 }
 
-// Over every body and ring, so that a ship or a planet passing by hides none. The route's and the markers'
-// names keep their places; the fields' and then the rings' move off them, and off each other.
-void DrawLabels(Canvas& canvas, const RouteMarker& route, LabelRoom& labels) {
+// A box of the display, on the map.
+Rect OnMap(const Rect& box) {
+  const auto& view = TheView();
+  const Vec2 unit{view.width / DisplaySize().x, view.height / DisplaySize().y};
+  return {view.left + box.left * unit.x, view.top + box.top * unit.y, view.left + box.right * unit.x,
+          view.top + box.bottom * unit.y};
+}
+
+// Over every body and ring, so that a ship or a planet passing by hides none, and out from under the
+// buttons of the screen, which would hide them. The route's and the markers' names keep their places; the
+// fields' and then the rings' move off them, and off each other.
+void DrawLabels(Canvas& canvas, const RouteMarker& route, LabelRoom& labels, std::span<const Rect> screen) {
   labels.Begin(TheView().Bounds());
+  for (const Rect& face : screen) labels.Cover(OnMap(face));
   if (const std::optional<MapLabel> label = route.Label()) DrawMapLabel(canvas, *label, labels, &route);
   for (const auto& sun : TheWorld().All<obj_SectorMapSun>()) {
     if (const std::optional<MapLabel> label = sun.Label()) DrawMapLabel(canvas, *label, labels, &sun);
@@ -88,23 +99,33 @@ void obj_SectorMapController::OnDrawOverWorld(Canvas& canvas) {
     DrawPlanetInfoRingsMap(canvas, *planet, InfoOf(*planet));
   DrawMapCircle(canvas, selection, SelectionDiameter(), kWhite);
   route.DrawCircle(canvas);
-  DrawLabels(canvas, route, labels);
+  DrawLabels(canvas, route, labels, ScreenFaces());
 }
 
 void obj_SectorMapController::OnDrawScreen(Canvas& canvas) {
-  const double frames = sun.Get()->timeToEclipse;
-  const Vec2 bannerAt = BannerAt();
-  DrawSystemEclipse(canvas, bannerAt, frames);
-  badges.DrawCrystal(canvas, Vec2{50, 200} * mainScale);
+  DrawSystemEclipse(canvas, BannerAt(), sun.Get()->timeToEclipse);
+  badges.DrawCrystal(canvas, CrystalAt());
   controls->warpJump.Draw(canvas, controls->shared, Offer());
-  controls->shared.Draw(canvas,
-                        {.warpSpeedCost = Distance(PlayerPosition(), selection) / kWarpUnitsPerCrystal,
-                         .notesLeft = WarpJumpButton::kNotesLeft,
-                         .hasInfo = selectedPlanet.IsInPlay(),
-                         .tips = tips,
-                         .arrowDrop = 1,
-                         .banner = BannerBox(bannerAt, frames)});
+  controls->shared.Draw(canvas, ControlsLook());
   if (IsPlayerOnPlanet()) controls->planetMap.Draw(canvas, "PLANET MAP", kWhite, 1.1);
+}
+
+StarMapControls::Look obj_SectorMapController::ControlsLook() const {
+  return {.warpSpeedCost = Distance(PlayerPosition(), selection) / kWarpUnitsPerCrystal,
+          .notesLeft = WarpJumpButton::kNotesLeft,
+          .hasInfo = selectedPlanet.IsInPlay(),
+          .tips = tips,
+          .arrowDrop = 1,
+          .banner = BannerBox(BannerAt(), sun.Get()->timeToEclipse)};
+}
+
+std::vector<Rect> obj_SectorMapController::ScreenFaces() const {
+  std::vector<Rect> faces = controls->shared.Faces(ControlsLook());
+  if (Offer()) faces.push_back(controls->warpJump.Face());
+  faces.push_back(Rect::Around(CrystalAt(), 2 * ResourceBadges::Reach(TheState().Crystal),
+                               2 * ResourceBadges::PressRadius()));
+  if (IsPlayerOnPlanet()) faces.push_back(controls->planetMap.Face());
+  return faces;
 }
 
 // They are too far off to move or grow with the view.

@@ -20,6 +20,7 @@ class WarpJumpButton {
   WarpJumpButton();
 
   bool Holds(Vec2 point) const { return button_.Holds(point); }
+  Rect Face() const { return button_.Face(); }
   // Whether the ship has jumped.
   bool Tap(const std::optional<WarpOffer>& offer);
   void Disarm() { warpJumpConfirm = false; }
