@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,23 @@ SectorDescription WithWormhole() {
 
 bool Says(Play& play, std::string_view text) {
   return play.StepUntil([&] { return play.Sees(text); });
+}
+
+// With a black hole and both kinds of field, so that its names are many.
+SectorDescription CrowdedSystem() {
+  return FindSector([](const SectorDescription& each) {
+    return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
+  });
+}
+
+// Its satellite hacked, and a convoy on its way.
+std::function<void(GameState&)> HackedWithConvoy(const SectorDescription& system) {
+  return [=](GameState&) {
+    const SaveOpen save;
+    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
+    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
+    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
+  };
 }
 
 TEST(SectorMap, ARouteToAPlanetIsFollowedInSpace) {
@@ -284,15 +302,8 @@ TEST(SectorMap, AConvoyToursOrLeavesABarePoint) {
 // Round a system whose satellite was hacked, with a convoy on its way, the labels of crowded rings stand
 // apart from each other and from the names of the fields, the convoy and the black hole: every one readable.
 TEST(SectorMap, TheLabelsOfNeighbouringRingsStandApart) {
-  const SectorDescription system = FindSector([](const SectorDescription& each) {
-    return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
-  });
-  Play play(Exploring(system.sector, [&](GameState&) {
-    const SaveOpen save;
-    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
-    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
-    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
-  }));
+  const SectorDescription system = CrowdedSystem();
+  Play play(Exploring(system.sector, HackedWithConvoy(system)));
   // The notice of the arrival has gone by then, and the labels have stood apart in the second after the tap.
   constexpr int kNoticeGone = 70;
   play.Step(kNoticeGone);
@@ -402,15 +413,8 @@ TEST(SectorMap, ALongCountdownTakesTapsToItsEnds) {
 // A name on the map that would stand under a button of the screen, as round a planet at the top of the view
 // under INFO, moves out from under it.
 TEST(SectorMap, NoNameStandsUnderAButtonOfTheScreen) {
-  const SectorDescription system = FindSector([](const SectorDescription& each) {
-    return each.wormhole && each.asteroidDensity > 0 && each.mineDensity > 0;
-  });
-  Play play(Exploring(system.sector, [&](GameState&) {
-    const SaveOpen save;
-    save->WriteText("map", kSatelliteStateKey + system.coordenates, "hacked");
-    save->WriteText("map", kConvoyStateKey + system.coordenates, "visible");
-    save->WriteNumber("map", kConvoyXKey + system.coordenates, 55000);
-  }));
+  const SectorDescription system = CrowdedSystem();
+  Play play(Exploring(system.sector, HackedWithConvoy(system)));
   constexpr int kNoticeGone = 70;
   play.Step(kNoticeGone);
   // Zoomed in twice on a planet by the sun, with a planet at the top of the view.
