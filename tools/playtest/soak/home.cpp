@@ -14,6 +14,13 @@ bool Owes(Soaker& soaker, std::string_view what) {
 // How long the player looks about a screen before leaving it.
 long Dwell(Soaker& soaker) { return (soaker.Options().everyRoom ? 2 : 25) * kSecondFrames; }
 
+// Where the screen's back arrow stands, which is not always its usual place: the skills room's stands in
+// from the corner, clear of the hotbar's top right case.
+Vec2 BackArrow() {
+  const obj_AdminBack* arrow = TheWorld().First<obj_AdminBack>();
+  return arrow != nullptr ? arrow->Position() : BackArrowPlace();
+}
+
 // Out of the home dimension, or back a screen, by any of the ways there are.
 void Leave(Soaker& soaker) {
   const int pick = soaker.Between(0, soaker.PadInHand() ? 3 : 2);
@@ -22,7 +29,7 @@ void Leave(Soaker& soaker) {
   } else if (pick == 1) {
     soaker.TapKey(Key::Backspace);
   } else if (pick == 2) {
-    soaker.Tap(BackArrowPlace());
+    soaker.Tap(BackArrow());
   } else {
     soaker.TapPad(PadControl::B);
   }
