@@ -443,5 +443,31 @@ TEST_F(CanvasTest, ParticlesOutliveTheirElderInTheOrderTheyCame) {
   ExpectPixels(Shoot(), {{42, 50, kBlack}, {58, 50, kGreen}});
 }
 
+// The particles of a burst share what their type gave them, and keep it when the type changes, when another
+// burst of theirs dies out, and when what a burst that died out had goes to a new one.
+TEST_F(CanvasTest, ParticlesKeepWhatTheirBurstGaveThem) {
+  ParticleSystem particles;
+  const auto burst = [&](Color color, double life, double x) {
+    particles.Burst(
+        {.sprite = kFlag, .firstColor = color, .lastColor = color, .lifeLow = life, .lifeHigh = life},
+        {x, 50}, 1);
+  };
+  burst(kRed, 10, 30);
+  burst(kRed, 1, 30);
+  burst(kGreen, 1, 70);
+  particles.Step();
+  burst(kWhite, 10, 70);
+  burst(kGreen, 10, 110);
+  EXPECT_EQ(particles.Count(), 3);
+  particles.Draw(canvas);
+  // Red shows the sprite's red half, green its green half, white both.
+  ExpectPixels(Shoot(), {{22, 50, kRed},
+                         {38, 50, kBlack},
+                         {62, 50, kRed},
+                         {78, 50, kGreen},
+                         {102, 50, kBlack},
+                         {118, 50, kGreen}});
+}
+
 }  // namespace
 }  // namespace engine
