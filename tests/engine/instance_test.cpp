@@ -104,6 +104,33 @@ TEST_F(Instances, TimersFireOnReachingZeroAndMayRearm) {
   EXPECT_EQ(fired, (std::vector{5, 6}));
 }
 
+// The frame passes over an instance whose timers were all off, until one is started, whichever way.
+TEST_F(Instances, ATimerStartedAfterAQuietFrameFiresOnTime) {
+  const std::vector<std::pair<std::string, std::function<void(Probe&)>>> starts = {
+      {"by index", [](Probe& probe) { probe.timer[3].Set(2); }},
+      {"checked", [](Probe& probe) { probe.timer.at(3).Set(2); }},
+      {"in a loop",
+       [](Probe& probe) {
+         int index = 0;
+         for (Timer& timer : probe.timer) {
+           if (index++ == 3) timer.Set(2);
+         }
+       }},
+  };
+  for (const auto& [way, start] : starts) {
+    Probe& a = Make("a");
+    a.timer[0].Set(1);
+    driver.Step(3);
+    EXPECT_EQ(Take({"timer"}), "a.timer") << way;
+    start(a);
+    driver.Step();
+    EXPECT_EQ(Take({"timer"}), "") << way;
+    driver.Step();
+    EXPECT_EQ(Take({"timer"}), "a.timer") << way;
+    a.Remove();
+  }
+}
+
 TEST_F(Instances, FractionalFramesWrapOnTimeAndFrictionStopsAtZero) {
   Probe& a = Make("a");
   a.sprite = kSquare;

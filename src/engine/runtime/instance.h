@@ -134,8 +134,9 @@ class alignas(64) Instance {
   // The fields lie in the order in which a frame reads them, a cache line at a time. What every walk over
   // the room asks of each instance (whether it is in play, its depth, where it stands and stood) shares the
   // first line with the table of its handlers; motion and the questions of places read the second, and
-  // animation and the timers the next two. So walking a large crowd touches as little of each instance as it
-  // can.
+  // animation and drawing the third, which also tells whether any timer may be running. The timers take the
+  // next two, and are read only where one may be. So walking a large crowd touches as little of each
+  // instance as it can.
  private:
   InstanceId id_ = 0;
   // What its slot says, kept here too so that a walk need not look at the slot.
@@ -170,17 +171,17 @@ class alignas(64) Instance {
   // Frames of the sprite a step. An instance stands still on its frame unless it says otherwise.
   double frameSpeed = 0;
   double frame = 0;
+  double angle = 0;
+  Color tint;
+  double alpha = 1;
 
  private:
   World* world_ = nullptr;
   InstanceSlot* slot_ = nullptr;
 
  public:
-  std::array<Timer, kTimers> timer;
-
-  double angle = 0;
-  Color tint;
-  double alpha = 1;
+  // Whether any may be running ends the third line, the timers themselves take the next two.
+  Timers<kTimers> timer;
 
  protected:
   Instance(const Instance&) = default;

@@ -9,11 +9,13 @@ namespace engine {
 namespace {
 
 void RunTimers(Instance& instance) {
+  if (!instance.timer.MayRun()) return;
   for (int index = 0; index < Instance::kTimers; ++index) {
-    if (!instance.timer[index].Tick()) continue;
+    if (!instance.timer.Tick(index)) continue;
     instance.OnTimer(index);
     if (!instance.IsInPlay()) return;
   }
+  instance.timer.Settle();
 }
 
 void Move(Instance& instance) {
