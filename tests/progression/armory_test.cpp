@@ -332,6 +332,48 @@ TEST(Armory, TheBigCaseRisesOffTheHpLineWhichKeepsItsPlaceAndSize) {
   }
 }
 
+// An item chosen for the big case while its tab is open, or taken off again, sets the case and its picture
+// where opening the tab would: at the largest GUI scale the case rises further for a picture than for its
+// bare disc.
+TEST(Armory, TheBigCaseMovesWithTheItemChosenWhileTheTabIsOpen) {
+  for (const auto& [tab, big, name] :
+       {std::tuple{"Gear", BigWeapon, "Rifle"}, {"Ship", ShipBigWeapon, "Lance"}}) {
+    SCOPED_TRACE(tab);
+    double risen = 0;
+    double height = 0;
+    {
+      Armory armory([&](GameState&) {
+        TheSettings().GlobalScale = 2;
+        Give(big, Design(name));
+      });
+      armory.Hit(tab);
+      armory.Step(kUntilCasesListen);
+      armory.Tap(Armory::Case(big).Position());
+      risen = Armory::Case(big).y;
+      height = Armory::Case(big).PictureBounds().Height();
+    }
+    int item = -1;
+    Armory armory([&](GameState&) {
+      TheSettings().GlobalScale = 2;
+      item = TheInventory().Store(Design(name)).value_or(-1);
+    });
+    armory.Hit(tab);
+    const double bare = Armory::Case(big).y;
+    ASSERT_LT(risen, bare);
+    armory.Open(big, "Item");
+    armory.TapIcon(item, 2);
+    ASSERT_EQ(TheInventory().Equiped(big), item);
+    armory.Step();
+    EXPECT_DOUBLE_EQ(Armory::Case(big).y, risen);
+    EXPECT_DOUBLE_EQ(Armory::Case(big).PictureBounds().Height(), height);
+    armory.Step(kUntilCasesListen);
+    armory.Hit("Unequip");
+    ASSERT_FALSE(TheInventory().Equiped(big));
+    armory.Step();
+    EXPECT_DOUBLE_EQ(Armory::Case(big).y, bare);
+  }
+}
+
 // A settings file may hold a GUI scale past the slider's end, where the big case, risen as far as the suit's
 // case lets it, still reaches down to the heal button and leaves the hp line no room beneath it: the line
 // then keeps its place and size, the right way up.

@@ -130,6 +130,7 @@ void SlotCase::OnCreate() {
 
 void SlotCase::OnStep() {
   obj_CaseParent::OnStep();
+  if (rise) KeepAboveTheLine();
   Floating(kDriftRadius);
 }
 
@@ -216,14 +217,21 @@ double SlotCase::PictureReach() const {
 }
 
 void SlotCase::GiveWayUp(double line, const SlotCase& above) {
+  rise = Rise{.rest = y, .line = line, .highest = above.Bounds().bottom + kBorder + radius};
+  KeepAboveTheLine();
+}
+
+// From its own place, whatever is in it now: an item chosen or taken off while the tab is open moves it as
+// far as opening the tab again would.
+void SlotCase::KeepAboveTheLine() {
+  y = rise->rest;
   double foot = Bounds().bottom;
   if (const std::optional<WornItem> item = TheInventory().Worn(equipedIndex)) {
     // Either picture, since a tap turns the one into the other.
     for (const Sprite picture : {item->TOP, item->SIDE})
       foot = std::max(foot, y + (PictureSize(picture, FittingScale(picture)).y / 2) + kDriftRadius);
   }
-  const double highest = above.Bounds().bottom + kBorder + radius;
-  if (foot > line) y = std::max(y - (foot - line), std::min(y, highest));
+  if (foot > rise->line) y = std::max(y - (foot - rise->line), std::min(y, rise->highest));
 }
 
 Vec2 SlotCase::PictureSize(Sprite picture, double scale) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "actors/items/crafting_templates.h"
 #include "actors/items/inventory.h"
 #include "core/toolkit/floating_motion.h"
@@ -32,7 +34,8 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   // the picture is drawn at, the width of a square one.
   double PictureReach() const;
   // Rises by the least that keeps its disc, and the picture of the item in it wherever the picture floats,
-  // above that height, but no higher than keeps its disc a border's width below the one above it.
+  // above that height, but no higher than keeps its disc a border's width below the one above it. It goes on
+  // doing so as the item in it changes.
   void GiveWayUp(double line, const SlotCase& above);
 
   const EquipmentSlot equipedIndex;
@@ -46,9 +49,18 @@ class SlotCase : public obj_CaseParent, public FloatingMotion {
   // The same, but for the line of hp below it.
   double FittingScale(Sprite picture) const;
   Vec2 PictureSize(Sprite picture, double scale) const;
+  void KeepAboveTheLine();
   void Select() override;
   void DrawItem(Canvas& canvas, const WornItem& item) const;
   void DrawEmpty(Canvas& canvas) const;
+
+  // Where it stands when nothing reaches down, the top of the line it keeps above, and how high it may go.
+  struct Rise {
+    double rest;
+    double line;
+    double highest;
+  };
+  std::optional<Rise> rise;
 };
 
 // The nine cases. Each only names its slot; what the slot is like is in the table of cases.
