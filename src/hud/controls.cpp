@@ -1,11 +1,14 @@
 #include "hud/controls.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "assets/sprites.h"
 #include "core/game.h"
 #include "core/overlay_base.h"
 #include "hud/cockpit.h"
 #include "hud/layers/eclipse_clock.h"
+#include "hud/screen/droid_button.h"
 
 namespace kelvoran {
 namespace {
@@ -85,6 +88,22 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
     return Control{topic, Disc{of + Polar(layout.tipDist, side), layout.tipRadius}};
   };
   const auto entryTip = [&](TipTopic topic, auto which) { return tip(topic, layout.EntryAt(which), kRight); };
+  // The droid button's dot would lie on the "Auto" under the button: it keeps below the word, by the least,
+  // whether the word shows or not, so that it stays put as the droid takes or leaves its own choice. On a
+  // phone with the hotbar's top right case empty the button stands over the column of cases, and the dot
+  // goes no nearer to a case below than it already stood.
+  const auto droidTip = [&] {
+    Control dot = tip(TipTopic::rUrivoModes, layout.rurivoIcon, kBelow);
+    Vec2& centre = std::get<Disc>(dot.area).centre;
+    double below = AutoFoot(layout) + spr_SmallInfo.height / 2.0 * layout.tipScale;
+    for (const AbilityCase& filled : cockpit.hud.hotbar.Cases()) {
+      const Vec2 icon = layout.abilityIcon[filled.number];
+      if (icon.y > centre.y && std::abs(icon.x - centre.x) < layout.tipRadius + layout.iconRadius)
+        below = std::min(below, icon.y - layout.iconRadius - layout.tipRadius);
+    }
+    centre.y = std::max(centre.y, below);
+    return dot;
+  };
   const auto zoom = [](HudButton which, Vec2 at) {
     return Control{which, Rect{-50, -5, 50, 50}.Moved(at), at};
   };
@@ -111,7 +130,7 @@ std::vector<Control> LiveControls(const Cockpit& cockpit) {
       {modesOpen,                  entry(ModesEntry::Combat)},
       {true,                       button(HudButton::Ask, layout.rurivoAsk)},
       {eclipseClock.has_value(),   {TipTopic::Eclipse, eclipseClock.value_or(Rect{})}},
-      {tips && !droidOpen,         tip(TipTopic::rUrivoModes, layout.rurivoIcon, kBelow)},
+      {tips && !droidOpen,         droidTip()},
       {!droidOpen,                 button(HudButton::OpenDroid, layout.rurivoIcon)},
       {tips && droidOpen,          entryTip(TipTopic::rUrivoAuto, DroidCommand::Auto)},
       {droidOpen,                  entry(DroidCommand::Auto)},

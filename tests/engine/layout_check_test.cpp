@@ -201,6 +201,11 @@ TEST(LayoutCheck, FindsAButtonWhoseMiddleLiesUnderALaterOneAtTheLargestScale) {
   EXPECT_EQ(FaultsOf({cross, reach}), std::vector{Kind::Covered});
   EXPECT_EQ(FaultsOf({gear, Face{{75, 75, 175, 175}, Canvas::Press::Reach}}), std::vector{Kind::Covered});
   EXPECT_EQ(FaultsOf({gear, Face{reach.box}}), std::vector{Kind::Covered});
+  // So are a face set on the edge and its reach.
+  const Face onEdge{cross.box, Canvas::Press::OnEdge};
+  EXPECT_EQ(FaultsOf({onEdge, reach}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({reach, onEdge}), std::vector<Kind>{});
+  EXPECT_EQ(FaultsOf({onEdge, Face{{75, 75, 175, 175}, Canvas::Press::Reach}}), std::vector{Kind::Covered});
 }
 
 // Two labels of two lines each, the second set higher than the first's foot by a share of a line: less than

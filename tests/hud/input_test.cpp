@@ -6,6 +6,7 @@
 #include "bridge.h"
 #include "core/toolkit/pause.h"
 #include "driver/layout_check.h"
+#include "hud/controls.h"
 
 namespace kelvoran {
 namespace {
@@ -211,6 +212,51 @@ TEST(Buttons, TipDotsKeepOffTheNextButtonsAtEveryScale) {
   }
   // Where there is room, a dot stands where it always did.
   EXPECT_DOUBLE_EQ(HudLayout({1920, 1080}, 1.28, false, {}).tipDist, 165 * 1.28 / 2.5);
+}
+
+// While the droid picks its commands itself, "Auto" stands under its button, and the button's tip dot below
+// it, where at the default GUI scale, and on a phone at any, the word would lie on the dot. The dot keeps
+// below the word, and still takes its press.
+TEST(Buttons, TheDroidsTipDotKeepsBelowItsAuto) {
+  struct Case {
+    Vec2 display;
+    double scale;
+    bool touch;
+  };
+  for (const auto& [display, scale, touch] :
+       {Case{{1280, 720}, 1280 / 1500.0, false}, Case{{1280, 720}, 1, false}, Case{{1920, 1080}, 1.28, false},
+        Case{{1280, 720}, 1.024, true}}) {
+    SCOPED_TRACE(testing::Message() << display.x << " at " << scale << (touch ? " by touch" : ""));
+    StartOptions options{.prepare = [scale](GameState&) { TheSettings().GlobalScale = scale; }};
+    options.driver.displaySize = display;
+    options.driver.touchSystem = touch;
+    Bridge bridge(rm_Space, options);
+    ASSERT_TRUE(bridge.droid.modeIsOnAuto);
+    const std::optional<SeenText> word = bridge.FindText("Auto");
+    ASSERT_TRUE(word.has_value());
+    const std::vector<Control> controls = LiveControls({bridge.hud, bridge.player, bridge.droid});
+    const auto tip = std::ranges::find(controls, TipTopic::rUrivoModes, [](const Control& control) {
+      const auto* topic = std::get_if<TipTopic>(&control.action);
+      return topic != nullptr ? *topic : TipTopic::Eclipse;
+    });
+    ASSERT_NE(tip, controls.end());
+    const Vec2 dot = tip->TipDot().value();
+    EXPECT_LE(word->ink.bottom, dot.y - spr_SmallInfo.height / 2.0 * bridge.layout.tipScale);
+    bridge.Tap(dot);
+    EXPECT_EQ(TheStage().TipTitle, "rUrivo Modes");
+  }
+
+  // On a phone with the top right case empty, the button stands over the column of cases: the dot comes no
+  // nearer to the next case, which keeps its presses.
+  StartOptions options = ByTouch(WithAbilities(
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, AbilityId::Heal}));
+  options.driver.displaySize = {1280, 720};
+  Bridge bridge(rm_Space, options);
+  const Vec2 heal = bridge.layout.abilityIcon[6];
+  ASSERT_LT(std::abs(heal.x - bridge.layout.rurivoIcon.x), bridge.layout.iconRadius);
+  bridge.Tap(heal - Vec2{0, bridge.layout.iconRadius / 2});
+  EXPECT_TRUE(bridge.Ability(0).selected);
+  EXPECT_FALSE(InRoom(rm_Options));
 }
 
 // The options may change the GUI scale while the level waits; back in it, the dots and the eclipse clock's

@@ -20,7 +20,13 @@ void DrawCaption(Canvas& canvas, Vec2 at, std::string_view text, Color color = k
   DrawTextBorder(canvas, at, text, {.color = color, .font = font_Hud});
 }
 
+Vec2 AutoAt(const HudLayout& layout) { return layout.rurivoIcon + Vec2{0, 1.2 * layout.iconRadius}; }
+
 }  // namespace
+
+double AutoFoot(const HudLayout& layout) {
+  return AutoAt(layout).y + MeasureTextBorder("Auto", {.font = font_Hud}).y / 2;
+}
 
 void DroidButton::Draw(Canvas& canvas, const Cockpit& cockpit, ShieldRipple& ripple) {
   AdvanceBurst();
@@ -111,7 +117,7 @@ void DroidButton::DrawPresentMode(Canvas& canvas, const Cockpit& cockpit, Shield
   canvas.Draw(spr_rUrivoIcon, at, {.scale = layout.iconScale});
   MarkPicture(canvas, spr_rUrivoIcon, at, layout.iconScale);
   DrawCaption(canvas, at + kHalfLine, name);
-  if (cockpit.rUrivo.modeIsOnAuto) DrawCaption(canvas, at + Vec2{0, 1.2 * layout.iconRadius}, "Auto");
+  if (cockpit.rUrivo.modeIsOnAuto) DrawCaption(canvas, AutoAt(layout), "Auto");
 }
 
 void DroidButton::AdvanceBurst() {

@@ -6,6 +6,10 @@ namespace kelvoran {
 
 class ShieldRipple;
 struct Cockpit;
+struct HudLayout;
+
+// While the droid picks its commands itself, "Auto" stands under its button: how far down the word reaches.
+double AutoFoot(const HudLayout& layout);
 
 // The droid's face over the sign of what it is doing, or its five commands while their menu is open.
 class DroidButton {
