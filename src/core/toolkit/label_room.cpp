@@ -16,6 +16,9 @@ constexpr double kClearlyBetter = 1;
 constexpr double kEdgeSlack = 0.5;
 // How far, in its heights, a label moves beyond what it takes to come out from under a cover.
 constexpr double kCoverReach = 2;
+// How many frames the view stands still after a pan before the labels under a cover come out: a quarter of a
+// second, so that a hand that rests a moment in a drag does not send them out and back.
+constexpr int kPanSettles = 6;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -35,6 +38,13 @@ bool Meets(const LabelRoom::Round& round, const Rect& box) {
 }  // namespace
 
 void LabelRoom::Begin(const Rect& bounds) {
+  const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); };
+  if (!same(bounds.Width(), bounds_.Width()) || !same(bounds.Height(), bounds_.Height()))
+    stillFrames_ = kPanSettles;
+  else if (bounds.left != bounds_.left || bounds.top != bounds_.top)
+    stillFrames_ = 0;
+  else
+    ++stillFrames_;
   bounds_ = bounds;
   taken_.clear();
   covers_.clear();
@@ -78,6 +88,19 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
   std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
 
   const double height = together.front().Height();
+  const auto last = owner != nullptr ? before_.find(owner) : before_.end();
+  // While the view pans, a label carried in under a cover stays beneath it, but not one that stood just
+  // clear of it and whose place has since drifted up or down a little.
+  std::vector<Rect> covers = covers_;
+  if (stillFrames_ < kPanSettles && last != before_.end()) {
+    const double edge = kSamePlace * height;
+    std::erase_if(covers, [&](const Rect& cover) {
+      const Rect deep{cover.left, cover.top + edge, cover.right, cover.bottom - edge};
+      return std::ranges::any_of(together, [&](const Rect& box) {
+        return Overlap(box.Moved({0, last->second * height}), deep);
+      });
+    });
+  }
   const auto offAll = [&](double shift, const std::vector<Rect>& boxes) {
     return std::ranges::all_of(together, [&](const Rect& box) {
       const Rect moved = box.Moved({0, shift});
@@ -94,7 +117,7 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
   // As far as it takes to come out from under the tallest cover that it asks to stand beneath, and a little
   // further, past a label or two.
   double coverReach = kCoverReach * height;
-  for (const Rect& cover : covers_) {
+  for (const Rect& cover : covers) {
     if (!offAll(0, std::vector{cover}))
       coverReach = std::max(coverReach, cover.Height() + kCoverReach * height);
   }
@@ -106,7 +129,7 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
     const bool inBounds = highest + shift >= bounds_.top - slack && lowest + shift <= bounds_.bottom + slack;
     if ((shift != 0 && !inBounds) || !offAll(shift, taken_)) return 3;
     const double far = std::abs(shift) - slack;
-    if (!offAll(shift, covers_) || far > coverReach) return 2;
+    if (!offAll(shift, covers) || far > coverReach) return 2;
     return far <= within && outOfRounds(shift, slack) ? 0 : 1;
   };
   double shift = 0;
@@ -116,7 +139,7 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
     if (eachRank < shiftRank) shift = each, shiftRank = eachRank;
   }
 
-  if (const auto last = before_.find(owner); owner != nullptr && last != before_.end()) {
+  if (last != before_.end()) {
     // Where it stood, beside what it stood by then, wherever that has moved since.
     const double before = last->second * height;
     const double within = reach + kClearlyBetter * height;

@@ -28,7 +28,9 @@ class LabelRoom {
   void Begin(const Rect& bounds);
   void Block(const Rect& box) { taken_.push_back(box); }
   // Something drawn over the labels, such as a button of the screen: a label moves out from under it where a
-  // short move does that, and otherwise stands beneath it rather than far from what it names.
+  // short move does that, and otherwise stands beneath it rather than far from what it names. While the view
+  // pans at the same size, a label that it carries in under a cover passes beneath it, and comes out only
+  // once the view has stood still a moment: one that hopped out would hop back as soon as the cover passed.
   void Cover(const Rect& box) { covers_.push_back(box); }
   // Gives the centre at which a label of that size is to be drawn, and keeps its room.
   Vec2 Place(Vec2 at, Vec2 size, const void* owner = nullptr);
@@ -48,6 +50,8 @@ class LabelRoom {
   Rect bounds_;
   std::vector<Rect> taken_;
   std::vector<Rect> covers_;
+  // The frames begun since the bounds last moved at the same size.
+  int stillFrames_ = 0;
   // How far each owner's labels moved, in their own heights: in the frame before, and in this one.
   std::unordered_map<const void*, double> before_;
   std::unordered_map<const void*, double> now_;

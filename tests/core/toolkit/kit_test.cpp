@@ -184,6 +184,45 @@ TEST(LabelRoom, ALabelComesOutFromUnderACoverByAShortMove) {
   }
 }
 
+// While the view pans, a label that it carries in under a cover, such as a button of the screen, passes
+// beneath it, rather than hop out and hop back once the cover has passed; it comes out when the view has
+// stood still a moment, or at once when the view grows or shrinks.
+TEST(LabelRoom, ALabelPassesUnderACoverWhileTheViewPans) {
+  constexpr Vec2 kLabel{100, 20};
+  const int owner = 0;
+  struct Frame {
+    // The view's left edge, which carries the cover along at its top, and its width.
+    double left;
+    double given;
+    int times = 1;
+    double width = 1000;
+    double asked = 30;
+  };
+  // Asked for at 330, 30: the label spans 280 to 380.
+  const Frame frames[] = {
+      {0, 30},                                   // beside the cover
+      {-40, 30},                                 // carried in under it
+      {-80, 30},                                 //
+      {-80, 30, 5},                              // the view stands still, but not yet for long
+      {-80, 90},                                 // out below it
+      {-120, 90},                                // panned on, it keeps out of the cover's way
+      {.left = -200, .given = 90, .asked = 29},  // even as what it names drifts up into it
+      {-300, 90},                                //
+      {-400, 30},                                // which has passed
+      {-300, 30},                                // carried in again
+      {-300, 90, 1, 1100},                       // and out at once when the view grows
+  };
+  LabelRoom room({});
+  for (const Frame& frame : frames) {
+    for (int time = 0; time < frame.times; ++time) {
+      room.Begin({frame.left, 0, frame.left + frame.width, 600});
+      room.Cover({frame.left + 400, 0, frame.left + 600, 80});
+      EXPECT_NEAR(room.Place({330, frame.asked}, kLabel, &owner).y, frame.given, 1e-9)
+          << frame.left << ' ' << time;
+    }
+  }
+}
+
 TEST(Geometry, TurnsTakeTheShortWayAndNeverOvershoot) {
   EXPECT_DOUBLE_EQ(Rotate(350, 10, 5), 355);
   EXPECT_DOUBLE_EQ(Rotate(10, 350, 30), -10);
