@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -114,13 +116,29 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
       });
     });
   };
-  // As far as it takes to come out from under the tallest cover that it asks to stand beneath, and a little
-  // further, past a label or two.
-  double coverReach = kCoverReach * height;
-  for (const Rect& cover : covers) {
-    if (!offAll(0, std::vector{cover}))
-      coverReach = std::max(coverReach, cover.Height() + kCoverReach * height);
+  // As far as it takes to come out from under the covers that it asks to stand beneath, and a little
+  // further, past a label or two. Those less than its height away from them in its columns, as the eclipse's
+  // banner beneath a button, count with them: it cannot stand between.
+  std::vector<bool> under(covers.size());
+  for (std::size_t i = 0; i < covers.size(); ++i) under[i] = !offAll(0, std::vector{covers[i]});
+  double top = std::numeric_limits<double>::infinity();
+  double bottom = -top;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+      if (!under[i]) continue;
+      top = std::min(top, covers[i].top);
+      bottom = std::max(bottom, covers[i].bottom);
+      for (std::size_t j = 0; j < covers.size(); ++j) {
+        const Rect& cover = covers[j];
+        if (under[j] || cover.left >= rightmost || leftmost >= cover.right) continue;
+        if (cover.top < covers[i].bottom + height && covers[i].top - height < cover.bottom)
+          under[j] = grew = true;
+      }
+    }
   }
+  double coverReach = kCoverReach * height;
+  if (bottom > top) coverReach += bottom - top;
   // The lower the better: 0 off the labels and the covers, and out of the rounds within `within`; 1 off the
   // labels and the covers within a short move, since a long one would part it from what it names; 2 off the
   // labels alone; 3 none of these. `slack` is how far its place may run over the edge of the bounds, and

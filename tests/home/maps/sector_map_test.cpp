@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -440,6 +441,33 @@ TEST(SectorMap, NoNameStandsUnderAButtonOfTheScreen) {
       }
     }
     if (under > 0) break;
+  }
+}
+
+// Nor under the countdown to the eclipse, which is pressed as a button is: with each planet of the crowded
+// system brought under it in turn, the names round that planet stand clear of it.
+TEST(SectorMap, NoNameStandsUnderTheEclipseCountdown) {
+  const SectorDescription system = CrowdedSystem();
+  Play play(Exploring(system.sector, HackedWithConvoy(system)));
+  constexpr int kNoticeGone = 70;
+  play.Step(kNoticeGone);
+  std::vector<Vec2> planets;
+  for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) planets.push_back(planet.Position());
+  for (const Vec2 planet : planets) {
+    const std::optional<SeenText> banner = play.FindText("System eclipse");
+    ASSERT_TRUE(banner);
+    TheView().height = 12000;
+    TheView().width = TheView().height * DisplaySize().x / DisplaySize().y;
+    TheView().CentreOn(planet +
+                       (DisplaySize() / 2 - banner->box.Centre()) * TheView().height / DisplaySize().y);
+    play.Step(2);
+    for (const SeenText& name : play.Texts()) {
+      const Rect& ink = name.ink;
+      const Rect& face = banner->ink;
+      if (name.world && ink.left < face.right && face.left < ink.right && ink.top < face.bottom &&
+          face.top < ink.bottom)
+        ADD_FAILURE() << name.text << " under the countdown round " << planet.x << ' ' << planet.y;
+    }
   }
 }
 

@@ -120,7 +120,10 @@ StarMapControls::Look obj_SectorMapController::ControlsLook() const {
 }
 
 std::vector<Rect> obj_SectorMapController::ScreenFaces() const {
-  std::vector<Rect> faces = controls->shared.Faces(ControlsLook());
+  const StarMapControls::Look look = ControlsLook();
+  std::vector<Rect> faces = controls->shared.Faces(look);
+  // The eclipse's banner, which is pressed as they are.
+  if (look.banner) faces.push_back(*look.banner);
   if (Offer()) faces.push_back(controls->warpJump.Face());
   faces.push_back(Rect::Around(CrystalAt(), 2 * ResourceBadges::Reach(TheState().Crystal),
                                2 * ResourceBadges::PressRadius()));
