@@ -224,9 +224,9 @@ TEST(Buttons, TheDroidsTipDotKeepsBelowItsAuto) {
     bool touch;
   };
   for (const auto& [display, scale, touch] :
-       {Case{{1280, 720}, 1280 / 1500.0, false}, Case{{1280, 720}, 1, false}, Case{{1920, 1080}, 1.28, false},
-        Case{{1280, 720}, 1.024, true}}) {
-    SCOPED_TRACE(testing::Message() << display.x << " at " << scale << (touch ? " by touch" : ""));
+       {Case{{1920, 1080}, 1.28, false}, Case{{1920, 1080}, 1, false}, Case{{1920, 1440}, 1.28, false},
+        Case{{1920, 1080}, 1.536, true}}) {
+    SCOPED_TRACE(testing::Message() << display.y << " high at " << scale << (touch ? " by touch" : ""));
     StartOptions options{.prepare = [scale](GameState&) { TheSettings().GlobalScale = scale; }};
     options.driver.displaySize = display;
     options.driver.touchSystem = touch;
@@ -250,7 +250,6 @@ TEST(Buttons, TheDroidsTipDotKeepsBelowItsAuto) {
   // nearer to the next case, which keeps its presses.
   StartOptions options = ByTouch(WithAbilities(
       {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, AbilityId::Heal}));
-  options.driver.displaySize = {1280, 720};
   Bridge bridge(rm_Space, options);
   const Vec2 heal = bridge.layout.abilityIcon[6];
   ASSERT_LT(std::abs(heal.x - bridge.layout.rurivoIcon.x), bridge.layout.iconRadius);
