@@ -414,11 +414,12 @@ TEST(SkillsRoom, EveryWayOutKeepsThePurchasesAndTheCasesThroughAReload) {
   }
 }
 
-// The larger back arrow stands clear of the top right case, filled and picked up, at every GUI scale and on
-// a taller display, and keeps its place where the two do not meet; the band's ruler stays clear of it where
-// it has moved in. Where its box still reaches over the disc's corner, a tap there picks the case up and
-// stays in the room, and one on the arrow's head leaves.
-TEST(SkillsRoom, TheBackArrowStandsClearOfTheTopRightCaseAndLeavesItItsTaps) {
+// The larger back arrow gives way to the top right case, filled and picked up, by the least that keeps what
+// it draws clear of the disc, at every GUI scale and on a smaller and a taller display, and keeps its corner
+// where the two do not meet; the two rulers stay clear of it, as long as each other. Where its box still
+// reaches over the disc's corner, a tap there picks the case up and stays in the room, and one on the arrow's
+// head leaves.
+TEST(SkillsRoom, TheBackArrowGivesWayToTheTopRightCaseByTheLeastThatClearsWhatItDraws) {
   struct Look {
     Vec2 display;
     double scale;
@@ -426,9 +427,11 @@ TEST(SkillsRoom, TheBackArrowStandsClearOfTheTopRightCaseAndLeavesItItsTaps) {
   for (const Look look : {Look{{1920, 1080}, 1.0},
                           {{1920, 1080}, 1.28},
                           {{1920, 1080}, 1.536},
+                          {{1920, 1080}, 1.8},
                           {{1920, 1080}, 2.0},
+                          {{1280, 720}, 1.0},
                           {{1920, 1440}, 2.0}}) {
-    SCOPED_TRACE(testing::Message() << look.display.y << " high at " << look.scale);
+    SCOPED_TRACE(testing::Message() << look.display.x << " by " << look.display.y << " at " << look.scale);
     Play room({.prepare =
                    [&](GameState& state) {
                      TheSettings().GlobalScale = look.scale;
@@ -440,11 +443,24 @@ TEST(SkillsRoom, TheBackArrowStandsClearOfTheTopRightCaseAndLeavesItItsTaps) {
     room.Step();
     const obj_AbilityCase& top = SkillsRoom::Case(5);
     const Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
-    const Vec2 corner{look.display.x - ArrowBackReach(1.5 * look.scale), BackArrowPlace().y};
-    if (look.scale == 1.0) {
+    const double scale = 1.5 * look.scale;
+    const Vec2 corner{look.display.x - ArrowBackReach(scale), BackArrowPlace().y};
+    EXPECT_EQ(arrow.y, corner.y);
+    EXPECT_GE(ArrowBackGap(arrow.Position(), scale, top.Position()), top.radius - 0.01);
+    if (arrow.x < corner.x) {
+      EXPECT_LT(ArrowBackGap(arrow.Position() + Vec2{1, 0}, scale, top.Position()), top.radius);
+    }
+    if (look.scale == 1.0 && look.display.y == 1080) {
       EXPECT_EQ(arrow.Position(), corner);
     }
-    EXPECT_EQ(arrow.y, corner.y);
+    const auto ruler = [&](std::string_view title) {
+      const auto text = std::ranges::find_if(
+          room.Texts(), [&](const SeenText& seen) { return seen.text.find(title) != std::string::npos; });
+      return text == room.Texts().end() ? -1 : std::ranges::count(text->text, '-');
+    };
+    EXPECT_GT(ruler(" Active "), 0);
+    EXPECT_EQ(ruler(" Active "), ruler(" Passive "));
+
     const Rect reach = arrow.Bounds();
     const Vec2 shared{std::min(top.x, reach.right - 2), std::min(top.y, reach.bottom - 2)};
     const bool overCorner = top.Covers(shared) && reach.Surrounds(shared);
@@ -466,6 +482,55 @@ TEST(SkillsRoom, TheBackArrowStandsClearOfTheTopRightCaseAndLeavesItItsTaps) {
     room.Step();
     EXPECT_FALSE(InRoom(rm_Abilities));
   }
+}
+
+// While the top right case is empty, and so cannot be picked up, the arrow keeps its corner at the usual GUI
+// scale; an ability moved into the case sends it in, clear of the disc as it is drawn, and one moved out
+// brings it back.
+TEST(SkillsRoom, TheBackArrowKeepsItsCornerWhileTheTopRightCaseIsEmpty) {
+  Play room({.prepare =
+                 [](GameState& state) {
+                   TheSettings().GlobalScale = 1.28;
+                   Know(state, Bomb, 1);
+                   state.AbilityCaseIndex[9] = Bomb;
+                 },
+             .room = rm_Abilities,
+             .driver = {.render = true}});
+  room.Step();
+  const Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
+  const Vec2 corner{1920 - ArrowBackReach(1.5 * 1.28), BackArrowPlace().y};
+  EXPECT_EQ(arrow.Position(), corner);
+
+  const obj_AbilityCase& top = SkillsRoom::Case(5);
+  room.Tap(SkillsRoom::Case(9).Position());
+  room.Tap(top.Position());
+  room.Step();
+  ASSERT_EQ(TheState().AbilityCaseIndex[5], Bomb);
+  EXPECT_LT(arrow.x, corner.x);
+  room.Tap(top.Position());
+  room.Step();
+  ASSERT_TRUE(top.IsSelected());
+  // The arrow's red on the picture: none on the disc, and some as near its edge as the arrow's dark rim and
+  // its shadow allow.
+  const engine::Image picture = room.Picture();
+  int onDisc = 0;
+  int atRim = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const engine::Color pixel = picture.At(x, y);
+      if (pixel.red < 200 || pixel.green > 60 || pixel.blue > 60) continue;
+      const double apart = Distance({x + 0.5, y + 0.5}, top.Position());
+      if (apart < top.radius) ++onDisc;
+      if (apart < top.radius + 24) ++atRim;
+    }
+  }
+  EXPECT_EQ(onDisc, 0);
+  EXPECT_GT(atRim, 0);
+
+  room.Tap(SkillsRoom::Case(9).Position());
+  room.Step();
+  ASSERT_EQ(TheState().AbilityCaseIndex[9], Bomb);
+  EXPECT_EQ(arrow.Position(), corner);
 }
 
 TEST(SkillsRoom, TheHubLeadsThere) {

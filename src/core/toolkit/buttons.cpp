@@ -1,7 +1,10 @@
 #include "core/toolkit/buttons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "assets/sprites.h"
@@ -22,6 +25,73 @@ constexpr Paint kGloss{kWhite, 0.25};
 constexpr double kSignScale = 0.4;
 constexpr double kArrowShadow = 1.05;
 constexpr Vec2 kArrowShadowOffset{2, 2};
+// The back arrow's outline about its middle, at a scale of 1: the head to the left, then the shaft with its
+// notched tail; and half the width of the line drawn round it.
+constexpr std::array<Vec2, 8> kArrowOutline{
+    {{-37, 0}, {-5, -28}, {-5, -12}, {36, -12}, {28, 0}, {36, 12}, {-5, 12}, {-5, 28}}};
+constexpr double kArrowRim = 1.5;
+// The same, in triangles.
+constexpr std::array<std::array<int, 3>, 4> kArrowPieces{{{0, 1, 7}, {2, 3, 4}, {2, 4, 6}, {4, 5, 6}}};
+
+// The arrow and its shadow, each as its outline at that place and scale and the width of its rim.
+struct ArrowShape {
+  std::array<Vec2, kArrowOutline.size()> outline;
+  double rim;
+};
+std::array<ArrowShape, 2> ArrowShapes(Vec2 at, double scale) {
+  std::array<ArrowShape, 2> shapes{};
+  const std::pair<Vec2, double> layers[] = {{at, scale}, {at + kArrowShadowOffset, kArrowShadow * scale}};
+  for (std::size_t layer = 0; layer < shapes.size(); ++layer) {
+    const auto [middle, by] = layers[layer];
+    for (std::size_t corner = 0; corner < kArrowOutline.size(); ++corner)
+      shapes[layer].outline[corner] = middle + (kArrowOutline[corner] * by);
+    shapes[layer].rim = kArrowRim * by;
+  }
+  return shapes;
+}
+
+bool Inside(const ArrowShape& shape, Vec2 point) {
+  return std::ranges::any_of(kArrowPieces, [&](const std::array<int, 3>& piece) {
+    return engine::InTriangle(point, shape.outline[piece[0]], shape.outline[piece[1]],
+                              shape.outline[piece[2]]);
+  });
+}
+
+// How far a point lies from the shape's rim, 0 within it.
+double GapTo(const ArrowShape& shape, Vec2 point) {
+  if (Inside(shape, point)) return 0;
+  double gap = std::numeric_limits<double>::infinity();
+  for (std::size_t corner = 0; corner < shape.outline.size(); ++corner) {
+    const Vec2 next = shape.outline[(corner + 1) % shape.outline.size()];
+    gap = std::min(gap, engine::DistanceToSegment(point, shape.outline[corner], next));
+  }
+  return std::max(0.0, gap - shape.rim);
+}
+
+bool Crosses(Vec2 from, Vec2 to, const Rect& box) {
+  if (box.Surrounds(from) || box.Surrounds(to)) return true;
+  const Vec2 corners[] = {
+      {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  const auto side = [](Vec2 a, Vec2 b, Vec2 point) {
+    return ((b.x - a.x) * (point.y - a.y)) - ((b.y - a.y) * (point.x - a.x));
+  };
+  for (int edge = 0; edge < 4; ++edge) {
+    const Vec2 a = corners[edge];
+    const Vec2 b = corners[(edge + 1) % 4];
+    if (side(from, to, a) * side(from, to, b) < 0 && side(a, b, from) * side(a, b, to) < 0) return true;
+  }
+  return false;
+}
+
+bool Meets(const ArrowShape& shape, const Rect& box) {
+  const Rect grown{box.left - shape.rim, box.top - shape.rim, box.right + shape.rim, box.bottom + shape.rim};
+  if (Inside(shape, grown.Centre())) return true;
+  for (std::size_t corner = 0; corner < shape.outline.size(); ++corner) {
+    if (Crosses(shape.outline[corner], shape.outline[(corner + 1) % shape.outline.size()], grown))
+      return true;
+  }
+  return false;
+}
 
 // What is left of a face once its top and left edges are in shade.
 Rect LitPart(Rect face, double shade) {
@@ -90,7 +160,21 @@ void DrawArrowBack(Canvas& canvas, Vec2 at) { DrawArrowBack(canvas, at, TheSetti
 void DrawArrowBack(Canvas& canvas, Vec2 at, double scale) {
   DrawSilhouette(canvas, spr_ArrowBack, at + kArrowShadowOffset, {.scale = kArrowShadow * scale});
   canvas.Draw(spr_ArrowBack, at, {.scale = scale, .tint = kRed});
-  canvas.MarkButton(Rect::Around(at, spr_ArrowBack.width * scale, spr_ArrowBack.height * scale));
+  // Its face as two, the head and the shaft, since the box of the whole reaches into blank corners below and
+  // above the shaft, where a neighbour may stand.
+  const auto face = [&](std::initializer_list<std::size_t> corners) {
+    Rect box{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (const std::size_t corner : corners) {
+      const Vec2 point = at + (kArrowOutline[corner] * scale);
+      box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
+             std::max(box.bottom, point.y)};
+    }
+    const double rim = kArrowRim * scale;
+    canvas.MarkButton({box.left - rim, box.top - rim, box.right + rim, box.bottom + rim});
+  };
+  face({2, 3, 5, 6});
+  face({0, 1, 7});
 }
 
 void DrawTextArrow(Canvas& canvas, Vec2 tip, std::string_view text, Color textColor, Color boxColor,
@@ -163,12 +247,14 @@ double ArrowBackScaleWithin(double height) {
 
 double ArrowBackReach(double scale) { return spr_ArrowBack.width * scale / 2 + kArrowShadowOffset.x; }
 
-Rect ArrowBackBox(Vec2 at, double scale) {
-  const Vec2 size{spr_ArrowBack.width * scale, spr_ArrowBack.height * scale};
-  const Rect arrow = Rect::Around(at, size.x, size.y);
-  const Rect shadow = Rect::Around(at + kArrowShadowOffset, kArrowShadow * size.x, kArrowShadow * size.y);
-  return {std::min(arrow.left, shadow.left), std::min(arrow.top, shadow.top),
-          std::max(arrow.right, shadow.right), std::max(arrow.bottom, shadow.bottom)};
+double ArrowBackGap(Vec2 at, double scale, Vec2 point) {
+  const auto shapes = ArrowShapes(at, scale);
+  return std::min(GapTo(shapes[0], point), GapTo(shapes[1], point));
+}
+
+bool ArrowBackMeets(Vec2 at, double scale, const Rect& box) {
+  return std::ranges::any_of(ArrowShapes(at, scale),
+                             [&](const ArrowShape& shape) { return Meets(shape, box); });
 }
 
 double InfoButtonScaleWithin(double height) {

@@ -51,8 +51,10 @@ double ArrowBackScaleWithin(double height);
 double InfoButtonScaleWithin(double height);
 // How far to the right of its place the back arrow reaches at that scale, its shadow included.
 double ArrowBackReach(double scale);
-// The box that the back arrow and its shadow take at that place and scale.
-Rect ArrowBackBox(Vec2 at, double scale);
+// How far a point lies from what the back arrow draws at that place and scale, its shadow included; 0 on it.
+double ArrowBackGap(Vec2 at, double scale, Vec2 point);
+// Whether what it draws there reaches into a box.
+bool ArrowBackMeets(Vec2 at, double scale, const Rect& box);
 
 // Whether pointer 0 went down within `radius` of a point of the display in this frame, with no panel open.
 bool PressedNear(Vec2 at, double radius);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kRadius = 60;
 constexpr double kInnerShare = 0.8;
+// The small disc of an empty case, as a share of the radius, and its dark rim.
+constexpr double kEmptyShare = 0.5;
+constexpr double kEmptyRim = 2;
 constexpr int kCasesAColumn = 5;
 // What a case takes of its column at a GUI scale of 1: its disc picked up and, past the next one's, the foot
 // of its name, with a little room between.
@@ -45,8 +48,8 @@ void obj_AbilityCase::OnStep() { Refresh(); }
 
 void obj_AbilityCase::OnDraw(Canvas& canvas) {
   if (!index) {
-    canvas.Circle(Position(), radius / 2 + 2, kBlack);
-    canvas.Circle(Position(), radius / 2, kGrey, kWhite);
+    canvas.Circle(Position(), (kEmptyShare * radius) + kEmptyRim, kBlack);
+    canvas.Circle(Position(), kEmptyShare * radius, kGrey, kWhite);
     canvas.MarkButton(Rect::Around(Position(), radius + 4, radius + 4));
     return;
   }
@@ -104,6 +107,8 @@ Vec2 AbilityCasePlace(int ID, Vec2 display) {
 }
 
 double AbilityCaseRadius(Vec2 display) { return kRadius * CaseScale(display); }
+
+double EmptyAbilityCaseRadius(Vec2 display) { return (kEmptyShare * AbilityCaseRadius(display)) + kEmptyRim; }
 
 void CreateAbilityCases() {
   for (int ID = 0; ID < kAbilityCases; ++ID)

@@ -48,6 +48,8 @@ class obj_AbilityCase : public GameObject {
 Vec2 AbilityCasePlace(int ID, Vec2 display);
 // The radius of a picked up case's disc, the largest that a case draws.
 double AbilityCaseRadius(Vec2 display);
+// The radius of the small disc that an empty case draws, its rim included.
+double EmptyAbilityCaseRadius(Vec2 display);
 // The ten, each with its content from the game state.
 void CreateAbilityCases();
 obj_AbilityCase* FindAbilityCase(int ID);

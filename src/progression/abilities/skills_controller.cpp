@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,32 +98,43 @@ BandLayout LayOutBands(Vec2 display, double scale) {
   return *layOut(kTitleScale, false);
 }
 
-// How far a face must go to the left to stand clear of a disc at every height that they share, taking the
-// face as far as the ellipse that its box holds.
-double ClearLeftOf(const Rect& face, Vec2 centre, double radius) {
-  constexpr int kSteps = 90;
-  const Vec2 middle = face.Centre();
-  const Vec2 half{face.Width() / 2, face.Height() / 2};
-  double shift = 0;
-  // Its right half, top to bottom.
-  for (int step = -kSteps; step <= kSteps; ++step) {
-    const double angle = step * std::numbers::pi / 2 / kSteps;
-    const Vec2 rim = middle + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)};
-    const double apart = std::abs(rim.y - centre.y);
-    if (apart >= radius) continue;
-    shift = std::max(shift, rim.x - (centre.x - std::sqrt((radius * radius) - (apart * apart))));
+// How far the back arrow must go to the left of a place to stand clear of a disc: to the pixel, then closer.
+// It goes no further than the display's left edge.
+double ClearLeftOf(Vec2 at, double scale, Vec2 centre, double radius) {
+  const auto clear = [&](double shift) { return ArrowBackGap(at - Vec2{shift, 0}, scale, centre) >= radius; };
+  double far = 0;
+  while (far < at.x && !clear(far)) far += 1;
+  if (far == 0) return 0;
+  double near = far - 1;
+  for (int halving = 0; halving < 8; ++halving) {
+    const double middle = (near + far) / 2;
+    (clear(middle) ? far : near) = middle;
   }
-  return shift;
+  return far;
 }
 
-// How far to the left the ellipse that a box holds reaches between two heights.
-double LeftOfEllipse(const Rect& box, double top, double bottom) {
-  const Vec2 middle = box.Centre();
-  const Vec2 half{box.Width() / 2, box.Height() / 2};
-  if (bottom <= box.top || top >= box.bottom) return std::numeric_limits<double>::infinity();
-  const double nearest = std::clamp(middle.y, top, bottom);
-  const double height = (nearest - middle.y) / half.y;
-  return middle.x - (half.x * std::sqrt(1 - (height * height)));
+// Half of the pieces on either side of the title.
+std::string RulerLine(std::string_view title, int pieces) {
+  std::string run;
+  for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
+  return run + std::string(title) + run;
+}
+
+// The pieces of each ruler's run on either side of its title: as many as the display's width gives, but
+// fewer where the run would reach the hotbar's columns or the back arrow. The two rulers take the same.
+int RulerPieces(Vec2 display, const std::array<double, 2>& heights, double scale) {
+  const TextLook look{.scale = scale};
+  const double room = display.x - 4 * AbilityCasePlace(0, display).x;
+  const auto* arrow = TheWorld().First<obj_AdminBackAbilities>();
+  const auto fits = [&](std::string_view title, double height, int pieces) {
+    const Vec2 size = MeasureTextBorder(RulerLine(title, pieces), look);
+    if (size.x > room) return false;
+    return arrow == nullptr || !arrow->Meets(Rect::Around({display.x / 2, height}, size.x, size.y));
+  };
+  int pieces = static_cast<int>(std::floor((display.x - 150) / kTitlePieceWidth));
+  while (pieces > 1 && !(fits(" Active ", heights[0], pieces) && fits(" Passive ", heights[1], pieces)))
+    pieces -= 2;
+  return pieces;
 }
 
 }  // namespace
@@ -168,8 +178,10 @@ void obj_AbilitiesAdminController::OnDraw(Canvas& canvas) {
   const Vec2 centre{w / 2, h / 2};
   canvas.Circle(centre, Distance({}, centre), kCyan, kBlack);
   const BandLayout bands = LayOutBands({w, h}, mainScale);
-  DrawBandTitle(canvas, " Active ", bands.at[0], bands.titleScale);
-  DrawBandTitle(canvas, " Passive ", bands.at[3], bands.titleScale);
+  const double scale = bands.titleScale * mainScale;
+  const int pieces = RulerPieces({w, h}, {bands.at[0], bands.at[3]}, scale);
+  DrawTextBorder(canvas, {w / 2, bands.at[0]}, RulerLine(" Active ", pieces), {.scale = scale});
+  DrawTextBorder(canvas, {w / 2, bands.at[3]}, RulerLine(" Passive ", pieces), {.scale = scale});
   DrawGamepadCursor(canvas);
 }
 
@@ -210,27 +222,6 @@ void obj_AbilitiesAdminController::LeaveForHub() const {
   TheWorld().GoTo(rm_Admin);
 }
 
-void obj_AbilitiesAdminController::DrawBandTitle(Canvas& canvas, std::string_view title, double top,
-                                                 double scale) const {
-  // Half of the pieces on either side, so that the line stays clear of the hotbar's columns; at a large GUI
-  // scale fewer, for the same reason, and fewer where the back arrow, set in from the corner, reaches down to
-  // the line.
-  const TextLook look{.scale = scale * mainScale};
-  double room = w - 4 * AbilityCasePlace(0, {w, h}).x;
-  if (const auto* arrow = TheWorld().First<obj_AdminBackAbilities>()) {
-    const double half = MeasureTextBorder(title, look).y / 2;
-    room = std::min(room, 2 * (LeftOfEllipse(arrow->Face(), top - half, top + half) - (w / 2)));
-  }
-  const auto line = [&](int pieces) {
-    std::string run;
-    for (int piece = 0; piece < pieces / 2; ++piece) run += " - ";
-    return run + std::string(title) + run;
-  };
-  int pieces = static_cast<int>(std::floor((w - 150) / kTitlePieceWidth));
-  while (pieces > 1 && MeasureTextBorder(line(pieces), look).x > room) pieces -= 2;
-  DrawTextBorder(canvas, {w / 2, top}, line(pieces), look);
-}
-
 void obj_AdminBackAbilities::OnPointerOver(const PointerEvent& event) {
   if (FilledAbilityCaseAt(event.inRoom) == nullptr) obj_AdminBack::OnPointerOver(event);
 }
@@ -239,18 +230,24 @@ void obj_AdminBackAbilities::OnDraw(Canvas& canvas) {
   DrawArrowBack(canvas, Position(), kLarger * mainScale);
 }
 
-Rect obj_AdminBackAbilities::Face() const { return ArrowBackBox(Position(), kLarger * mainScale); }
+void obj_AdminBackAbilities::OnStep() { MoveTo(Place()); }
+
+bool obj_AdminBackAbilities::Meets(const Rect& box) const {
+  return ArrowBackMeets(Position(), kLarger * mainScale, box);
+}
 
 // Half as large again as the other screens' arrows, it stands as much further in from the right edge as keeps
-// it and its shadow inside. From a GUI scale a little above 1 its lower half would reach the disc of the top
-// right case, picked up, below it: then it gives way to the left by the least that clears the disc.
+// it and its shadow inside. Where it would reach the disc of the top right case below it, it gives way to the
+// left by the least that clears the disc: the disc of the case picked up while the case holds an ability,
+// which the player may pick up at any time, and the small one of an empty case otherwise.
 Vec2 obj_AdminBackAbilities::Place() {
   const double scale = kLarger * TheSettings().GlobalScale;
   const Vec2 display = DisplaySize();
-  Vec2 at{display.x - ArrowBackReach(scale), BackArrowPlace().y};
-  at.x -= ClearLeftOf(ArrowBackBox(at, scale), AbilityCasePlace(kTopRightCase, display),
-                      AbilityCaseRadius(display));
-  return at;
+  const Vec2 corner{display.x - ArrowBackReach(scale), BackArrowPlace().y};
+  const double radius = AbilityCaseRadius(display);
+  const bool filled = TheState().AbilityCaseIndex.at(kTopRightCase).has_value();
+  const double disc = filled ? radius : EmptyAbilityCaseRadius(display);
+  return corner - Vec2{ClearLeftOf(corner, scale, AbilityCasePlace(kTopRightCase, display), disc), 0};
 }
 
 void obj_AdminBackAbilities::GoBack() {

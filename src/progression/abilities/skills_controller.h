@@ -24,21 +24,21 @@ class obj_AbilitiesAdminController : public obj_AdminRoomControllerParent {
  private:
   void CreateNodes() const;
   void LeaveForHub() const;
-  void DrawBandTitle(Canvas& canvas, std::string_view title, double top, double scale) const;
 
   ResourceBadges badges;
   bool firstStep = true;
 };
 
-// The skills room's way back to play, larger than the others. It stands clear of the top case of the right
-// column, but at a large GUI scale its box still reaches over the corner of that case's disc, which keeps the
-// taps on it.
+// The skills room's way back to play, larger than the others. What it draws stands clear of the top case of
+// the right column, but its box may still reach over the corner of that case's disc, which keeps the taps on
+// it. It follows what that case holds.
 class obj_AdminBackAbilities : public obj_AdminBack {
  public:
   static Vec2 Place();
 
-  // The box of what it draws, its shadow included.
-  Rect Face() const;
+  // Whether what it draws, its shadow included, reaches into a box.
+  bool Meets(const Rect& box) const;
+  void OnStep() override;
   void OnPointerOver(const PointerEvent& event) override;
   void OnDraw(Canvas& canvas) override;
 
