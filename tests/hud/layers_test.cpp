@@ -489,6 +489,55 @@ TEST(PlanetInfo, RingsTellOnlyWhatTheSensorsKnow) {
   EXPECT_EQ(labels(Hacked, Destroyed), "CRYSTAL CHEST S.O.S ");
 }
 
+// A planet whose rings reach over the top of a smaller one's: no move up or down takes the smaller one's
+// label out of them, so it stands further round its own ring, where they do not reach, and stays there.
+TEST(PlanetInfo, ALabelInANeighboursRingsStandsFurtherRoundItsOwn) {
+  class MapPlanet : public GameObject {
+   public:
+    PlanetInfo info;
+  };
+  class Pair : public GameObject {
+   public:
+    void OnDrawOverWorld(Canvas& canvas) override {
+      labels.Begin(TheView().Bounds());
+      for (const MapPlanet* each : {a, b}) {
+        const MapPlanet* other = each == a ? b : a;
+        const std::array neighbour{OutermostRingMap(*other, other->info)};
+        DrawPlanetInfoLabelsMap(canvas, *each, each->info, labels, neighbour);
+      }
+    }
+    LabelRoom labels{{}};
+    MapPlanet* a = nullptr;
+    MapPlanet* b = nullptr;
+  };
+  EmptyRoom room(rm_SectorMap);
+  const Vec2 centre = TheView().Bounds().Centre();
+  // A ring is a tenth of the view across for a planet too small to read.
+  const double ring = TheView().width / 20;
+  auto& below = TheWorld().Create<MapPlanet>(centre);
+  below.info = {.crystal = true};
+  auto& above = TheWorld().Create<MapPlanet>(centre - Vec2{0, 1.2 * ring});
+  above.info = {.distress = true};
+  auto& pair = TheWorld().Create<Pair>({});
+  pair.a = &below;
+  pair.b = &above;
+  room.Step();
+  const Rect first = room.FindText("CRYSTAL").value().box;
+  const LabelRoom::Round theirs = OutermostRingMap(above, above.info);
+  const Vec2 theirCentre = room.OnDisplay(theirs.centre);
+  const double theirRadius = theirs.radius * DisplaySize().x / TheView().width;
+  const double across = std::max({first.left - theirCentre.x, 0.0, theirCentre.x - first.right});
+  const double down = std::max({first.top - theirCentre.y, 0.0, theirCentre.y - first.bottom});
+  EXPECT_GE(std::hypot(across, down), theirRadius);
+  // Still by its own ring, just inside it.
+  const double own = OutermostRingMap(below, below.info).radius * DisplaySize().x / TheView().width;
+  EXPECT_NEAR(Distance(first.Centre(), room.OnDisplay(below.Position())), 0.9 * own, 0.5 * first.Height());
+  for (int frame = 0; frame < 24; ++frame) {
+    room.Step();
+    EXPECT_EQ(room.FindText("CRYSTAL").value().box.Centre(), first.Centre()) << frame;
+  }
+}
+
 // Markers that point the same way stack their labels, each straight above or below its pointer, and keep
 // them off the radar.
 TEST(Markers, LabelsThatPointTheSameWayStackAndKeepOffTheRadar) {

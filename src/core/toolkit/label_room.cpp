@@ -51,6 +51,7 @@ void LabelRoom::Begin(const Rect& bounds) {
   taken_.clear();
   covers_.clear();
   before_ = std::exchange(now_, {});
+  turnsBefore_ = std::exchange(turnsNow_, {});
 }
 
 Vec2 LabelRoom::Place(Vec2 at, Vec2 size, const void* owner) {
@@ -63,6 +64,20 @@ double LabelRoom::Place(std::span<const Rect> together) { return Place(together,
 double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> outside, double reach,
                         const void* owner) {
   if (together.empty()) return 0;
+  const Choice choice = Find(together, outside, reach, owner);
+  if (!choice.inSight) return 0;
+  if (owner != nullptr) now_[owner] = choice.shift / together.front().Height();
+  for (const Rect& box : together) taken_.push_back(box.Moved({0, choice.shift}));
+  return choice.shift;
+}
+
+double LabelRoom::Shift(std::span<const Rect> together, std::span<const Round> outside, double reach,
+                        const void* owner) const {
+  return together.empty() ? 0 : Find(together, outside, reach, owner).shift;
+}
+
+LabelRoom::Choice LabelRoom::Find(std::span<const Rect> together, std::span<const Round> outside,
+                                  double reach, const void* owner) const {
   const double highest = std::ranges::min(together, {}, &Rect::top).top;
   const double lowest = std::ranges::max(together, {}, &Rect::bottom).bottom;
   const double leftmost = std::ranges::min(together, {}, &Rect::left).left;
@@ -70,7 +85,7 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
   // Out of sight it is in nobody's way, and brought into sight it would stand far from what it names.
   if (lowest <= bounds_.top || highest >= bounds_.bottom || rightmost <= bounds_.left ||
       leftmost >= bounds_.right)
-    return 0;
+    return {.inSight = false};
   // Each shift that sets one of them just above or below one already there, a cover or a round.
   std::vector<double> shifts{0};
   for (const Rect& asked : together) {
@@ -176,9 +191,34 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
         shift = *kept;
     }
   }
-  if (owner != nullptr) now_[owner] = shift / height;
-  for (const Rect& box : together) taken_.push_back(box.Moved({0, shift}));
-  return shift;
+  return {.shift = shift};
 }
+
+bool LabelRoom::Clear(std::span<const Rect> together, std::span<const Round> outside, bool underCovers,
+                      double slack) const {
+  return std::ranges::all_of(together, [&](const Rect& box) {
+    const bool inBounds = box.left >= bounds_.left - slack && box.right <= bounds_.right + slack &&
+                          box.top >= bounds_.top - slack && box.bottom <= bounds_.bottom + slack;
+    const auto meets = [&](const Rect& other) { return Overlap(box, other); };
+    return inBounds && std::ranges::none_of(taken_, meets) &&
+           (underCovers || std::ranges::none_of(covers_, meets)) &&
+           std::ranges::none_of(outside, [&](const Round& round) { return Meets(round, box); });
+  });
+}
+
+void LabelRoom::Keep(std::span<const Rect> together, double turn, const void* owner) {
+  if (owner != nullptr) {
+    now_[owner] = 0;
+    if (turn != 0) turnsNow_[owner] = turn;
+  }
+  taken_.insert(taken_.end(), together.begin(), together.end());
+}
+
+double LabelRoom::TurnBefore(const void* owner) const {
+  const auto last = turnsBefore_.find(owner);
+  return last != turnsBefore_.end() ? last->second : 0;
+}
+
+bool LabelRoom::Panning() const { return stillFrames_ < kPanSettles; }
 
 }  // namespace kelvoran

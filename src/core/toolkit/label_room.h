@@ -45,8 +45,31 @@ class LabelRoom {
   // The same, out of those rounds too where a move of no more than `reach` sets them there as well.
   double Place(std::span<const Rect> together, std::span<const Round> outside, double reach,
                const void* owner = nullptr);
+  // How far down that call would move them, keeping nothing.
+  double Shift(std::span<const Rect> together, std::span<const Round> outside, double reach,
+               const void* owner = nullptr) const;
+
+  // For labels that can stand elsewhere round what they name, turned about it: whether they stand off the
+  // labels set before, the covers (unless they may pass under them), out of those rounds and inside the
+  // bounds, or no further over their edge than `slack`.
+  bool Clear(std::span<const Rect> together, std::span<const Round> outside, bool underCovers,
+             double slack = 0) const;
+  // Keeps their room where they stand, turned that far about what they name.
+  void Keep(std::span<const Rect> together, double turn, const void* owner);
+  // How far the owner's labels were turned in the frame before: 0 for those that were not.
+  double TurnBefore(const void* owner) const;
+  // While the view pans, and a moment after, labels carried under a cover pass beneath it.
+  bool Panning() const;
 
  private:
+  struct Choice {
+    double shift = 0;
+    // Out of sight they are in nobody's way, and keep no room.
+    bool inSight = true;
+  };
+  Choice Find(std::span<const Rect> together, std::span<const Round> outside, double reach,
+              const void* owner) const;
+
   Rect bounds_;
   std::vector<Rect> taken_;
   std::vector<Rect> covers_;
@@ -55,6 +78,9 @@ class LabelRoom {
   // How far each owner's labels moved, in their own heights: in the frame before, and in this one.
   std::unordered_map<const void*, double> before_;
   std::unordered_map<const void*, double> now_;
+  // How far each owner's labels were turned, where they were: in the frame before, and in this one.
+  std::unordered_map<const void*, double> turnsBefore_;
+  std::unordered_map<const void*, double> turnsNow_;
 };
 
 }  // namespace kelvoran
