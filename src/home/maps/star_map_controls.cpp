@@ -27,6 +27,7 @@ constexpr double kLabelRoom = 0.78;
 // A note set at less than this share of its size beside the eclipse's banner could hardly be read.
 constexpr double kLeastNoteShare = 0.5;
 
+constexpr std::string_view kNoWormhole = "No linked wormhole selected";
 constexpr std::string_view kRouteHelp =
     "After marking anything, a green arrow will indicate you the direction and distance to it.";
 constexpr std::string_view kWarpJumpHelp =
@@ -118,13 +119,27 @@ void StarMapControls::DrawNote(Canvas& canvas, Vec2 from, std::string_view text,
 
 void StarMapControls::DrawNoteAt(Canvas& canvas, Vec2 at, std::string_view text, Color color,
                                  const std::optional<Rect>& banner) const {
+  DrawTextBorder(canvas, at, text, FittedNoteLook(at, text, color, banner));
+}
+
+TextLook StarMapControls::FittedNoteLook(Vec2 at, std::string_view text, Color color,
+                                         const std::optional<Rect>& banner) const {
   TextLook look = NoteLook(color);
   const Vec2 size = MeasureTextBorder(text, look);
   const Rect info = info_.Face();
   double room = at.y - size.y / 2 < info.bottom ? info.left - at.x : size.x;
   if (banner && SameRow(at, size, *banner)) room = std::min(room, RoomBeside(*banner, at));
   if (size.x > room) look.scale *= room / size.x;
-  DrawTextBorder(canvas, at, text, look);
+  return look;
+}
+
+Rect StarMapControls::NoteBoxAt(Vec2 at, std::string_view text, const std::optional<Rect>& banner) const {
+  const Vec2 size = MeasureTextBorder(text, FittedNoteLook(at, text, kWhite, banner));
+  return {at.x, at.y - size.y / 2, at.x + size.x, at.y + size.y / 2};
+}
+
+Rect StarMapControls::NoteBox(Vec2 from, std::string_view text, const std::optional<Rect>& banner) const {
+  return NoteBoxAt(from * mainScale, text, banner);
 }
 
 TextLook StarMapControls::NoteLook(Color color) const {
@@ -146,17 +161,27 @@ Vec2 StarMapControls::WarpSpeedLineAt(const Look& look) const {
 }
 
 std::vector<Rect> StarMapControls::Faces(const Look& look) const {
-  return {Rect::Around(back_, 2 * kBackReach * mainScale, 2 * kBackReach * mainScale),
-          mission_.Face(),
-          markRoute_.Face(),
-          info_.Face(),
-          InfoButtonBox(markRoute_.centre - Vec2{125 * mainScale, 0}, mainScale),
-          InfoButtonBox(Vec2{35, kFirstRow} * mainScale, mainScale),
-          InfoButtonBox({35 * mainScale, WarpSpeedLineAt(look).y}, mainScale)};
+  const Vec2 warpSpeed = WarpSpeedLineAt(look);
+  std::vector<Rect> faces{Rect::Around(back_, 2 * kBackReach * mainScale, 2 * kBackReach * mainScale),
+                          mission_.Face(),
+                          markRoute_.Face(),
+                          info_.Face(),
+                          InfoButtonBox(markRoute_.centre - Vec2{125 * mainScale, 0}, mainScale),
+                          InfoButtonBox(Vec2{35, kFirstRow} * mainScale, mainScale),
+                          InfoButtonBox({35 * mainScale, warpSpeed.y}, mainScale),
+                          NoteBoxAt(warpSpeed, WidestWarpSpeedLine(look.warpSpeedCost), look.banner)};
+  if (look.tips && TheState().Quest == kQuestMarkRoute)
+    faces.push_back(
+        TutorialArrow::Reach(markRoute_.centre, -90, look.arrowDrop * markRoute_.height, "Mark#Route"));
+  return faces;
 }
 
 void StarMapControls::DrawNoWormhole(Canvas& canvas, double notesLeft) const {
-  DrawNote(canvas, {notesLeft, kFirstRow}, "No linked wormhole selected", kRed);
+  DrawNote(canvas, {notesLeft, kFirstRow}, kNoWormhole, kRed);
+}
+
+Rect StarMapControls::NoWormholeBox(double notesLeft) const {
+  return NoteBox({notesLeft, kFirstRow}, kNoWormhole);
 }
 
 }  // namespace kelvoran

@@ -54,6 +54,9 @@ class StarMapControls {
   void DrawNote(Canvas& canvas, Vec2 from, std::string_view text, Color color,
                 const std::optional<Rect>& banner = {}) const;
   void DrawNoWormhole(Canvas& canvas, double notesLeft) const;
+  // Where such a note stands on the display.
+  Rect NoteBox(Vec2 from, std::string_view text, const std::optional<Rect>& banner = {}) const;
+  Rect NoWormholeBox(double notesLeft) const;
   // Where its buttons stand on the display: the map keeps its names from under them.
   std::vector<Rect> Faces(const Look& look) const;
 
@@ -62,6 +65,10 @@ class StarMapControls {
   void DrawNoteAt(Canvas& canvas, Vec2 at, std::string_view text, Color color,
                   const std::optional<Rect>& banner) const;
   TextLook NoteLook(Color color) const;
+  // How large a note from that point is set, to stop short of the INFO button and the banner.
+  TextLook FittedNoteLook(Vec2 at, std::string_view text, Color color,
+                          const std::optional<Rect>& banner) const;
+  Rect NoteBoxAt(Vec2 at, std::string_view text, const std::optional<Rect>& banner) const;
   // Along a note's row from that point to two spaces short of the banner.
   double RoomBeside(const Rect& banner, Vec2 at) const;
   Vec2 WarpSpeedLineAt(const Look& look) const;

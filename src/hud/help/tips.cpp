@@ -1,5 +1,7 @@
 #include "hud/help/tips.h"
 
+#include <algorithm>
+
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/respawn.h"
@@ -169,6 +171,24 @@ void TutorialArrow::TextArrow(Canvas& canvas, Vec2 target, double direction, dou
                   .scale = scale * (0.5 + pulse / 2),
                   .font = font_Normal,
                   .align = {(1 - away.x) / 2, (1 - away.y) / 2}});
+}
+
+Rect TutorialArrow::Reach(Vec2 target, double direction, double distance, std::string_view text) {
+  const double scale = TheSettings().GlobalScale;
+  const double travel = 50 * scale;
+  const Vec2 furthest = target + Polar(distance + travel, direction);
+  const Vec2 nearest = target + Polar(distance, direction);
+  // The arrow turned any way stays within its longer side of its middle.
+  const double arm = std::max(spr_Arrow.width, spr_Arrow.height) * scale / 2 + 2 * scale;
+  Rect reach{std::min(furthest.x, nearest.x) - arm, std::min(furthest.y, nearest.y) - arm,
+             std::max(furthest.x, nearest.x) + arm, std::max(furthest.y, nearest.y) + arm};
+  // The words at their largest.
+  const Vec2 away = Polar(1, direction);
+  const Vec2 size = MeasureText(text, {.scale = scale, .font = font_Normal});
+  const Vec2 at = furthest + away * (spr_Arrow.originX * scale);
+  const Vec2 corner = at - Vec2{size.x * (1 - away.x) / 2, size.y * (1 - away.y) / 2};
+  return {std::min(reach.left, corner.x), std::min(reach.top, corner.y),
+          std::max(reach.right, corner.x + size.x), std::max(reach.bottom, corner.y + size.y)};
 }
 
 }  // namespace kelvoran

@@ -36,6 +36,8 @@ class TutorialArrow {
   // It stands `distance` from the target, in that direction. Each call moves the pulse on by a frame.
   void TextArrow(Canvas& canvas, Vec2 target, double direction, double distance,
                  std::string_view text = "Press");
+  // All that the arrow and its words cover over their pulse.
+  static Rect Reach(Vec2 target, double direction, double distance, std::string_view text = "Press");
 
  private:
   static constexpr int pressArrowCountMax = 24;

@@ -444,29 +444,35 @@ TEST(SectorMap, NoNameStandsUnderAButtonOfTheScreen) {
   }
 }
 
-// Nor under the countdown to the eclipse, which is pressed as a button is: with each planet of the crowded
-// system brought under it in turn, the names round that planet stand clear of it.
-TEST(SectorMap, NoNameStandsUnderTheEclipseCountdown) {
+// Nor under the countdown to the eclipse, which is pressed as a button is, nor under the notes along the top
+// of the screen or the tutorial's arrow to MARK ROUTE: with each planet of the crowded system brought under
+// each in turn, the names round that planet stand clear of it.
+TEST(SectorMap, NoNameStandsUnderTheCountdownTheNotesOrTheArrow) {
   const SectorDescription system = CrowdedSystem();
   Play play(Exploring(system.sector, HackedWithConvoy(system)));
   constexpr int kNoticeGone = 70;
   play.Step(kNoticeGone);
+  ASSERT_TRUE(play.Sees("Mark#Route"));
   std::vector<Vec2> planets;
   for (const auto& planet : TheWorld().All<obj_SectorMapPlanet>()) planets.push_back(planet.Position());
-  for (const Vec2 planet : planets) {
-    const std::optional<SeenText> banner = play.FindText("System eclipse");
-    ASSERT_TRUE(banner);
-    TheView().height = 12000;
-    TheView().width = TheView().height * DisplaySize().x / DisplaySize().y;
-    TheView().CentreOn(planet +
-                       (DisplaySize() / 2 - banner->box.Centre()) * TheView().height / DisplaySize().y);
-    play.Step(2);
-    for (const SeenText& name : play.Texts()) {
-      const Rect& ink = name.ink;
-      const Rect& face = banner->ink;
-      if (name.world && ink.left < face.right && face.left < ink.right && ink.top < face.bottom &&
-          face.top < ink.bottom)
-        ADD_FAILURE() << name.text << " under the countdown round " << planet.x << ' ' << planet.y;
+  for (const std::string_view over :
+       {"System eclipse", "Warp Speed Cost", "No linked wormhole selected", "Mark#Route"}) {
+    for (const Vec2 planet : planets) {
+      const std::optional<SeenText> shown = play.FindText(over);
+      ASSERT_TRUE(shown) << over;
+      TheView().height = 12000;
+      TheView().width = TheView().height * DisplaySize().x / DisplaySize().y;
+      TheView().CentreOn(planet +
+                         (DisplaySize() / 2 - shown->box.Centre()) * TheView().height / DisplaySize().y);
+      // Once the view has stood still long enough for names carried under them to come out.
+      play.Step(kSettled + 2);
+      for (const SeenText& name : play.Texts()) {
+        const Rect& ink = name.ink;
+        const Rect& face = shown->ink;
+        if (name.world && ink.left < face.right && face.left < ink.right && ink.top < face.bottom &&
+            face.top < ink.bottom)
+          ADD_FAILURE() << name.text << " under " << over << " round " << planet.x << ' ' << planet.y;
+      }
     }
   }
 }

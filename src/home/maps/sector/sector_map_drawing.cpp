@@ -125,6 +125,7 @@ std::vector<Rect> obj_SectorMapController::ScreenFaces() const {
   // The eclipse's banner, which is pressed as they are.
   if (look.banner) faces.push_back(*look.banner);
   if (Offer()) faces.push_back(controls->warpJump.Face());
+  faces.push_back(controls->warpJump.NoteBox(controls->shared, Offer()));
   faces.push_back(Rect::Around(CrystalAt(), 2 * ResourceBadges::Reach(TheState().Crystal),
                                2 * ResourceBadges::PressRadius()));
   if (IsPlayerOnPlanet()) faces.push_back(controls->planetMap.Face());

@@ -1,5 +1,7 @@
 #include "home/maps/sector/warp_jump.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/sounds.h"
@@ -15,6 +17,11 @@ namespace kelvoran {
 namespace {
 
 constexpr double kRow = 35;
+// Where the cost beside the button begins, at GUI scale 1.
+constexpr double kCostLeft = 237.5;
+constexpr std::string_view kCannotPay = "Not enough crytal for warp-jump";
+
+std::string CostNote(const WarpOffer& offer) { return ShownNumber(offer.warpJumpCost) + " Crystal cost."; }
 
 bool CanPay(const WarpOffer& offer) { return offer.warpJumpCost <= TheState().Crystal; }
 
@@ -53,7 +60,7 @@ void WarpJumpButton::Draw(Canvas& canvas, const StarMapControls& controls,
     return;
   }
   if (!CanPay(*offer)) {
-    controls.DrawNote(canvas, {kNotesLeft, kRow}, "Not enough crytal for warp-jump", kRed);
+    controls.DrawNote(canvas, {kNotesLeft, kRow}, kCannotPay, kRed);
     return;
   }
   if (warpJumpConfirm) {
@@ -62,8 +69,13 @@ void WarpJumpButton::Draw(Canvas& canvas, const StarMapControls& controls,
   } else {
     button_.Draw(canvas, "WARP-JUMP", kRed);
   }
-  controls.DrawNote(canvas, {237.5, kRow}, ShownNumber(offer->warpJumpCost) + " Crystal cost.",
-                    CrystalColor());
+  controls.DrawNote(canvas, {kCostLeft, kRow}, CostNote(*offer), CrystalColor());
+}
+
+Rect WarpJumpButton::NoteBox(const StarMapControls& controls, const std::optional<WarpOffer>& offer) const {
+  if (!offer) return controls.NoWormholeBox(kNotesLeft);
+  if (!CanPay(*offer)) return controls.NoteBox({kNotesLeft, kRow}, kCannotPay);
+  return controls.NoteBox({kCostLeft, kRow}, CostNote(*offer));
 }
 
 }  // namespace kelvoran

@@ -25,6 +25,8 @@ class WarpJumpButton {
   bool Tap(const std::optional<WarpOffer>& offer);
   void Disarm() { warpJumpConfirm = false; }
   void Draw(Canvas& canvas, const StarMapControls& controls, const std::optional<WarpOffer>& offer) const;
+  // Where the note beside it stands on the display.
+  Rect NoteBox(const StarMapControls& controls, const std::optional<WarpOffer>& offer) const;
 
   // Where the sector map's notes begin, at GUI scale 1.
   static constexpr double kNotesLeft = 105;
