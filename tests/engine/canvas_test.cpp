@@ -230,6 +230,22 @@ TEST_F(CanvasTest, EachUseOfASurfaceIsLaidDownAsItWasLeft) {
                          {165, 97, kWhite}});
 }
 
+// Uses of a surface whose boxes lie apart are drawn on it together, and one that meets an earlier use waits
+// for that to be kept first: each is laid down as it left the surface, not with what a later use drew there.
+TEST_F(CanvasTest, UsesApartShareTheSurfaceAndThoseThatMeetTakeTurns) {
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({10, 10, 40, 40}, kRed); });
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({60, 10, 90, 40}, kGreen); });
+  canvas.OnSurface({0, 0, 200, 100}, 0.5, [&] { canvas.Rectangle({30, 30, 70, 60}, kBlue); });
+  canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({150, 10, 190, 40}, kWhite); });
+  ExpectPixels(Shoot(), {{20, 20, kRed},
+                         {35, 35, {128, 0, 128}},
+                         {80, 20, kGreen},
+                         {65, 35, {0, 128, 128}},
+                         {50, 50, {0, 0, 128}},
+                         {170, 20, kWhite},
+                         {100, 80, kBlack}});
+}
+
 // A surface is emptied only round what a frame draws on it, which is all that is laid down: nothing of an
 // earlier frame shows, between the shapes or beneath a faint one.
 TEST_F(CanvasTest, ASurfaceShowsNothingOfAnEarlierFrame) {

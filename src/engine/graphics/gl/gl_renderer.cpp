@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/graphics/gl/hand_overs.h"
+#include "engine/graphics/transform.h"
 
 namespace engine {
 namespace {
@@ -207,9 +208,11 @@ void GlRenderer::FitSurfaces(const DrawList& frame) {
 // Laying down a surface makes this rasteriser finish all that was drawn before it, while the calling thread
 // waits and the threads then wait for the calling thread, even once the surface itself is finished. A
 // texture that was never drawn on keeps it from waiting. So the surfaces are all drawn first, and the box of
-// each use of one, from its emptying up to the next, is copied before the next use empties it or another
-// surface is drawn with it; its laying down reads the copy. False, and nothing planned, where the batches do
-// not fit: they are then drawn in their order.
+// each use of one, from its emptying up to the next, is copied before a later use empties a box that meets
+// it or another surface is drawn with it; its laying down reads the copy. A use draws nothing outside its
+// box, so uses of one surface whose boxes are apart are drawn together and copied after them: each copy
+// waits for all that was drawn before it, and the first of a row of copies waits for the others too.
+// False, and nothing planned, where the batches do not fit: they are then drawn in their order.
 bool GlRenderer::PlanCopies(const DrawList& frame) {
   reads_.assign(frame.batches.size(), -1);
   copySteps_.clear();
@@ -221,23 +224,35 @@ bool GlRenderer::PlanCopies(const DrawList& frame) {
     bool ended = false;
   };
   std::vector<std::optional<Use>> uses;
+  // By surface, its earlier uses that are not copied yet.
+  std::vector<std::vector<Use>> waiting;
   const auto fail = [this] {
     std::ranges::fill(reads_, -1);
     copySteps_.clear();
     copyOrder_.clear();
     return false;
   };
-  const auto end = [&](std::optional<Use>& use, std::size_t before) {
-    if (use && use->step >= 0 && !use->ended) copySteps_[use->step].before = before;
-    if (use) use->ended = true;
+  const auto end = [&](Use& use, std::size_t before) {
+    if (use.step >= 0 && !use.ended) copySteps_[use.step].before = before;
+    use.ended = true;
   };
+  const auto meet = [](const Rect& a, const Rect& b) { return HasArea(Intersection(a, b)); };
   for (std::size_t i = 0; i < frame.batches.size(); ++i) {
     const Batch& batch = frame.batches[i];
     if (batch.layer > 0) {
-      if (std::ssize(uses) < batch.layer) uses.resize(batch.layer);
+      if (std::ssize(uses) < batch.layer) {
+        uses.resize(batch.layer);
+        waiting.resize(batch.layer);
+      }
       std::optional<Use>& use = uses[batch.layer - 1];
       if (batch.operation == Batch::Operation::Clear) {
-        end(use, i);
+        std::vector<Use>& earlier = waiting[batch.layer - 1];
+        if (use && !use->ended) earlier.push_back(*use);
+        std::erase_if(earlier, [&](Use& held) {
+          if (!meet(held.box, batch.clip)) return false;
+          end(held, i);
+          return true;
+        });
         use = Use{.box = batch.clip};
       } else if (!use || use->step >= 0) {
         // Drawn on after it was laid down, or never emptied: its copy would not hold what was laid.
@@ -254,7 +269,7 @@ bool GlRenderer::PlanCopies(const DrawList& frame) {
           {.before = frame.batches.size(), .layer = layer, .box = use.box, .copy = CopyFor(use.box)});
     }
     // Laid on another surface, it is copied before that is drawn on.
-    if (batch.layer > 0) end(uses[layer - 1], i);
+    if (batch.layer > 0) end(use, i);
     reads_[i] = use.step;
   }
   copyOrder_.resize(copySteps_.size());
