@@ -598,6 +598,22 @@ TEST(Bubble, KeepsClearOfTheRadarAndTheDroidsButtons) {
   }
 }
 
+// At a small GUI scale the eclipse clock stands lower, under the zoom buttons, and the bubble below it gives
+// way down rather than lie over its letters; where the clock keeps its place, so does the bubble.
+TEST(Bubble, StandsBelowTheEclipseClock) {
+  for (const double scale : {0.5, 0.8, 1.28, 2.0}) {
+    SCOPED_TRACE(scale);
+    Play play(ExploringAt(scale));
+    play.Step(kBeamFrames);
+    DroidSays(Situation::Remark, "Nothing to see here.");
+    ASSERT_TRUE(play.StepUntil([&] { return play.Sees("Nothing to see here."); }));
+    const Rect bubble = TheWorld().First<obj_TalkController>()->Area().value();
+    const Rect clock = play.FindText("System eclipse: ").value().ink;
+    EXPECT_GE(bubble.top, clock.bottom);
+    EXPECT_NEAR(bubble.top, std::max(50 * scale, clock.bottom + 2), 0.5);
+  }
+}
+
 // At the largest GUI scale the eclipse clock and the speech bubble reach down over the top of the markers'
 // circle: a marker straight above sets its label beneath them, where it can be read.
 TEST(Markers, LabelsKeepOffTheClockAndTheBubble) {

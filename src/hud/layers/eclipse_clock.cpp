@@ -88,4 +88,11 @@ std::optional<Rect> EclipseTextBox(double sunEclipseTime) {
   return Rect::Around(EclipseTextAt(*words), size.x, size.y);
 }
 
+std::optional<double> EclipseLettersFoot(double sunEclipseTime) {
+  const auto words = WordsAt(sunEclipseTime);
+  if (!words) return std::nullopt;
+  const TextLook look = EclipseLook(words->color);
+  return EclipseTextAt(*words).y - MeasureText(words->text, look).y / 2 + InkDepth(words->text, look).bottom;
+}
+
 }  // namespace kelvoran

@@ -26,5 +26,7 @@ class EclipseClock {
 void DrawEclipseText(Canvas& canvas, double sunEclipseTime);
 // Where it stands, while there is one.
 std::optional<Rect> EclipseTextBox(double sunEclipseTime);
+// How far down the screen its letters reach, while there is one.
+std::optional<double> EclipseLettersFoot(double sunEclipseTime);
 
 }  // namespace kelvoran

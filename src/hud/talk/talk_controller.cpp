@@ -6,11 +6,14 @@
 #include "core/toolkit/texts.h"
 #include "hud/cockpit.h"
 #include "hud/layers/depths.h"
+#include "hud/layers/eclipse_clock.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr double kTop = 50;
+// Between the eclipse clock's letters and the bubble, where the clock has come down onto the bubble's place.
+constexpr double kBelowClock = 2;
 constexpr double kSideMargin = 50;
 // From the bubble's top left corner.
 constexpr Vec2 kPortraitOffset{-55, 2};
@@ -29,6 +32,16 @@ double MaxTextWidth(double margins) {
     width = std::min(width, 2 * std::min(middle - left, right - middle) - margins);
   }
   return std::max(width, kNarrowest);
+}
+
+// At a small GUI scale the eclipse clock stands lower than its own place, under the zoom buttons, which keep
+// their size, and would be covered: there the bubble comes down by as little as leaves its letters clear.
+double TopBelowTheClock(double mainScale) {
+  const double top = kTop * mainScale;
+  const OverlayBase* overlay = TheStage().OverDrawer.Get();
+  if (overlay == nullptr || TheStage().OnTitleScreen) return top;
+  const std::optional<double> clock = EclipseLettersFoot(overlay->sunEclipseTime);
+  return clock ? std::max(top, *clock + kBelowClock) : top;
 }
 
 Rect Flattened(const Rect& box, double by) {
@@ -54,6 +67,8 @@ void obj_TalkController::OnDrawOverScreen(Canvas& canvas) {
   }
   const Rect box = BoxAt(1);
   DrawBox(canvas, box, kDarkGrey);
+  // A tap on it cuts the line short.
+  canvas.MarkButton(box);
   canvas.Draw(look.portrait, Vec2{box.left, box.top} + kPortraitOffset);
   DrawLongTextShadow(canvas, {box.Centre().x, box.top + fontHeight * fontScale / 2}, Shown()->text, wrapWidth,
                      fontHeight, {.scale = fontScale, .font = look.font, .align = kTopCentre});
@@ -70,7 +85,8 @@ void obj_TalkController::OnLineStart() {
       MeasureLongText(Shown()->text, wrapWidth, fontHeight, {.scale = fontScale, .font = look.font});
   const double textWidth = text.x + margins;
   const double textHeight = text.y + fontHeight * fontScale;
-  fullBox = Rect::Around({DisplaySize().x / 2, kTop * mainScale + textHeight / 2}, textWidth, textHeight);
+  fullBox = Rect::Around({DisplaySize().x / 2, TopBelowTheClock(mainScale) + textHeight / 2}, textWidth,
+                         textHeight);
 }
 
 std::optional<Rect> obj_TalkController::Area() const {
