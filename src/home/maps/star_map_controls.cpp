@@ -27,6 +27,7 @@ constexpr double kLabelRoom = 0.78;
 // A note set at less than this share of its size beside the eclipse's banner could hardly be read.
 constexpr double kLeastNoteShare = 0.5;
 
+constexpr std::string_view kArrowWords = "Mark#Route";
 constexpr std::string_view kNoWormhole = "No linked wormhole selected";
 constexpr std::string_view kRouteHelp =
     "After marking anything, a green arrow will indicate you the direction and distance to it.";
@@ -100,9 +101,7 @@ void StarMapControls::Draw(Canvas& canvas, const Look& look) {
   markRoute_.Draw(canvas, "MARK ROUTE", kGreen, markedCount_ > 0 ? 1 : 1.1);
   markedCount_ = std::max(0, markedCount_ - 1);
   DrawInfoButton(canvas, markRoute_.centre - Vec2{125 * mainScale, 0}, "Route", kRouteHelp, mainScale);
-  if (look.tips && TheState().Quest == kQuestMarkRoute) {
-    arrow_.TextArrow(canvas, markRoute_.centre, -90, look.arrowDrop * markRoute_.height, "Mark#Route");
-  }
+  if (ShowsArrow(look)) arrow_.TextArrow(canvas, markRoute_.centre, -90, ArrowDistance(look), kArrowWords);
 
   // Only its upper half shows.
   DrawButton(canvas, mission_.centre, mission_.width, mission_.height, kWhite, Canvas::Press::OnEdge);
@@ -150,14 +149,43 @@ double StarMapControls::RoomBeside(const Rect& banner, Vec2 at) const {
   return banner.left - MeasureText("  ", NoteLook(kWhite)).x - at.x;
 }
 
-// Beside a long countdown at a large GUI scale the line of the warp speed's cost would have to shrink past
-// reading: it takes a line of its own under the banner instead, by the least that clears it.
+// Beside the countdown at a large GUI scale the line of the warp speed's cost would have to be set smaller:
+// it takes a line of its own under the banner instead, by the least that clears it, where nothing else
+// stands there and it fits the window. Otherwise it stays beside it, set smaller, unless that would be past
+// reading, as beside a long countdown.
 Vec2 StarMapControls::WarpSpeedLineAt(const Look& look) const {
   const Vec2 at = Vec2{look.notesLeft, kSecondRow} * mainScale;
   if (!look.banner) return at;
   const Vec2 size = MeasureTextBorder(WidestWarpSpeedLine(look.warpSpeedCost), NoteLook(kWhite));
-  if (!SameRow(at, size, *look.banner) || kLeastNoteShare * size.x <= RoomBeside(*look.banner, at)) return at;
-  return {at.x, look.banner->bottom + size.y / 2};
+  const double beside = RoomBeside(*look.banner, at);
+  if (!SameRow(at, size, *look.banner) || size.x <= beside) return at;
+  const Vec2 below{at.x, look.banner->bottom + size.y / 2};
+  const Rect line{below.x, below.y - size.y / 2, below.x + size.x, below.y + size.y / 2};
+  const auto meets = [&](const Rect& box) {
+    return line.left < box.right && box.left < line.right && line.top < box.bottom && box.top < line.bottom;
+  };
+  const bool room = line.right <= DisplaySize().x && !(ShowsArrow(look) && meets(ArrowReach(look)));
+  return room || kLeastNoteShare * size.x > beside ? below : at;
+}
+
+bool StarMapControls::ShowsArrow(const Look& look) const {
+  return look.tips && TheState().Quest == kQuestMarkRoute;
+}
+
+// Below MARK ROUTE, pointing up at it, and further down by the least that keeps it off the banner, where a
+// long countdown at a large GUI scale reaches under it.
+double StarMapControls::ArrowDistance(const Look& look) const {
+  const double distance = look.arrowDrop * markRoute_.height;
+  if (!look.banner) return distance;
+  const Rect reach = TutorialArrow::Reach(markRoute_.centre, -90, distance, kArrowWords);
+  const Rect& banner = *look.banner;
+  const bool meets = reach.left < banner.right && banner.left < reach.right && reach.top < banner.bottom &&
+                     banner.top < reach.bottom;
+  return meets ? distance + banner.bottom - reach.top : distance;
+}
+
+Rect StarMapControls::ArrowReach(const Look& look) const {
+  return TutorialArrow::Reach(markRoute_.centre, -90, ArrowDistance(look), kArrowWords);
 }
 
 std::vector<Rect> StarMapControls::Faces(const Look& look) const {
@@ -170,9 +198,7 @@ std::vector<Rect> StarMapControls::Faces(const Look& look) const {
                           InfoButtonBox(Vec2{35, kFirstRow} * mainScale, mainScale),
                           InfoButtonBox({35 * mainScale, warpSpeed.y}, mainScale),
                           NoteBoxAt(warpSpeed, WidestWarpSpeedLine(look.warpSpeedCost), look.banner)};
-  if (look.tips && TheState().Quest == kQuestMarkRoute)
-    faces.push_back(
-        TutorialArrow::Reach(markRoute_.centre, -90, look.arrowDrop * markRoute_.height, "Mark#Route"));
+  if (ShowsArrow(look)) faces.push_back(ArrowReach(look));
   return faces;
 }
 

@@ -72,6 +72,11 @@ class StarMapControls {
   // Along a note's row from that point to two spaces short of the banner.
   double RoomBeside(const Rect& banner, Vec2 at) const;
   Vec2 WarpSpeedLineAt(const Look& look) const;
+  // The tutorial's arrow to MARK ROUTE: whether it shows, how far below the button it stands, and all it
+  // covers.
+  bool ShowsArrow(const Look& look) const;
+  double ArrowDistance(const Look& look) const;
+  Rect ArrowReach(const Look& look) const;
 
   double mainScale;
   Vec2 back_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/player/player.h"
+#include "assets/sprites.h"
 #include "core/change_lists.h"
 #include "core/respawn.h"
 #include "core/saves/save_texts.h"
@@ -567,23 +568,34 @@ TEST(SectorMap, AtTheLargestScaleTheNotesKeepClearOfTheInfoButtonAndTheCountdown
   }
 }
 
-// Beside a countdown of years at the largest GUI scale, the line of the warp speed's cost would shrink to a
-// third of its size: it takes a line of its own under the banner, at its size.
-TEST(SectorMap, BesideALongCountdownTheWarpSpeedsCostTakesALineOfItsOwn) {
-  Play play(Exploring({5, 3}, [](GameState&) { TheSettings().GlobalScale = 2; }));
-  play.Step(kOpened);
-  TheWorld().First<obj_SectorMapSun>()->timeToEclipse = 1e10;
-  play.Step();
-  const Rect banner = play.FindText("System eclipse: ").value().box;
-  const SeenText cost = play.FindText("Warp Speed Cost: ").value();
-  EXPECT_NEAR(cost.box.Height(), MeasureTextBorder(cost.text, {.scale = 2, .font = font_Normal}).y, 0.5);
-  EXPECT_NEAR(cost.box.top, banner.bottom, 0.5);
-  EXPECT_EQ(cost.box.left, WarpJumpButton::kNotesLeft * 2);
+// Beside the countdown at the largest GUI scale, the line of the warp speed's cost would be set smaller, to a
+// third of its size beside a countdown of years: it takes a line of its own under the banner, at its size.
+// And the tutorial's arrow to MARK ROUTE keeps its whole pulse below the banner, between it and its words.
+TEST(SectorMap, BesideTheCountdownTheWarpSpeedsCostTakesALineOfItsOwn) {
+  for (const double frames : {24.0 * 3600, 1e10}) {
+    Play play(Exploring({5, 3}, [](GameState&) { TheSettings().GlobalScale = 2; }));
+    play.Step(kOpened);
+    TheWorld().First<obj_SectorMapSun>()->timeToEclipse = frames;
+    play.Step();
+    const Rect banner = play.FindText("System eclipse: ").value().box;
+    const SeenText cost = play.FindText("Warp Speed Cost: ").value();
+    EXPECT_NEAR(cost.box.Height(), MeasureTextBorder(cost.text, {.scale = 2, .font = font_Normal}).y, 0.5)
+        << frames;
+    EXPECT_NEAR(cost.box.top, banner.bottom, 0.5) << frames;
+    EXPECT_EQ(cost.box.left, WarpJumpButton::kNotesLeft * 2) << frames;
+    // A countdown of years reaches under the arrow.
+    const Rect words = play.FindText("Mark#Route").value().box;
+    if (banner.right < words.left) continue;
+    EXPECT_GT(frames, 1e9);
+    constexpr double kTravel = 50;
+    EXPECT_GE(words.top - banner.bottom, (kTravel + spr_Arrow.width) * 2);
+  }
 }
 
 // A new game in the Darkness mode opens the map on its first sector, whose sun is eclipsed for good. At the
 // largest GUI scale the warning keeps its line under the INFO button, and the line of the warp speed's cost
-// stops short of it, rather than push it down onto the ring of the black hole that the view opens on.
+// takes one of its own beneath it, rather than push it down onto the ring of the black hole that the view
+// opens on.
 TEST(SectorMap, AtTheLargestScaleTheEclipseWarningKeepsItsLineOffTheMap) {
   Play play({.prepare =
                  [](GameState& state) {
@@ -594,7 +606,7 @@ TEST(SectorMap, AtTheLargestScaleTheEclipseWarningKeepsItsLineOffTheMap) {
   play.Step(kSettled);
   const Rect banner = play.FindText("WARNING: System Eclipsed").value().box;
   EXPECT_NEAR(banner.Centre().y, 100 * TheSettings().GlobalScale, 1);
-  EXPECT_LT(play.FindText("Warp Speed Cost: ").value().box.right, banner.left);
+  EXPECT_GE(play.FindText("Warp Speed Cost: ").value().box.top, banner.bottom - 0.5);
 
   const auto& hole = *TheWorld().First<obj_SectorWormHole>();
   const Vec2 centre = play.OnDisplay(hole.Position());
