@@ -497,11 +497,11 @@ TEST(SkillsRoom, TheBackArrowKeepsItsCornerWhileTheTopRightCaseIsEmpty) {
              .room = rm_Abilities,
              .driver = {.render = true}});
   room.Step();
-  const Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
+  Instance& arrow = *TheWorld().First<obj_AdminBackAbilities>();
   const Vec2 corner{1920 - ArrowBackReach(1.5 * 1.28), BackArrowPlace().y};
   EXPECT_EQ(arrow.Position(), corner);
 
-  const obj_AbilityCase& top = SkillsRoom::Case(5);
+  obj_AbilityCase& top = SkillsRoom::Case(5);
   room.Tap(SkillsRoom::Case(9).Position());
   room.Tap(top.Position());
   room.Step();
@@ -510,18 +510,26 @@ TEST(SkillsRoom, TheBackArrowKeepsItsCornerWhileTheTopRightCaseIsEmpty) {
   room.Tap(top.Position());
   room.Step();
   ASSERT_TRUE(top.IsSelected());
-  // The arrow's red on the picture: none on the disc, and some as near its edge as the arrow's dark rim and
-  // its shadow allow.
-  const engine::Image picture = room.Picture();
+  // What the arrow draws, its dark rim and shadow included: none of it where the disc lies, and some as near
+  // the disc's edge as the smoothing of an edge allows. The disc is drawn over the arrow and would hide any
+  // of it, so the arrow is told from the pictures without the case, with it and without it.
+  top.visible = false;
+  room.Step();
+  const engine::Image withArrow = room.Picture();
+  arrow.visible = false;
+  room.Step();
+  const engine::Image withoutArrow = room.Picture();
+  arrow.visible = top.visible = true;
   int onDisc = 0;
   int atRim = 0;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const engine::Color pixel = picture.At(x, y);
-      if (pixel.red < 200 || pixel.green > 60 || pixel.blue > 60) continue;
+  for (int y = 0; y < withArrow.height; ++y) {
+    for (int x = 0; x < withArrow.width; ++x) {
+      const engine::Color drawn = withArrow.At(x, y);
+      const engine::Color under = withoutArrow.At(x, y);
+      if (drawn.red == under.red && drawn.green == under.green && drawn.blue == under.blue) continue;
       const double apart = Distance({x + 0.5, y + 0.5}, top.Position());
-      if (apart < top.radius) ++onDisc;
-      if (apart < top.radius + 24) ++atRim;
+      if (apart < top.radius - 1) ++onDisc;
+      if (apart < top.radius + 2) ++atRim;
     }
   }
   EXPECT_EQ(onDisc, 0);
