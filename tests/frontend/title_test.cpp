@@ -218,6 +218,35 @@ TEST_F(Title, AtTheLargestScaleOnANarrowDisplayANewGameLeavesTheTitleFromAnyNumb
   }
 }
 
+// The skull of a game with permanent death stands just clear of a one-figure number beside it. From the tenth
+// slot on the number would reach onto it, so it grows towards the face from where a single figure begins; a
+// long number with no skull keeps its place.
+TEST_F(Title, ALongSlotNumberKeepsOffItsSkull) {
+  options = {.displaySize = {1024, 768}};
+  Save({.mode = PlayMode::Training, .slot = 0});
+  for (const int slot : {8, 9, 10}) Save({.slot = slot});
+  Save({.permadeath = false, .slot = 11});
+  for (const double scale : {0.5, 1.0, 2.0}) {
+    Forge("main", "GlobalScale", scale);
+    std::optional<double> figureFromFace;
+    for (const int slot : {8, 9, 10, 11}) {
+      Forge("main", "SaveIndex", slot);
+      LaunchToMenu();
+      const std::string number = std::to_string(slot + 1);
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", slot " << number);
+      const Rect box = BoxOf(number);
+      const double face = SlotAt(slot).x - Layout().bW / 2;
+      EXPECT_LT(box.right, face);
+      if (slot == 8 || slot == 11) {
+        EXPECT_NEAR(box.Centre().x, face - 50 * Layout().s, 0.01);
+      } else {
+        EXPECT_NEAR(face - box.left, figureFromFace.value(), 0.01);
+      }
+      if (slot == 8) figureFromFace = face - box.left;
+    }
+  }
+}
+
 // However large the GUI is set, the logo's window keeps inside the display: white runs down both edges of the
 // rows that the lettering takes.
 TEST_F(Title, AtTheLargestScaleTheLogoKeepsInsideTheDisplay) {

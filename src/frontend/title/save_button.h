@@ -63,6 +63,8 @@ class obj_SaveButton : public GameObject {
   void DrawRunning(Canvas& canvas, const SlotSummary& summary) const;
   void DrawFinished(Canvas& canvas, const SlotCaption& caption) const;
   void DrawBig(Canvas& canvas, Vec2 at, std::string_view text, Color color = kWhite) const;
+  // Where the slot's number stands: beside the face, and a long one beside a skull a little further in.
+  Vec2 NumberPlace(std::string_view number, bool skull) const;
   void DrawData(Canvas& canvas, double line, std::string_view text, Color color = kWhite) const;
 
   obj_TitleScreenController& title;

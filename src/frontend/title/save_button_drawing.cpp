@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/sprites.h"
 #include "core/game.h"
 #include "core/toolkit/mode_texts.h"
@@ -40,7 +42,9 @@ void obj_SaveButton::OnDrawScreen(Canvas& canvas) {
     for (const double lift : {kTrailerLift, kTutorialLift})
       canvas.MarkButton(Rect::Around(AboveFace(lift), layout.bW, layout.bH / 2), Canvas::Press::Reach);
   }
-  DrawBig(canvas, {x - layout.bW / 2 - 50 * layout.s, y}, std::to_string(index + 1));
+  const std::string number = std::to_string(index + 1);
+  const bool skull = summary.status == SlotStatus::Running && summary.death;
+  DrawBig(canvas, NumberPlace(number, skull), number);
   canvas.MarkScrolling(false);
 }
 
@@ -73,6 +77,16 @@ void obj_SaveButton::DrawFinished(Canvas& canvas, const SlotCaption& caption) co
   DrawTextShadow(canvas, AboveFace(kLine), caption.name, {.scale = kBigText * layout.s, .font = font_Label});
   DrawTextShadow(canvas, Position(), "GAME OVER", {.scale = kSmallText * layout.s});
   DrawData(canvas, 1, caption.mode + " " + ScoreAndTime(caption));
+}
+
+Vec2 obj_SaveButton::NumberPlace(std::string_view number, bool skull) const {
+  const Vec2 beside{x - layout.bW / 2 - 50 * layout.s, y};
+  if (!skull) return beside;
+  // A one-figure number just clears the skull. From the tenth slot on, the number grows towards the face from
+  // where a single figure begins, rather than both ways onto the skull.
+  const TextLook big{.scale = kBigText * layout.s};
+  const double grown = MeasureText(number, big).x - MeasureText("0", big).x;
+  return {beside.x + std::max(0.0, grown / 2), y};
 }
 
 void obj_SaveButton::DrawBig(Canvas& canvas, Vec2 at, std::string_view text, Color color) const {
