@@ -8,7 +8,9 @@
 
 #include "actors/items/inventory.h"
 #include "core/saves/save_texts.h"
+#include "core/toolkit/buttons.h"
 #include "driver/layout_check.h"
+#include "home/base/buttons.h"
 #include "progression/armory/category_tab.h"
 #include "progression/armory_state.h"
 #include "progression/workshop/craft_button.h"
@@ -342,6 +344,21 @@ TEST(Workshop, AtTheLargestScaleNoButtonLiesOnItsNeighbour) {
   EXPECT_EQ(designs.size(), 8U);
   apart(tabs);
   apart(designs);
+}
+
+// Wherever a large GUI scale narrows the tabs, the scrap badge between the last tab and the back arrow keeps
+// clear of both.
+TEST(Workshop, AtALargeScaleTheScrapStandsBetweenTheLastTabAndTheArrow) {
+  for (const double scale : {1.6, 1.8, 2.0}) {
+    SCOPED_TRACE(scale);
+    Workshop workshop(CraftSection::ShipParts, [=](GameState&) { TheSettings().GlobalScale = scale; });
+    const Rect scrap = workshop.FindText("2000").value().box;
+    double tab = 0;
+    for (const auto& button : TheWorld().All<obj_CreationSectionParent>())
+      tab = std::max(tab, button.Bounds().right);
+    EXPECT_GT(scrap.left, tab);
+    EXPECT_FALSE(ArrowBackMeets(BackArrowPlace(), scale, scrap));
+  }
 }
 
 // A sheet of four rows and one of five, with points bought, at the largest GUI scale: it stands between the

@@ -107,7 +107,15 @@ void obj_EquipmentCreationController::OnDrawScreen(Canvas& canvas) {
   const double tabEnd = 3 * w / 4 + 150 * mainScale;
   const double arrow = BackArrowPlace().x - 60 * mainScale;
   const double size = std::clamp((arrow - tabEnd) / (100 * mainScale), 0.5, 1.0);
-  badges.DrawTech(canvas, {(tabEnd + arrow) / 2, WorkshopLayout().tabsY}, size);
+  // Where a large scale narrows the tabs, that middle lies on the arrow's point. The badge then moves by the
+  // least that keeps it between the last tab and the arrow as they are drawn.
+  const double reach = ResourceBadges::Reach(TheState().RefinedScrap, size);
+  double tab = 0;
+  for (const auto& button : TheWorld().All<obj_CreationSectionParent>())
+    tab = std::max(tab, button.Bounds().right);
+  const double arrowPoint = BackArrowPlace().x - spr_ArrowBack.width * mainScale / 2;
+  const double x = std::max(std::min((tabEnd + arrow) / 2, arrowPoint - reach), tab + reach);
+  badges.DrawTech(canvas, {x, WorkshopLayout().tabsY}, size);
 }
 
 void obj_EquipmentCreationController::GoBack() { TheWorld().GoTo(rm_Equipment); }
