@@ -246,6 +246,32 @@ TEST_F(CanvasTest, UsesApartShareTheSurfaceAndThoseThatMeetTakeTurns) {
                          {100, 80, kBlack}});
 }
 
+// However a later use's box meets an earlier one's, across it with no corner inside it, within it or round
+// it, the earlier is laid down as it was left, even while a third use lies apart from both; one that only
+// touches its edge shares no pixel with it.
+TEST_F(CanvasTest, AUseIsLaidDownAsItWasLeftHoweverALaterOneMeetsIt) {
+  constexpr Color kBoth{128, 128, 0}, kHalfGreen{0, 128, 0};
+  const struct {
+    const char* what;
+    Rect later;
+    std::initializer_list<Probe> probes;
+  } cases[] = {
+      {"across", {60, 0, 80, 100}, {{70, 40, kBoth}, {70, 10, kHalfGreen}, {50, 40, kRed}, {90, 40, kRed}}},
+      {"within", {60, 30, 80, 50}, {{70, 40, kBoth}, {50, 40, kRed}, {70, 25, kRed}}},
+      {"round", {20, 10, 120, 70}, {{70, 40, kBoth}, {30, 40, kHalfGreen}, {70, 15, kHalfGreen}}},
+      {"touching", {100, 20, 140, 60}, {{99, 40, kRed}, {100, 40, kHalfGreen}, {139, 59, kHalfGreen}}},
+  };
+  for (const auto& [what, later, probes] : cases) {
+    SCOPED_TRACE(what);
+    canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({40, 20, 100, 60}, kRed); });
+    canvas.OnSurface({0, 0, 200, 100}, 1, [&] { canvas.Rectangle({170, 80, 190, 95}, kWhite); });
+    canvas.OnSurface({0, 0, 200, 100}, 0.5, [&] { canvas.Rectangle(later, kGreen); });
+    const Image shot = Shoot();
+    ExpectPixels(shot, probes);
+    ExpectPixels(shot, {{180, 90, kWhite}});
+  }
+}
+
 // A surface is emptied only round what a frame draws on it, which is all that is laid down: nothing of an
 // earlier frame shows, between the shapes or beneath a faint one.
 TEST_F(CanvasTest, ASurfaceShowsNothingOfAnEarlierFrame) {
