@@ -1,6 +1,7 @@
 #include "engine/runtime/class_index.h"
 
 #include "engine/runtime/instance.h"
+#include "engine/runtime/query.h"
 
 namespace engine {
 
@@ -28,9 +29,8 @@ void ClassIndex::Add(Instance& instance) {
 
 void ClassIndex::DropRemoved() {
   ++generation_;
-  const auto isRemoved = [](const Instance* instance) { return instance->IsRemoved(); };
-  std::erase_if(everyone_, isRemoved);
-  for (auto& [test, list] : lists_) std::erase_if(list, isRemoved);
+  EraseRemoved(everyone_);
+  for (auto& [test, list] : lists_) EraseRemoved(list);
 }
 
 void ClassIndex::Clear() {

@@ -26,8 +26,10 @@ double Disc::RunThrough(Vec2 way) const {
 std::vector<Disc> DiscsAround(const World& world, const Instance& body, Vec2 at, double range) {
   std::vector<Disc> discs;
   const double ownRadius = body.HalfWidth();
-  for (const auto& owned : world.Instances()) {
-    const Instance& other = *owned;
+  const auto& instances = world.Instances();
+  for (std::size_t index = 0; index < instances.size(); ++index) {
+    if (index + kWalkAhead < instances.size()) Foresee(*instances[index + kWalkAhead]);
+    const Instance& other = *instances[index];
     if (!other.solid) continue;
     const double radius = other.HalfWidth() + ownRadius;
     const double dx = other.x - at.x;

@@ -36,11 +36,10 @@ void World::MarkGone(Instance& instance) {
 
 void World::Sweep() {
   if (std::exchange(needsSweep_, false)) {
-    const auto isRemoved = [](const auto& instance) { return instance->IsRemoved(); };
     index_.DropRemoved();
-    std::erase_if(drawOrder_, isRemoved);
-    std::erase_if(present_.instances, isRemoved);
-    if (kept_) std::erase_if(kept_->instances, isRemoved);
+    EraseRemoved(drawOrder_);
+    EraseRemoved(present_.instances);
+    if (kept_) EraseRemoved(kept_->instances);
   }
   discarded_.clear();
 }

@@ -131,7 +131,12 @@ void World::SortByDepth() {
   const auto liesBelow = [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
   };
-  if (std::is_sorted(drawOrder_.begin(), drawOrder_.end(), liesBelow)) return;
+  const std::size_t size = drawOrder_.size();
+  std::size_t sorted = 1;
+  for (; sorted < size && !liesBelow(drawOrder_[sorted], drawOrder_[sorted - 1]); ++sorted) {
+    if (sorted + kWalkAhead < size) Foresee(*drawOrder_[sorted + kWalkAhead]);
+  }
+  if (sorted >= size) return;
   inOrder_.clear();
   outOfOrder_.clear();
   for (Instance* instance : drawOrder_) {
