@@ -71,27 +71,27 @@ void PlaceIndex::Lift(std::uint32_t index) {
     everywhere_.erase(std::find(everywhere_.begin(), everywhere_.end(), index));
     return;
   }
+  const std::uint32_t next = next_[index];
   if (entry.previous != kNone) {
-    entries_[entry.previous].next = entry.next;
+    next_[entry.previous] = next;
   } else {
-    Head(entry.cell) = entry.next;
+    Head(entry.cell) = next;
   }
-  if (entry.next != kNone) entries_[entry.next].previous = entry.previous;
+  if (next != kNone) entries_[next].previous = entry.previous;
 }
 
 void PlaceIndex::Place(std::uint32_t index, const Instance& instance) {
   Entry& entry = entries_[index];
-  entry.x = instance.x;
-  entry.y = instance.y;
-  entry.everywhere = !IsNumbered(entry.x, entry.y) || !(Reach(instance) <= kLargestPlaced);
+  spots_[index] = {instance.x, instance.y};
+  entry.everywhere = !IsNumbered(instance.x, instance.y) || !(Reach(instance) <= kLargestPlaced);
   if (entry.everywhere) {
     everywhere_.push_back(index);
     return;
   }
-  entry.cell = CellKey(CellOf(entry.x), CellOf(entry.y));
+  entry.cell = CellKey(CellOf(instance.x), CellOf(instance.y));
   std::uint32_t& head = Head(entry.cell);
   entry.previous = kNone;
-  entry.next = head;
+  next_[index] = head;
   if (head != kNone) entries_[head].previous = index;
   head = index;
 }
@@ -102,6 +102,8 @@ void PlaceIndex::Lay(const std::vector<Instance*>& list) {
   known_.assign(places, {});
   everywhere_.clear();
   entries_.assign(list.size(), {});
+  spots_.assign(list.size(), {});
+  next_.assign(list.size(), kNone);
   for (std::uint32_t index = 0; index < list.size(); ++index) {
     Know(list[index], index);
     Place(index, *list[index]);
@@ -125,8 +127,7 @@ void PlaceIndex::Refresh(const std::vector<Instance*>& list, std::uint64_t epoch
                           Reach(instance) <= kLargestPlaced &&
                           CellKey(CellOf(instance.x), CellOf(instance.y)) == entry.cell;
     if (sameCell) {
-      entry.x = instance.x;
-      entry.y = instance.y;
+      spots_[index] = {instance.x, instance.y};
       continue;
     }
     Lift(index);
@@ -135,6 +136,8 @@ void PlaceIndex::Refresh(const std::vector<Instance*>& list, std::uint64_t epoch
   const auto placed = static_cast<std::uint32_t>(entries_.size());
   if (list.size() == placed) return;
   entries_.resize(list.size());
+  spots_.resize(list.size());
+  next_.resize(list.size(), kNone);
   if (2 * list.size() > known_.size()) {
     known_.assign(std::bit_ceil(4 * list.size()), {});
     for (std::uint32_t index = 0; index < placed; ++index) Know(list[index], index);
@@ -152,7 +155,7 @@ void PlaceIndex::Check([[maybe_unused]] const std::vector<Instance*>& list) cons
     const Instance& instance = *list[index];
     const Entry& entry = entries_[index];
     const bool numbered = IsNumbered(instance.x, instance.y);
-    assert(!numbered || (instance.x == entry.x && instance.y == entry.y) ||
+    assert(!numbered || (instance.x == spots_[index].x && instance.y == spots_[index].y) ||
            !"an instance was moved without MoveTo");
     assert(entry.everywhere || Reach(instance) + kSlack <= kCell ||
            !"an instance outgrew its cell in a frame");
@@ -180,8 +183,8 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
   // A placed body reaches less than a cell: its centre lies within that many cells of the area.
   const Rect grown = area.Grown(stretch * kCell);
   const bool bounded = IsNumbered(grown.left, grown.top) && IsNumbered(grown.right, grown.bottom);
-  const auto far = [&](const Entry& entry) {
-    return entry.x < grown.left || entry.x > grown.right || entry.y < grown.top || entry.y > grown.bottom;
+  const auto far = [&](const Spot& spot) {
+    return spot.x < grown.left || spot.x > grown.right || spot.y < grown.top || spot.y > grown.bottom;
   };
   // A cell costs a look-up, a body in the list a comparison or two.
   const auto cells = [&] {
@@ -191,8 +194,8 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
   if (!bounded || !(8 * cells() <= static_cast<double>(entries_.size()))) {
     for (std::uint32_t index = 0; index < entries_.size(); ++index) {
       // Where the index has it tells without a look at the body whether it can be near.
-      const Entry& entry = entries_[index];
-      if (!(bounded && !entry.everywhere && far(entry)) && isNear(index)) found_.push_back(index);
+      if (!(bounded && !entries_[index].everywhere && far(spots_[index])) && isNear(index))
+        found_.push_back(index);
     }
     return found_;
   }
@@ -202,8 +205,8 @@ const std::vector<std::uint32_t>& PlaceIndex::Around(const std::vector<Instance*
   for (auto column = CellOf(grown.left); column <= CellOf(grown.right); ++column) {
     for (auto row = CellOf(grown.top); row <= CellOf(grown.bottom); ++row) {
       // Where the index has it rules out, without a look at the body, those of the bucket beyond any reach.
-      for (auto index = Head(CellKey(column, row)); index != kNone; index = entries_[index].next) {
-        if (!far(entries_[index]) && isNear(index)) mark(index);
+      for (auto index = Head(CellKey(column, row)); index != kNone; index = next_[index]) {
+        if (!far(spots_[index]) && isNear(index)) mark(index);
       }
     }
   }

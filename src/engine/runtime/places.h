@@ -31,13 +31,15 @@ class PlaceIndex {
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
   // A cell's bodies are chained through their entries, from the head of the cell's bucket. Cells share
-  // buckets now and then, which costs a few more looks but changes no answer.
-  struct Entry {
+  // buckets now and then, which costs a few more looks but changes no answer. A question walks the chains
+  // and reads where each body stands, so those lie apart from the rest, densely, in spots_ and next_.
+  struct Spot {
     double x = 0;
     double y = 0;
+  };
+  struct Entry {
     std::uint64_t cell = 0;
     std::uint32_t previous = kNone;
-    std::uint32_t next = kNone;
     // Too large, or at no number: met by every question.
     bool everywhere = false;
   };
@@ -60,6 +62,8 @@ class PlaceIndex {
   std::uint64_t epoch_ = ~std::uint64_t{0};
   std::size_t movesSeen_ = 0;
   std::vector<Entry> entries_;
+  std::vector<Spot> spots_;
+  std::vector<std::uint32_t> next_;
   // Both have a power of two of places, at least twice as many as there are entries when laid.
   std::vector<std::uint32_t> heads_;
   std::vector<Known> known_;
