@@ -17,6 +17,8 @@ bool Reaches(const Instance& body, Rect area, double stretch = 1) {
 // A class of bodies that some questions pass over.
 struct Rock : Instance {};
 
+bool IsNoRock(const Instance& body) { return !body.Is<Rock>(); }
+
 class Places : public ProbeTest {
  protected:
   Instance& Body(Random& random) {
@@ -39,10 +41,13 @@ class Places : public ProbeTest {
     }
     return ids;
   }
-  std::vector<InstanceId> Found(Rect area, double stretch = 1, bool butRocks = false) {
+  enum class Asked { All, ButRocks, OnlyNoRocks };
+  std::vector<InstanceId> Found(Rect area, double stretch = 1, Asked asked = Asked::All) {
     std::vector<InstanceId> ids;
-    const auto near = butRocks ? TheWorld().AroundBut<Instance, Rock>(area, stretch)
-                               : TheWorld().Around<Instance>(area, stretch);
+    const auto near = asked == Asked::ButRocks ? TheWorld().AroundBut<Instance, Rock>(area, stretch)
+                      : asked == Asked::OnlyNoRocks
+                          ? TheWorld().AroundOnly<Instance, &IsNoRock>(area, stretch)
+                          : TheWorld().Around<Instance>(area, stretch);
     for (const Instance* body : near) {
       EXPECT_TRUE(body->IsInPlay());
       if (Reaches(*body, area, stretch)) ids.push_back(body->Id());
@@ -66,8 +71,10 @@ TEST_F(Places, TheNeighbourhoodHoldsWhatThePlainWalkFindsInItsOrder) {
         const double stretch = random.Pick({1.0, 1.0, 1.4, 5.0});
         ASSERT_EQ(Found(area, stretch), Walked(area, stretch))
             << "round " << round << ", question " << question;
-        ASSERT_EQ(Found(area, stretch, true), Walked(area, stretch, true))
+        ASSERT_EQ(Found(area, stretch, Asked::ButRocks), Walked(area, stretch, true))
             << "round " << round << ", question " << question << ", no rocks";
+        ASSERT_EQ(Found(area, stretch, Asked::OnlyNoRocks), Walked(area, stretch, true))
+            << "round " << round << ", question " << question << ", those that are no rocks";
       }
       // Between questions the crowd changes as a frame changes it: bodies move a little or jump, grow or
       // shrink, leave play, come back, go and are born; now and then the whole room shifts, as at a wrap.

@@ -110,6 +110,12 @@ class World {
   std::vector<T*> AroundBut(Rect area, double stretch = 1) {
     return AroundOf<T>(&IsAButNot<T, U>, area, stretch);
   }
+  // The same of the T that pass a test, which must be true of all or none of every concrete class: the
+  // others of a crowd are then not even met.
+  template <class T, bool (*Keeps)(const T&)>
+  std::vector<T*> AroundOnly(Rect area, double stretch = 1) {
+    return AroundOf<T>(&IsAAndKeeps<T, Keeps>, area, stretch);
+  }
   // The oldest one that is there, inactive or not.
   template <class T>
   T* FirstThere() {
@@ -188,6 +194,11 @@ class World {
   template <class T, class U>
   static bool IsAButNot(const Instance& instance) {
     return instance.Is<T>() && !instance.Is<U>();
+  }
+  template <class T, bool (*Keeps)(const T&)>
+  static bool IsAAndKeeps(const Instance& instance) {
+    const T* each = instance.As<T>();
+    return each != nullptr && Keeps(*each);
   }
   // Those of the class that the test picks, which must be true of all or none of every concrete class.
   template <class T>
