@@ -21,9 +21,6 @@ bool HasAppetiteFor(const Searcher& searcher, const obj_AliveParent& prey, doubl
   return needsNoHunger || isProvoked || (searcher.hunger > 0 && isToItsTaste);
 }
 
-// An asteroid's priority is 0.
-bool IsNoRock(const obj_AliveParent& actor) { return !actor.IsAsteroid(); }
-
 bool LeavesInPeace(const Searcher& searcher, const obj_AliveParent& other) {
   return searcher.neutral && (other.neutral || other.hunger == 0);
 }
@@ -61,11 +58,11 @@ obj_AliveParent* NearestEnemy(const Searcher& searcher, Vec2 from, double maxDis
   };
   // Nothing beyond the reach is chosen, and a look exposes only an actor within it, so only the actors whose
   // rims may lie within it are met, in the same order. In space the reach runs from the searcher's rim, and
-  // the asteroids, which are never chosen, are not even met: they are half of a space crowd.
+  // the asteroids, whose priority of 0 is never chosen, are not even met: they are half of a space crowd.
   const Vec2 centre = inSpace ? searcher.body.Position() : from;
   const double reach = inSpace ? maxDist + searcher.body.HalfWidth() : maxDist;
   const Rect area = Rect::Around(centre, 0, 0).Grown(reach);
-  for (auto* actor : inSpace ? TheWorld().AroundOnly<obj_AliveParent, &IsNoRock>(area)
+  for (auto* actor : inSpace ? TheWorld().AroundOnly<obj_AliveParent, &IsNoAsteroid>(area)
                              : TheWorld().Around<obj_AliveParent>(area))
     consider(*actor);
   return best;

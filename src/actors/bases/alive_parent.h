@@ -130,4 +130,8 @@ class obj_AliveParent : public GameObject,
   void MultiplyStrengths(double factor, double sizeFactor);
 };
 
+// The test of the questions of places that pass over the asteroids (World::AroundOnly): asked with this one,
+// they share one grid.
+inline bool IsNoAsteroid(const obj_AliveParent& actor) { return !actor.IsAsteroid(); }
+
 }  // namespace kelvoran

@@ -106,7 +106,7 @@ void obj_Asteroid::Collide() {
   const double halfWidth = HalfWidth();
   auto& world = TheWorld();
   const auto near = [&] {
-    return world.AroundBut<obj_AliveParent, obj_Asteroid>(Rect::Around(Position(), 0, 0).Grown(halfWidth));
+    return world.AroundOnly<obj_AliveParent, &IsNoAsteroid>(Rect::Around(Position(), 0, 0).Grown(halfWidth));
   };
   const auto last = world.NewestId();
   std::vector<obj_AliveParent*> others = near();
