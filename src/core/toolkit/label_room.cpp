@@ -52,6 +52,7 @@ void LabelRoom::Begin(const Rect& bounds) {
   covers_.clear();
   before_ = std::exchange(now_, {});
   turnsBefore_ = std::exchange(turnsNow_, {});
+  asked_.reset();
 }
 
 Vec2 LabelRoom::Place(Vec2 at, Vec2 size, const void* owner) {
@@ -64,7 +65,9 @@ double LabelRoom::Place(std::span<const Rect> together) { return Place(together,
 double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> outside, double reach,
                         const void* owner) {
   if (together.empty()) return 0;
-  const Choice choice = Find(together, outside, reach, owner);
+  const Choice choice =
+      SameAsked(together, outside, reach, owner) ? asked_->choice : Find(together, outside, reach, owner);
+  asked_.reset();
   if (!choice.inSight) return 0;
   if (owner != nullptr) now_[owner] = choice.shift / together.front().Height();
   for (const Rect& box : together) taken_.push_back(box.Moved({0, choice.shift}));
@@ -73,7 +76,32 @@ double LabelRoom::Place(std::span<const Rect> together, std::span<const Round> o
 
 double LabelRoom::Shift(std::span<const Rect> together, std::span<const Round> outside, double reach,
                         const void* owner) const {
-  return together.empty() ? 0 : Find(together, outside, reach, owner).shift;
+  if (together.empty()) return 0;
+  const Choice choice = Find(together, outside, reach, owner);
+  asked_ = Asked{.together = {together.begin(), together.end()},
+                 .outside = {outside.begin(), outside.end()},
+                 .reach = reach,
+                 .owner = owner,
+                 .taken = taken_.size(),
+                 .covers = covers_.size(),
+                 .choice = choice};
+  return choice.shift;
+}
+
+bool LabelRoom::SameAsked(std::span<const Rect> together, std::span<const Round> outside, double reach,
+                          const void* owner) const {
+  // Within a frame labels and covers are only ever added, so the same counts are the same ones.
+  if (!asked_ || asked_->owner != owner || asked_->reach != reach || asked_->taken != taken_.size() ||
+      asked_->covers != covers_.size())
+    return false;
+  const auto sameBox = [](const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  const auto sameRound = [](const Round& a, const Round& b) {
+    return a.centre == b.centre && a.radius == b.radius;
+  };
+  return std::ranges::equal(together, asked_->together, sameBox) &&
+         std::ranges::equal(outside, asked_->outside, sameRound);
 }
 
 LabelRoom::Choice LabelRoom::Find(std::span<const Rect> together, std::span<const Round> outside,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,20 @@ class LabelRoom {
   Choice Find(std::span<const Rect> together, std::span<const Round> outside, double reach,
               const void* owner) const;
 
+  // What Shift last found, for Place to take up when it asks the same while nothing has been set since: the
+  // ring labels ask both in turn, and finding it is the dearest part of setting them.
+  struct Asked {
+    std::vector<Rect> together;
+    std::vector<Round> outside;
+    double reach = 0;
+    const void* owner = nullptr;
+    std::size_t taken = 0;
+    std::size_t covers = 0;
+    Choice choice;
+  };
+  bool SameAsked(std::span<const Rect> together, std::span<const Round> outside, double reach,
+                 const void* owner) const;
+
   Rect bounds_;
   std::vector<Rect> taken_;
   std::vector<Rect> covers_;
@@ -81,6 +96,7 @@ class LabelRoom {
   // How far each owner's labels were turned, where they were: in the frame before, and in this one.
   std::unordered_map<const void*, double> turnsBefore_;
   std::unordered_map<const void*, double> turnsNow_;
+  mutable std::optional<Asked> asked_;
 };
 
 }  // namespace kelvoran
